@@ -1,0 +1,129 @@
+// ROLL DICE, the clicks on the dice and Accept: the three rolls of a turn.
+
+#include "engine/game.h"
+#include "engine/number_text.h"
+
+namespace teeroll {
+namespace {
+
+constexpr std::string_view kNoGame = "To begin choose SETUP from GAME Menu.";
+constexpr std::string_view kRollFirst = "You must ROLL THE DICE first!";
+constexpr std::string_view kNoCheating = "No Cheating!";
+constexpr std::string_view kNoMoreRolls = "You have no more rolls this turn!  Select a Poker Hand";
+constexpr std::string_view kChooseHand = "Choose a Poker hand";
+
+}  // namespace
+
+void Game::RollDice() {
+    Dice& dice = state_.Dice;
+    int marked = 0;
+    for (int d = 1; d <= kDice; ++d) marked += dice.RerollMark[d] == 1;
+
+    auto drawDie = [&](int d) {
+        dice.DieValue[d] = static_cast<Int16>(static_cast<int>(6 * random_.Next()) + 1);
+        dice.DieColour[d] = static_cast<Int16>(static_cast<int>(2 * random_.Next()) + 1);
+        ShowDie(d, dice.DieValue[d], dice.DieColour[d]);
+    };
+    auto showTotal = [&] {
+        int sum = 0;
+        for (int d = 1; d <= kDice; ++d) sum += dice.DieValue[d];
+        display_.DieTotal = "Die Total = " + NumberText(sum);
+    };
+
+    switch (state_.RollStage) {
+    case 1: {
+        ShowCategoryButtons();
+        display_.Hacker = state_.CurrentPlayerName;
+        const int target = static_cast<int>(26 * random_.Next() + 5);
+        display_.Command14Caption = "Roll " + NumberText(target);
+        const int seat = state_.CurrentPlayer;
+        const bool taken = seat >= 1 && seat <= kSeats && state_.ChanceTaken[seat] == 1;
+        display_.Label3 = taken ? std::string() : "Chance Roll = " + NumberText(target);
+        state_.ChanceRoll = static_cast<Int16>(target);
+        state_.RollsUsed = 1;
+        state_.MustRoll = 0;
+        RequestSound("dice1.wav");
+        for (int d = 1; d <= kDice; ++d) {
+            drawDie(d);
+            dice.RerollMark[d] = 0;
+        }
+        showTotal();
+        state_.RollStage = 2;
+        SetBall(BallPicture::Birdie, "Rolls Left = 2");
+        break;
+    }
+    case 2:
+    case 3: {
+        const bool second = state_.RollStage == 2;
+        display_.Hacker = state_.CurrentPlayerName;
+        state_.RollsUsed = second ? 2 : 3;
+        state_.MustRoll = 0;
+        if (marked == 5) RequestSound("dice1.wav");
+        else if (marked >= 3) RequestSound("dice2.wav");
+        else if (marked >= 1) RequestSound("dice3.wav");
+        for (int d = 1; d <= kDice; ++d) {
+            if (dice.RerollMark[d] != 1) continue;
+            drawDie(d);
+            dice.RerollMark[d] = 0;
+        }
+        showTotal();
+        HideAllTees();
+        if (second) {
+            state_.RollStage = 3;
+            SetBall(BallPicture::Par, "Roll's Left = 1");
+        } else {
+            state_.RollStage = 4;
+            SetBall(BallPicture::Bogey, "No more Rolls!");
+            display_.Note = kChooseHand;
+        }
+        break;
+    }
+    case 4:
+        effects_.ShowMessage(kNoMoreRolls, MessageIcon::Information, "Teeroll");
+        HideAllTees();
+        break;
+    default:
+        effects_.ShowMessage(kNoGame, MessageIcon::Information, "");
+        break;
+    }
+}
+
+void Game::ToggleRerollMark(int die) {
+    if (die < 1 || die > kDice) return;
+    switch (state_.RollStage) {
+    case 1:
+        effects_.ShowMessage(kRollFirst, MessageIcon::Question, kNoCheating);
+        display_.TeeVisible[die] = false;
+        break;
+    case 2:
+    case 3: {
+        Int16& mark = state_.Dice.RerollMark[die];
+        mark = mark == 0 ? 1 : 0;
+        display_.TeeVisible[die] = mark == 1;
+        break;
+    }
+    case 4:
+        effects_.ShowMessage(kNoMoreRolls, MessageIcon::Information, "Brevane");
+        display_.TeeVisible[die] = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void Game::AcceptDice() {
+    if (state_.RollStage == 0) {
+        effects_.ShowMessage(kNoGame, MessageIcon::Information, "");
+        return;
+    }
+    if (state_.MustRoll == 1) {
+        effects_.ShowMessage(kRollFirst, MessageIcon::Question, kNoCheating);
+        return;
+    }
+    state_.RollStage = 4;
+    ShowCategoryButtons();
+    HideAllTees();
+    display_.Note = kChooseHand;
+}
+
+}  // namespace teeroll
