@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/game_state.h"
 
@@ -21,11 +22,25 @@ struct CourseReadResult {
     std::string error;             // otherwise, a reason a person can read
 };
 
+// Reads field by field: a comma and a line end both end a field, whatever line it is on.
+// A number field that is not a number reads as 0; a file that ends before the yards of
+// hole 18, or a number outside -32768..32767, is an error. Trailing data is ignored.
 CourseReadResult ReadCourseFile(const std::string& path);
 
-// Empty on success, else a reason a person can read.
+// The reader's work on text already in memory. `source` names it in error texts.
+CourseReadResult ParseCourseText(std::string_view text, const std::string& source);
+
+// Empty on success, else a reason a person can read. The name is written as it is; one
+// holding a double quote does not read back whole.
 std::string WriteCourseFile(const std::string& path, const Course& course);
 
+// The exact bytes WriteCourseFile writes: the quoted name, then "par,yards" for every
+// hole, each line ending in CR LF.
+std::string FormatCourseText(const Course& course);
+
+// The file's name up to its first "." followed by ".dat", in the course file's folder
+// ("Pine Lake No. 2.gpf" gives "Pine Lake No.dat"). Dots in folder names are not looked
+// at. A name without a "." gets ".dat" added.
 std::string BestScoresFileFor(const std::string& courseFilePath);
 
 }  // namespace teeroll

@@ -1,0 +1,145 @@
+#include "courses/course_file.h"
+
+#include "courses/file_bytes.h"
+#include "courses/number_field.h"
+
+namespace teeroll {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Walks the text field by field; a comma and a line end both close a field.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+
+    void SkipBlanksAndLineEnds() {
+        while (!AtEnd() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) ++pos_;
+    }
+
+    std::string ReadName() {
+        SkipBlanksAndLineEnds();
+        if (!AtEnd() && text_[pos_] == '"') {
+            ++pos_;
+            std::size_t close = text_.find('"', pos_);
+            if (close == std::string_view::npos) close = text_.size();
+            std::string name(text_.substr(pos_, close - pos_));
+            // Whatever follows the closing quote on its field is not part of the name.
+            pos_ = close + 1;
+            while (!AtEnd() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
+            EndDelimiter();
+            return name;
+        }
+        std::size_t start = pos_;
+        while (!AtEnd() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
+        std::string name(text_.substr(start, pos_ - start));
+        EndDelimiter();
+        return name;
+    }
+
+    // False when the text has ended before the field.
+    bool ReadNumberField(std::string_view& token) {
+        SkipBlanksAndLineEnds();
+        if (AtEnd()) return false;
+        std::size_t start = pos_;
+        while (!AtEnd() && text_[pos_] != ',' && !IsBlank(text_[pos_]) && !IsLineEnd(text_[pos_])) {
+            ++pos_;
+        }
+        token = text_.substr(start, pos_ - start);
+        // "4 ,385" and "4 385" are two fields, not three.
+        while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
+        EndDelimiter();
+        return true;
+    }
+
+private:
+    // Consumes one comma or one line end (CR LF counts as one).
+    void EndDelimiter() {
+        if (AtEnd()) return;
+        if (text_[pos_] == ',' || text_[pos_] == '\n') {
+            ++pos_;
+        } else if (text_[pos_] == '\r') {
+            ++pos_;
+            if (!AtEnd() && text_[pos_] == '\n') ++pos_;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+std::string FieldName(bool yards, int hole) {
+    return std::string(yards ? "yards" : "par") + " of hole " + std::to_string(hole);
+}
+
+std::string Shortened(std::string_view token) {
+    constexpr std::size_t kShown = 24;
+    if (token.size() <= kShown) return std::string(token);
+    return std::string(token.substr(0, kShown)) + "...";
+}
+
+}  // namespace
+
+CourseReadResult ParseCourseText(std::string_view text, const std::string& source) {
+    FieldReader reader(text);
+    Course course;
+    course.CourseName = reader.ReadName();
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        for (bool yards : {false, true}) {
+            std::string_view token;
+            if (!reader.ReadNumberField(token)) {
+                return {std::nullopt, "The course file \"" + source + "\" ends before the " +
+                                          FieldName(yards, hole) +
+                                          ": a course file holds its name and then the par "
+                                          "and yards of 18 holes."};
+            }
+            Int16 value = 0;
+            if (ParseInt16(token, value) == NumberKind::OutOfRange) {
+                return {std::nullopt, "The course file \"" + source + "\" gives " +
+                                          Shortened(token) + " as the " + FieldName(yards, hole) +
+                                          ": numbers in a course file must lie between -32768 "
+                                          "and 32767."};
+            }
+            (yards ? course.CourseYards[hole] : course.CoursePar[hole]) = value;
+        }
+    }
+    return {course, ""};
+}
+
+CourseReadResult ReadCourseFile(const std::string& path) {
+    std::string text;
+    if (int error = ReadFileBytes(path, text); error != 0) {
+        return {std::nullopt, FileErrorText("open the course file", path, error)};
+    }
+    return ParseCourseText(text, path);
+}
+
+std::string FormatCourseText(const Course& course) {
+    std::string text = "\"" + course.CourseName + "\"\r\n";
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        text += std::to_string(course.CoursePar[hole]) + "," +
+                std::to_string(course.CourseYards[hole]) + "\r\n";
+    }
+    return text;
+}
+
+std::string WriteCourseFile(const std::string& path, const Course& course) {
+    if (int error = WriteFileBytes(path, FormatCourseText(course)); error != 0) {
+        return FileErrorText("write the course file", path, error);
+    }
+    return "";
+}
+
+std::string BestScoresFileFor(const std::string& courseFilePath) {
+    // Only the file's own name counts: a dot in a folder name must not move the scores.
+    std::size_t slash = courseFilePath.rfind('/');
+    std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = courseFilePath.find('.', nameStart);
+    if (dot == std::string::npos) return courseFilePath + ".dat";
+    return courseFilePath.substr(0, dot) + ".dat";
+}
+
+}  // namespace teeroll
