@@ -12,11 +12,11 @@ void Game::ClaimCategory(HandCategory category) {
     // A hidden button cannot be clicked: nothing answers it.
     if (category < 1 || category > kCategories || !display_.CategoryVisible[category]) return;
     if (state_.MustRoll == 1) {
-        effects_.ShowMessage("You must ROLL THE DICE first!", MessageIcon::Question, "No Cheating!");
+        effects_->ShowMessage("You must ROLL THE DICE first!", MessageIcon::Question, "No Cheating!");
         return;
     }
     if (state_.RollStage <= 3) {
-        effects_.ShowMessage(category == kMixedHouse ? "Click on ACCEPT DICE first."
+        effects_->ShowMessage(category == kMixedHouse ? "Click on ACCEPT DICE first."
                                                      : "Click on ACCEPT first.",
                              MessageIcon::Information, "");
         return;
@@ -27,7 +27,7 @@ void Game::ClaimCategory(HandCategory category) {
     if (!JudgeHand(category, state_.Dice, state_.ChanceRoll)) {
         state_.RollsUsed = 4;
         RequestSound("putt.wav");
-        effects_.ShowMessage(MissMessage(category), MessageIcon::Information, "");
+        effects_->ShowMessage(MissMessage(category), MessageIcon::Information, "");
     }
     if (category == kChance) state_.ChanceTaken[seat] = 1;
     ScoreHole(category);

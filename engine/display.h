@@ -58,6 +58,8 @@ struct MainDisplay {
     OneBased<ScorecardRow, kSeats> Golfer;  // Golfer1 to Golfer4
     std::string SoundsCaption;  // the Options menu's sound item
     bool SoundsChecked = false;
+
+    bool operator==(const MainDisplay&) const = default;
 };
 
 }  // namespace teeroll

@@ -4,7 +4,7 @@
 
 namespace teeroll {
 
-Game::Game(Effects& effects, RandomSource& random) : effects_(effects), random_(random) {
+Game::Game(Effects& effects, RandomSource& random) : effects_(&effects), random_(&random) {
     display_.Picture2 = BallPicture::Plain;
     display_.CategoryVisible.Fill(true);
     display_.Command14Caption = std::string(CategoryCaption(kChance));
@@ -18,12 +18,12 @@ void Game::StartUp() {
     state_.SkinsWon.Fill(0);
     state_.RollStage = 0;
     state_.MustRoll = 1;
-    random_.SeedFromClock();
+    random_->SeedFromClock();
     display_.Command14Caption = "Roll ???";
     display_.SoundsCaption = "Sounds On";
     display_.SoundsChecked = true;
     state_.SoundOn = -1;
-    effects_.OpenNewGame();
+    effects_->OpenNewGame();
 }
 
 void Game::StartGame() {
@@ -50,7 +50,7 @@ void Game::StartGame() {
     for (int p = 1; p <= kSeats; ++p) state_.HoleScoreNow[p] = p <= players ? 0 : 8;
 
     state_.MustRoll = 1;
-    random_.SeedFromClock();
+    random_->SeedFromClock();
     display_.Command14Caption = "Roll ???";
     display_.CategoryVisible.Fill(true);
     for (int p = 1; p <= kSeats; ++p)
@@ -60,7 +60,7 @@ void Game::StartGame() {
 }
 
 void Game::RequestSound(std::string_view fileName) {
-    if (state_.SoundOn == -1 && effects_.WaveOutputDevices() > 0) effects_.PlayWave(fileName);
+    if (state_.SoundOn == -1 && effects_->WaveOutputDevices() > 0) effects_->PlayWave(fileName);
 }
 
 void Game::ToggleSounds() {

@@ -53,8 +53,8 @@ private:
 
     GameState state_;
     MainDisplay display_;
-    Effects& effects_;
-    RandomSource& random_;
+    Effects* effects_;  // pointers keep a Game assignable, for a fresh game in place
+    RandomSource* random_;
 };
 
 }  // namespace teeroll

@@ -21,6 +21,7 @@ struct Dice {
     OneBased<Int16, kDice> DieValue;    // 1-6, 0 before the first roll
     OneBased<Int16, kDice> DieColour;   // 1 teal, 2 grey; 0 before the first roll
     OneBased<Int16, kDice> RerollMark;  // 1 when marked to be rolled again
+    bool operator==(const Dice&) const = default;
 };
 
 struct GameState {
@@ -62,6 +63,8 @@ struct GameState {
     Int16 SoundOn = 0;  // -1 on, 0 off
     std::string HelpFilePath;
     std::string HelpFileName;  // the application-wide help file name
+
+    bool operator==(const GameState&) const = default;
 };
 
 }  // namespace teeroll

@@ -20,8 +20,8 @@ void Game::RollDice() {
     for (int d = 1; d <= kDice; ++d) marked += dice.RerollMark[d] == 1;
 
     auto drawDie = [&](int d) {
-        dice.DieValue[d] = static_cast<Int16>(static_cast<int>(6 * random_.Next()) + 1);
-        dice.DieColour[d] = static_cast<Int16>(static_cast<int>(2 * random_.Next()) + 1);
+        dice.DieValue[d] = static_cast<Int16>(static_cast<int>(6 * random_->Next()) + 1);
+        dice.DieColour[d] = static_cast<Int16>(static_cast<int>(2 * random_->Next()) + 1);
         ShowDie(d, dice.DieValue[d], dice.DieColour[d]);
     };
     auto showTotal = [&] {
@@ -34,7 +34,7 @@ void Game::RollDice() {
     case 1: {
         ShowCategoryButtons();
         display_.Hacker = state_.CurrentPlayerName;
-        const int target = static_cast<int>(26 * random_.Next() + 5);
+        const int target = static_cast<int>(26 * random_->Next() + 5);
         display_.Command14Caption = "Roll " + NumberText(target);
         const int seat = state_.CurrentPlayer;
         const bool taken = seat >= 1 && seat <= kSeats && state_.ChanceTaken[seat] == 1;
@@ -79,11 +79,11 @@ void Game::RollDice() {
         break;
     }
     case 4:
-        effects_.ShowMessage(kNoMoreRolls, MessageIcon::Information, "Teeroll");
+        effects_->ShowMessage(kNoMoreRolls, MessageIcon::Information, "Teeroll");
         HideAllTees();
         break;
     default:
-        effects_.ShowMessage(kNoGame, MessageIcon::Information, "");
+        effects_->ShowMessage(kNoGame, MessageIcon::Information, "");
         break;
     }
 }
@@ -92,7 +92,7 @@ void Game::ToggleRerollMark(int die) {
     if (die < 1 || die > kDice) return;
     switch (state_.RollStage) {
     case 1:
-        effects_.ShowMessage(kRollFirst, MessageIcon::Question, kNoCheating);
+        effects_->ShowMessage(kRollFirst, MessageIcon::Question, kNoCheating);
         display_.TeeVisible[die] = false;
         break;
     case 2:
@@ -103,7 +103,7 @@ void Game::ToggleRerollMark(int die) {
         break;
     }
     case 4:
-        effects_.ShowMessage(kNoMoreRolls, MessageIcon::Information, "Brevane");
+        effects_->ShowMessage(kNoMoreRolls, MessageIcon::Information, "Brevane");
         display_.TeeVisible[die] = false;
         break;
     default:
@@ -113,11 +113,11 @@ void Game::ToggleRerollMark(int die) {
 
 void Game::AcceptDice() {
     if (state_.RollStage == 0) {
-        effects_.ShowMessage(kNoGame, MessageIcon::Information, "");
+        effects_->ShowMessage(kNoGame, MessageIcon::Information, "");
         return;
     }
     if (state_.MustRoll == 1) {
-        effects_.ShowMessage(kRollFirst, MessageIcon::Question, kNoCheating);
+        effects_->ShowMessage(kRollFirst, MessageIcon::Question, kNoCheating);
         return;
     }
     state_.RollStage = 4;

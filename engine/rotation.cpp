@@ -24,7 +24,7 @@ void Game::EndTurn() {
         // Hole 18 has no hole advance after it, so its skin (and any run carried into it)
         // is settled here, before the End of Game window counts the skins.
         if (state_.SkinsMode == 1 && state_.RotationSize >= 2) EvaluateSkins();
-        effects_.OpenEndOfGame();
+        effects_->OpenEndOfGame();
         return;
     }
 

@@ -1,0 +1,147 @@
+#include "engine/solver_dice.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/hands.h"
+
+namespace teeroll::solver {
+namespace {
+
+std::uint64_t Key(const Multiset& m) {
+    std::uint64_t key = 0;
+    for (int f = 0; f < kFaces; ++f) key = key << 3 | m[f];
+    return key;
+}
+
+Multiset Twin(const Multiset& m) {
+    Multiset t{};
+    for (int f = 0; f < kFaces; ++f) t[f ^ 1] = m[f];
+    return t;
+}
+
+int SizeOf(const Multiset& m) {
+    int n = 0;
+    for (int c : m) n += c;
+    return n;
+}
+
+// Every multiset of `left` more dice over faces from `face` on, appended in key order.
+void Enumerate(Multiset& m, int face, int left, std::vector<Multiset>& out) {
+    if (face == kFaces - 1) {
+        m[face] = static_cast<std::uint8_t>(left);
+        out.push_back(m);
+        m[face] = 0;
+        return;
+    }
+    for (int n = left; n >= 0; --n) {
+        m[face] = static_cast<std::uint8_t>(n);
+        Enumerate(m, face + 1, left - n, out);
+    }
+    m[face] = 0;
+}
+
+}  // namespace
+
+std::uint32_t MadeCategories(const Multiset& roll, FiveKindRule rule) {
+    std::array<int, 5> values{}, colours{};
+    int n = 0;
+    for (int f = 0; f < kFaces; ++f)
+        for (int k = 0; k < roll[f]; ++k) {
+            values[n] = FaceValue(f);
+            colours[n] = FaceColour(f);
+            ++n;
+        }
+    assert(n == 5);
+    std::uint32_t made = 0;
+    for (HandCategory c = 1; c <= 18; ++c)
+        if (c != kChance && JudgeHand(c, values, colours, 0)) made |= 1u << (c - 1);
+
+    // Sorted by face, a five of a kind split two and three reads as a mixed house; in play
+    // that holds only for some orders of the dice, so the rule decides.
+    if (std::all_of(values.begin(), values.end(), [&](int v) { return v == values[0]; })) {
+        const int ones = static_cast<int>(std::count(colours.begin(), colours.end(), 1));
+        const bool split = ones == 2 || ones == 3;
+        const std::uint32_t bit = 1u << (kMixedHouse - 1);
+        made = split && rule == FiveKindRule::Always ? made | bit : made & ~bit;
+    }
+    return made;
+}
+
+const DiceSpace& DiceSpace::Get() {
+    static const DiceSpace space;
+    return space;
+}
+
+DiceSpace::DiceSpace() {
+    std::vector<std::pair<std::uint64_t, std::uint16_t>> index;
+    for (int size = 0; size <= 5; ++size) {
+        sizeBegin_[size] = static_cast<int>(dice_.size());
+        std::vector<Multiset> all;
+        Multiset m{};
+        Enumerate(m, 0, size, all);
+        for (const Multiset& d : all) {
+            const Multiset twin = Twin(d);
+            if (Key(twin) < Key(d)) continue;  // the twin stands for both
+            const auto id = static_cast<std::uint16_t>(dice_.size());
+            dice_.push_back(d);
+            size_.push_back(static_cast<std::uint8_t>(size));
+            index.emplace_back(Key(d), id);
+            if (twin != d) index.emplace_back(Key(twin), id);
+        }
+    }
+    sizeBegin_[6] = static_cast<int>(dice_.size());
+    std::sort(index.begin(), index.end());
+    for (const auto& [key, id] : index) {
+        keys_.push_back(key);
+        keyIds_.push_back(id);
+    }
+
+    const int count = KeepCount();
+    children_.resize(count);
+    parentStart_.push_back(0);
+    for (int id = 0; id < count; ++id) {
+        Multiset m = dice_[id];
+        if (size_[id] < 5)
+            for (int f = 0; f < kFaces; ++f) {
+                ++m[f];
+                children_[id][f] = static_cast<std::uint16_t>(Id(m));
+                --m[f];
+            }
+        std::vector<std::uint16_t> up;
+        for (int f = 0; f < kFaces; ++f) {
+            if (m[f] == 0) continue;
+            --m[f];
+            up.push_back(static_cast<std::uint16_t>(Id(m)));
+            ++m[f];
+        }
+        std::sort(up.begin(), up.end());
+        up.erase(std::unique(up.begin(), up.end()), up.end());
+        parents_.insert(parents_.end(), up.begin(), up.end());
+        parentStart_.push_back(static_cast<std::uint32_t>(parents_.size()));
+    }
+
+    constexpr double kOrdered = 12.0 * 12 * 12 * 12 * 12;
+    for (int id = RollBegin(); id < count; ++id) {
+        const Multiset& m = dice_[id];
+        madeNever_.push_back(MadeCategories(m, FiveKindRule::Never));
+        madeAlways_.push_back(MadeCategories(m, FiveKindRule::Always));
+        int sum = 0;
+        double orders = 120;  // 5!
+        for (int f = 0; f < kFaces; ++f) {
+            sum += m[f] * FaceValue(f);
+            for (int k = 2; k <= m[f]; ++k) orders /= k;
+        }
+        sum_.push_back(static_cast<std::uint8_t>(sum));
+        weight_.push_back(orders * (Twin(m) == m ? 1 : 2) / kOrdered);
+    }
+}
+
+int DiceSpace::Id(const Multiset& m) const {
+    if (SizeOf(m) > 5) return -1;
+    const auto it = std::lower_bound(keys_.begin(), keys_.end(), Key(m));
+    if (it == keys_.end() || *it != Key(m)) return -1;
+    return keyIds_[it - keys_.begin()];
+}
+
+}  // namespace teeroll::solver
