@@ -1,10 +1,13 @@
 #pragma once
 // Best-scores files (.dat): the ten lowest totals finished on a course, lowest first.
+// One record a line: the name between double quotes, a comma, the total, CR LF.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game_state.h"
+#include "results/file_replace.h"
 
 namespace teeroll {
 
@@ -20,10 +23,35 @@ struct BestScoresReadResult {
     std::string error;                    // a reason a person can read, when not Ok
 };
 
+constexpr std::size_t kBestScoresKept = 10;
+constexpr std::size_t kBestScoresReadLimit = 20;  // more in a file is an error
+
+// Accepts blanks around the fields, LF-only line ends, blank lines and a last line
+// without a line end; anything else that is not a record makes the file Malformed.
 BestScoresReadResult ReadBestScores(const std::string& path);
 
+// The reader's work on text already in memory. `source` names it in error texts.
+BestScoresReadResult ParseBestScores(std::string_view text, const std::string& source);
+
+// The exact bytes of a file holding these records, in this order.
+std::string FormatBestScores(const std::vector<BestScoreEntry>& entries);
+
+// The records a file keeps, from its records in file order with the game's appended:
+// lowest total first; of equal totals the one later in the file first, so a new total
+// equal to the tenth displaces it; at most ten.
+std::vector<BestScoreEntry> RankBestScores(std::vector<BestScoreEntry> recordsInFileOrder);
+
+// The name as the file can hold it: a double quote becomes an apostrophe, a line break
+// (CR LF, CR or LF) a blank.
+std::string StorableName(std::string_view name);
+
 // Appends the game's entries (seat order) and rewrites the file with the best ten.
-// Empty on success, else a reason a person can read; the old file is then intact.
+// Empty on success, else a reason a person can read; the old file is then intact. A file
+// that does not read as best scores is left as it is and reported.
 std::string RecordGameScores(const std::string& path, const std::vector<BestScoreEntry>& entries);
+
+// The same, with `hook` run before each step of the file replacement.
+std::string RecordGameScores(const std::string& path, const std::vector<BestScoreEntry>& entries,
+                             const ReplaceStepHook& hook);
 
 }  // namespace teeroll
