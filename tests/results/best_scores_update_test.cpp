@@ -118,6 +118,19 @@ TEST_F(RecordGameScoresTest, FileThatDoesNotReadIsReportedAndLeftAsItWas) {
     }
 }
 
+TEST_F(RecordGameScoresTest, BareFileNameLivesInTheWorkingFolder) {
+    // The program names its files without a folder, from its own folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    std::string first = RecordGameScores("LAKES.dat", {{"Ann", 74}});
+    std::string second = RecordGameScores("LAKES.dat", {{"Bob", 71}});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(second, "");
+    EXPECT_EQ(folder.Read("LAKES.dat"), "\"Bob\",71\r\n\"Ann\",74\r\n");
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"LAKES.dat"});
+}
+
 TEST_F(RecordGameScoresTest, MissingFolderIsReported) {
     const std::string nowhere = folder.File("no such folder/LAKES.dat");
     std::string error = RecordGameScores(nowhere, {{"Ann", 74}});
