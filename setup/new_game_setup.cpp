@@ -1,0 +1,83 @@
+#include "setup/new_game_setup.h"
+
+#include <limits>
+
+namespace teeroll {
+namespace {
+
+constexpr std::string_view kSkinsNeedTwo = "You need two or more players to play Skins.";
+constexpr std::string_view kNoPlayers = "You have entered NO players names";
+constexpr std::string_view kNoCourse =
+    "You have not selected a course to play. Click on the name of the course from the list below.";
+
+bool FitsInt16(long value) {
+    return value >= std::numeric_limits<Int16>::min() && value <= std::numeric_limits<Int16>::max();
+}
+
+}  // namespace
+
+int CountPlayers(const std::array<std::string, kSeats>& names) {
+    int count = 0;
+    for (const std::string& name : names) count += !name.empty();
+    return count;
+}
+
+bool CheckSkins(const std::array<std::string, kSeats>& names, Effects& effects) {
+    if (CountPlayers(names) >= 2) return true;
+    effects.ShowMessage(kSkinsNeedTwo, MessageIcon::Information, "");
+    return false;
+}
+
+bool StartNewGame(const NewGameEntries& entries, Game& game, Effects& effects, const CourseReader& read) {
+    const int players = CountPlayers(entries.names);
+    if (players == 0) {
+        effects.ShowMessage(kNoPlayers, MessageIcon::Information, "");
+        return false;
+    }
+    if (entries.courseFile.empty()) {
+        effects.ShowMessage(kNoCourse, MessageIcon::Information, "");
+        return false;
+    }
+
+    CourseReadResult loaded = read(entries.courseFile);
+    if (!loaded.course) {
+        std::string text = loaded.error;
+        if (text.find(entries.courseFile) == std::string::npos)
+            text = "The course file \"" + entries.courseFile + "\" cannot be read: " + text;
+        effects.ShowMessage(text, MessageIcon::Critical, "Teeroll");
+        return false;
+    }
+    Course& course = *loaded.course;
+    long front = 0, back = 0;
+    for (int h = 1; h <= 9; ++h) front += course.CoursePar[h];
+    for (int h = 10; h <= kHoles; ++h) back += course.CoursePar[h];
+    // The sums live in 16-bit fields like the pars; a course whose sums do not fit is refused
+    // rather than shown with wrapped numbers.
+    if (!FitsInt16(front) || !FitsInt16(back) || !FitsInt16(front + back)) {
+        effects.ShowMessage("The course file \"" + entries.courseFile +
+                                "\" cannot be played: its pars add up to more than " +
+                                std::to_string(std::numeric_limits<Int16>::max()) + ".",
+                            MessageIcon::Critical, "Teeroll");
+        return false;
+    }
+
+    GameState& s = game.State();
+    for (int p = 1; p <= kSeats; ++p) s.PlayerNames[p] = entries.names[p - 1];
+    s.PlayerCount = static_cast<Int16>(players);
+    s.SkinsMode = entries.skins ? 1 : 0;
+    s.CourseFile = entries.courseFile;
+    s.BestScoresFile = BestScoresFileFor(entries.courseFile);
+    s.CourseName = course.CourseName;
+    for (int h = 1; h <= kHoles; ++h) {
+        s.CoursePar[h] = course.CoursePar[h];
+        s.CourseYards[h] = course.CourseYards[h];
+    }
+    s.CoursePar[19] = static_cast<Int16>(front);
+    s.CoursePar[20] = static_cast<Int16>(back);
+    s.CoursePar[21] = static_cast<Int16>(front + back);
+    game.ShowCourse();
+    game.StartGame();
+    return true;
+}
+
+}  // namespace teeroll

@@ -1,0 +1,62 @@
+#include "ui/centre_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "ui/twips.h"
+
+namespace teeroll {
+namespace {
+
+long RoundHalfEven(double value) {
+    const double floor = std::floor(value);
+    const double fraction = value - floor;
+    long whole = static_cast<long>(floor);
+    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0)) ++whole;
+    return whole;
+}
+
+// Integer division truncates towards zero, which is the halving wanted here.
+long HalfOf(double difference) { return RoundHalfEven(difference) / 2; }
+
+const QWidget* g_mainWindow = nullptr;
+
+TwipBox ToTwips(const QRect& r) {
+    return {double(r.left()) * kTwipsPerPixel, double(r.top()) * kTwipsPerPixel,
+            double(r.width()) * kTwipsPerPixel, double(r.height()) * kTwipsPerPixel};
+}
+
+QRect OuterRect(const QWidget& w) { return w.isVisible() ? w.frameGeometry() : w.geometry(); }
+
+}  // namespace
+
+TwipPoint CentreWindow(const TwipBox& window, const TwipBox& mainWindow, double screenWidth,
+                       double screenHeight) {
+    if (window.height > mainWindow.height || window.width > mainWindow.width)
+        return {HalfOf(screenWidth - window.width), HalfOf(screenHeight - window.height)};
+    return {static_cast<long>(mainWindow.left) + HalfOf(mainWindow.width - window.width),
+            static_cast<long>(mainWindow.top) + HalfOf(mainWindow.height - window.height)};
+}
+
+void CentreWindow(QWidget& window, const QWidget* mainWindow) {
+    if (!mainWindow) mainWindow = &window;  // nothing to centre on: it stays where it is
+    const QScreen* screen = mainWindow->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect screenRect = screen->geometry();
+    // A window that is not shown yet has no frame; its outer size is then its own size.
+    const TwipBox box = ToTwips(OuterRect(window));
+    const TwipBox main = ToTwips(OuterRect(*mainWindow));
+    const bool onScreen = box.height > main.height || box.width > main.width;
+    const TwipPoint at = CentreWindow(box, main, screenRect.width() * double(kTwipsPerPixel),
+                                      screenRect.height() * double(kTwipsPerPixel));
+    const QPoint origin = onScreen ? screenRect.topLeft() : QPoint(0, 0);
+    window.move(origin + QPoint(Px(at.left), Px(at.top)));
+}
+
+void SetMainWindowForCentring(const QWidget* mainWindow) { g_mainWindow = mainWindow; }
+const QWidget* MainWindowForCentring() { return g_mainWindow; }
+
+}  // namespace teeroll

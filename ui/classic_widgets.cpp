@@ -1,0 +1,113 @@
+#include "ui/classic_widgets.h"
+
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "ui/picture_store.h"
+
+namespace teeroll {
+
+QFont SansFont(double points, bool bold) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    return label;
+}
+
+QLabel* MakePanel(QWidget* parent, const QString& name, const QRect& rect, const QString& caption) {
+    QLabel* panel = MakeLabel(parent, name, rect, caption);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAlignment(Qt::AlignCenter);
+    return panel;
+}
+
+QLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const QRect& rect) {
+    QLabel* label = MakeLabel(parent, name, rect);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+void SetLabelColours(QLabel& label, const QColor& fore, const QColor& back) {
+    QPalette palette = label.palette();
+    if (palette.color(QPalette::WindowText) == fore && palette.color(QPalette::Window) == back &&
+        label.autoFillBackground())
+        return;
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::Window, back);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+}
+
+PictureView::PictureView(QWidget* parent, const QString& name, const QRect& rect) : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(rect);
+}
+
+void PictureView::SetPicture(const QString& picture) {
+    if (picture == picture_) return;
+    picture_ = picture;
+    update();
+}
+
+void PictureView::SetPictureSize(QSize size) {
+    pictureSize_ = size;
+    update();
+}
+
+void PictureView::SetBackground(const QColor& colour) {
+    background_ = colour;
+    update();
+}
+
+void PictureView::SetBorder(Border border) {
+    border_ = border;
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QRect inner = rect();
+    if (border_ == Border::Sunken) inner.adjust(2, 2, -2, -2);
+    if (background_.isValid()) painter.fillRect(inner, background_);
+    if (!picture_.isEmpty()) {
+        const QSize size = pictureSize_.isValid() ? pictureSize_ : inner.size();
+        const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, inner);
+        painter.drawPixmap(target.topLeft(), PictureStore::Pixmap(picture_, size, devicePixelRatioF()));
+    }
+    if (border_ == Border::Sunken) {
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        option.frameShape = QFrame::Panel;
+        option.state |= QStyle::State_Sunken;
+        option.lineWidth = 2;
+        option.midLineWidth = 0;
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+    }
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+}
+
+}  // namespace teeroll

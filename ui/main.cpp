@@ -1,0 +1,19 @@
+// Teeroll: golf played with poker dice.
+
+#include <QApplication>
+
+#include "engine/random_source.h"
+#include "ui/main_window.h"
+#include "ui/startup.h"
+#include "ui/startup_probe.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    teeroll::ApplyClassicLook(app);
+    teeroll::InstallStartupProbe();
+
+    teeroll::ClockRandom random;
+    teeroll::MainWindow window(random);
+    teeroll::StartUp(window);
+    return app.exec();
+}

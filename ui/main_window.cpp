@@ -1,0 +1,292 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "setup/new_game_dialog.h"
+#include "ui/centre_window.h"
+#include "ui/classic_widgets.h"
+#include "ui/picture_store.h"
+#include "ui/twips.h"
+
+namespace teeroll {
+namespace {
+
+constexpr int kDieLefts[kDice] = {2520, 3120, 3720, 4320, 4920};
+constexpr int kTeeLefts[kDice] = {2520, 3120, 3720, 4320, 4935};
+constexpr int kCategoryTops[9] = {1170, 1530, 1890, 2280, 2640, 3000, 3360, 3720, 4080};
+
+QFrame* MakeLine(QWidget* parent, const QString& name, const QRect& rect, QFrame::Shape shape) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(rect);
+    return line;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), effects_(*this), game_(effects_, random) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Teeroll 1.0"));
+    setWindowIcon(PictureStore::AppIcon());
+
+    auto* canvas = new QWidget(this);
+    canvas->setObjectName(QStringLiteral("Canvas"));
+    canvas->setFixedSize(Px(9390), Px(6870));
+    setCentralWidget(canvas);
+
+    BuildToolbar(canvas);
+    BuildUpperArea(canvas);
+    BuildScorecard(canvas);
+    BuildMenus();
+    BuildKeys();
+
+    // The window keeps its designed size; the menu bar stands above the designed area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(Px(1470), Px(1455));
+    SetMainWindowForCentring(this);
+    Render();
+}
+
+MainWindow::~MainWindow() {
+    if (MainWindowForCentring() == this) SetMainWindowForCentring(nullptr);
+}
+
+void MainWindow::BuildToolbar(QWidget* canvas) {
+    toolbar_ = new QToolBar(canvas);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setGeometry(0, 0, Px(9390), Px(630));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(32, 32));
+    struct Button {
+        const char* key;
+        const QString& picture;
+        const char* tip;
+    };
+    const Button buttons[] = {
+        {"btn1", picture::kToolNewGame, "New Game setup"},
+        {"btn2", picture::kToolPencil, "Add a New Course File"},
+        {"btn3", picture::kToolTrophy, "Best Scores"},
+        {"btn4", picture::kToolHelp, "Help"},
+    };
+    int position = 1;
+    for (const Button& b : buttons) {
+        QIcon icon;
+        for (qreal dpr : {1.0, 2.0}) icon.addPixmap(PictureStore::Pixmap(b.picture, {32, 32}, dpr));
+        QAction* action = toolbar_->addAction(icon, QString());
+        action->setObjectName(QString::fromLatin1(b.key));
+        action->setToolTip(QString::fromLatin1(b.tip));
+        toolbar_->widgetForAction(action)->setObjectName(QString::fromLatin1(b.key));
+        connect(action, &QAction::triggered, this, [this, position] { ToolbarClicked(position); });
+        ++position;
+    }
+}
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    game->setObjectName(QStringLiteral("game_cmd"));
+    QAction* newGame = game->addAction(QStringLiteral("New Game"), this, [this] { OpenNewGame(); });
+    newGame->setObjectName(QStringLiteral("NewGame_cmd"));
+    game->addSeparator();
+    QAction* exitItem = game->addAction(QStringLiteral("Exit"), this, [this] { close(); });
+    exitItem->setObjectName(QStringLiteral("Exit_cmd"));
+
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("opt_cmd"));
+    soundsItem_ = options->addAction(QStringLiteral("Sounds On"));
+    soundsItem_->setObjectName(QStringLiteral("Sounds_cmd"));
+    soundsItem_->setCheckable(true);
+    connect(soundsItem_, &QAction::triggered, this, [this] { Handle([this] { game_.ToggleSounds(); }); });
+
+    QAction* about = bar->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("About_cmd"));
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+void MainWindow::BuildUpperArea(QWidget* canvas) {
+    MakePanel(canvas, QStringLiteral("SSPanel22"), TwipRect(0, 720, 1935, 375),
+              QStringLiteral("Available Poker Hands"));
+    for (int k = 1; k <= kCategories; ++k) {
+        const bool left = k <= 9;
+        const int row = left ? k - 1 : k - 10;
+        const int x = left ? 0 : (k == 12 ? 975 : 960);
+        const int width = left ? 855 : 975;
+        auto* button = new QPushButton(QString::fromLatin1(CategoryCaption(k).data(),
+                                                           qsizetype(CategoryCaption(k).size())),
+                                       canvas);
+        button->setObjectName(QStringLiteral("Command%1").arg(k));
+        button->setGeometry(TwipRect(x, kCategoryTops[row], width, 255));
+        connect(button, &QPushButton::clicked, this, [this, k] { CategoryClicked(k); });
+        commands_[k - 1] = button;
+    }
+
+    auto* hole = new PictureView(canvas, QStringLiteral("Image11"), TwipRect(1980, 720, 4335, 3750));
+    hole->SetPicture(picture::kGolfHole);
+    hole->SetBorder(PictureView::Border::Sunken);
+
+    const QColor cyan(0, 255, 255);
+    dieTotal_ = MakeLabel(canvas, QStringLiteral("DieTotal"), TwipRect(2520, 900, 1335, 255));
+    label3_ = MakeLabel(canvas, QStringLiteral("Label3"), TwipRect(3840, 900, 1455, 255));
+    note_ = MakeLabel(canvas, QStringLiteral("Note"), TwipRect(2520, 1185, 2340, 255));
+    note_->setFont(SansFont(8.25, true));
+    for (QLabel* label : {dieTotal_, label3_, note_}) SetLabelColours(*label, Qt::black, cyan);
+
+    for (int d = 1; d <= kDice; ++d) {
+        dice_[d - 1] = new PictureView(canvas, QStringLiteral("Image%1").arg(5 + d),
+                                       TwipRect(kDieLefts[d - 1], 2340, 495, 495));
+        dice_[d - 1]->setCursor(Qt::PointingHandCursor);
+        connect(dice_[d - 1], &PictureView::clicked, this, [this, d] { DieClicked(d); });
+        tees_[d - 1] = new PictureView(canvas, QStringLiteral("Image%1").arg(d),
+                                       TwipRect(kTeeLefts[d - 1], 2850, 495, 495));
+        tees_[d - 1]->SetPicture(picture::kTee);
+        tees_[d - 1]->setAccessibleName(QStringLiteral("Die %1 marked to roll again").arg(d));
+        tees_[d - 1]->hide();
+    }
+
+    course_ = MakePanel(canvas, QStringLiteral("Course"), TwipRect(6390, 720, 2865, 375));
+    MakePanel(canvas, QStringLiteral("SSPanel24"), TwipRect(6390, 1200, 825, 375), QStringLiteral("Hole #"));
+    holeNum_ = MakeBorderedLabel(canvas, QStringLiteral("HoleNum"), TwipRect(7200, 1200, 375, 375));
+    MakePanel(canvas, QStringLiteral("SSPanel25"), TwipRect(7740, 1200, 735, 375), QStringLiteral("Yards"));
+    distance_ = MakeBorderedLabel(canvas, QStringLiteral("Distance"), TwipRect(8460, 1200, 525, 375));
+    MakeLine(canvas, QStringLiteral("Line1"), QRect(Px(6390), Px(1680), Px(9240 - 6390), 2), QFrame::HLine);
+    MakePanel(canvas, QStringLiteral("SSPanel26"), TwipRect(6390, 1800, 1215, 375), QStringLiteral("Player"));
+    hacker_ = MakeBorderedLabel(canvas, QStringLiteral("Hacker"), TwipRect(7650, 1800, 1605, 375));
+    hacker_->setAlignment(Qt::AlignCenter);
+    hacker_->setFont(SansFont(12, true));
+    for (QLabel* label : {holeNum_, distance_}) {
+        QFont font = SansFont(9.75, true);
+        font.setStretch(QFont::SemiCondensed);  // three-digit yards fit the narrow box
+        label->setFont(font);
+    }
+
+    auto* rollFrame = new QFrame(canvas);
+    rollFrame->setObjectName(QStringLiteral("RollNumFrame"));
+    rollFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    rollFrame->setGeometry(TwipRect(6390, 2250, 9270 - 6390, 2700 - 2250));
+    rollNum_ = MakeLabel(canvas, QStringLiteral("RollNum"), TwipRect(6480, 2340, 2685, 300));
+    rollNum_->setAlignment(Qt::AlignCenter);
+    rollNum_->setFont(SansFont(9.75, true));
+
+    rollButton_ = new QPushButton(QStringLiteral("ROLL DICE"), canvas);
+    rollButton_->setObjectName(QStringLiteral("SSCommand1"));
+    rollButton_->setGeometry(TwipRect(6390, 2715, 1545, 1755));
+    rollButton_->setFont(SansFont(9.75, true));
+    connect(rollButton_, &QPushButton::clicked, this, [this] { RollClicked(); });
+
+    picture2_ = new PictureView(canvas, QStringLiteral("Picture2"), TwipRect(7920, 2715, 1380, 1380));
+    picture2_->SetBackground(QColor(0, 255, 0));
+    picture2_->SetBorder(PictureView::Border::Sunken);
+    picture2_->SetPictureSize(QSize(87, 87));
+
+    acceptButton_ = new QPushButton(QStringLiteral("Accept"), canvas);
+    acceptButton_->setObjectName(QStringLiteral("SSCommand2"));
+    acceptButton_->setGeometry(TwipRect(7935, 4095, 1380, 375));
+    acceptButton_->setFont(SansFont(8.25, true));
+    connect(acceptButton_, &QPushButton::clicked, this, [this] { AcceptClicked(); });
+}
+
+void MainWindow::BuildScorecard(QWidget* canvas) {
+    auto* card = new QFrame(canvas);
+    card->setObjectName(QStringLiteral("ScoreCard"));
+    card->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    card->setLineWidth(2);
+    card->setGeometry(TwipRect(0, 4560, 9330, 2295));
+
+    // Columns in index order: holes 1-9, 10-18, then "In", "Out", "Total".
+    auto columnLeft = [](int index) {
+        if (index < 9) return 1320 + 360 * index;
+        if (index < 18) return 5040 + 360 * (index - 9);
+        return index == 18 ? 4560 : index == 19 ? 8280 : 8760;
+    };
+    auto columnWidth = [](int index) { return index < 18 ? 255 : 375; };
+    auto header = [](int index) {
+        if (index < 18) return QString::number(index + 1);
+        return QString::fromLatin1(index == 18 ? "In" : index == 19 ? "Out" : "Total");
+    };
+    // The header panels run left to right: "1" to "9", "In", "10" to "18", "Out", "Total".
+    const int headerOrder[21] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 18, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
+    for (int n = 0; n < 21; ++n) {
+        const int index = headerOrder[n];
+        MakePanel(card, QStringLiteral("SSPanel%1").arg(n + 1),
+                  TwipRect(columnLeft(index), 120, columnWidth(index), 255), header(index));
+    }
+    QLabel* holeLabel = MakeLabel(card, QStringLiteral("Label1"), TwipRect(630, 120, 615, 255), QStringLiteral("Hole:"));
+    QLabel* parLabel = MakeLabel(card, QStringLiteral("Label2"), TwipRect(720, 480, 525, 255), QStringLiteral("Par:"));
+    for (QLabel* label : {holeLabel, parLabel}) {
+        label->setFont(SansFont(8.25, true));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    for (int k = 0; k < 21; ++k) {
+        holePar_[k] = MakeBorderedLabel(card, QStringLiteral("HolePar_%1").arg(k),
+                                        TwipRect(columnLeft(k), 480, columnWidth(k), 255));
+        holePar_[k]->setAlignment(Qt::AlignCenter);
+        SetLabelColours(*holePar_[k], Qt::white, QColor(0, 0, 255));
+    }
+    const int rowTops[kSeats] = {840, 1200, 1560, 1920};
+    for (int p = 1; p <= kSeats; ++p) {
+        players_[p - 1] = MakePanel(card, QStringLiteral("Player%1").arg(p), TwipRect(90, rowTops[p - 1], 1095, 255));
+        for (int k = 0; k < 21; ++k) {
+            QLabel* cell = MakeBorderedLabel(card, QStringLiteral("Golfer%1_%2").arg(p).arg(k),
+                                             TwipRect(columnLeft(k), rowTops[p - 1], columnWidth(k), 255));
+            cell->setAlignment(Qt::AlignCenter);
+            golfer_[p - 1][k] = cell;
+        }
+    }
+    const int width = Px(9330) - 2 * Px(60);
+    MakeLine(card, QStringLiteral("ScoreLine1"), QRect(Px(60), Px(420) - 1, width, 2), QFrame::HLine);
+    MakeLine(card, QStringLiteral("ScoreLine2"), QRect(Px(60), Px(780) - 1, width, 2), QFrame::HLine);
+}
+
+void MainWindow::BuildKeys() {
+    auto bind = [this](QKeySequence key, std::function<void()> handler) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, std::move(handler));
+    };
+    for (int d = 1; d <= kDice; ++d)
+        bind(QKeySequence(Qt::Key_0 + d), [this, d] { DieClicked(d); });
+    bind(QKeySequence(Qt::Key_R), [this] { RollClicked(); });
+    bind(QKeySequence(Qt::Key_Space), [this] { RollClicked(); });
+    bind(QKeySequence(Qt::Key_A), [this] { AcceptClicked(); });
+}
+
+void MainWindow::Handle(const std::function<void()>& handler) {
+    handler();
+    Render();
+}
+
+void MainWindow::RollClicked() { Handle([this] { game_.RollDice(); }); }
+void MainWindow::AcceptClicked() { Handle([this] { game_.AcceptDice(); }); }
+void MainWindow::DieClicked(int die) { Handle([this, die] { game_.ToggleRerollMark(die); }); }
+void MainWindow::CategoryClicked(int category) { Handle([this, category] { game_.ClaimCategory(category); }); }
+
+void MainWindow::ToolbarClicked(int position) {
+    switch (position) {
+    case 1: OpenNewGame(); break;
+    case 2: OpenCourseEditor(); break;
+    case 3: OpenBestScores(); break;
+    case 4: ShowHelp(); break;
+    default: break;
+    }
+    Render();
+}
+
+void MainWindow::OpenNewGame() {
+    Render();
+    RunNewGameDialog(this, game_, effects_);
+    Render();
+}
+
+}  // namespace teeroll

@@ -1,0 +1,84 @@
+#pragma once
+// The main window (Form1): scorecard, category buttons, dice on the golf hole, the roll
+// and Accept buttons, toolbar and menus. The engine writes MainDisplay; Render() copies it
+// into the widgets after every handled event.
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "engine/game.h"
+#include "ui/qt_effects.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QToolBar;
+
+namespace teeroll {
+
+class PictureView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(RandomSource& random, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Game& GameEngine() { return game_; }
+    Effects& GameEffects() { return effects_; }
+
+    // Copies what the engine shows into the widgets.
+    void Render();
+
+    // Opens the End of Game window; set by the results windows. Nothing happens while unset.
+    std::function<void()> onEndOfGame;
+
+    // Event handlers; keys and clicks both come here.
+    void RollClicked();
+    void AcceptClicked();
+    void DieClicked(int die);
+    void CategoryClicked(int category);
+    void ToolbarClicked(int position);
+    void OpenNewGame();
+    void ShowAbout();
+
+    // Filled by the course editor, best scores and help (shell_actions.cpp).
+    void OpenCourseEditor();
+    void OpenBestScores();
+    void ShowHelp();
+
+private:
+    void BuildToolbar(QWidget* canvas);
+    void BuildMenus();
+    void BuildUpperArea(QWidget* canvas);
+    void BuildScorecard(QWidget* canvas);
+    void BuildKeys();
+    // Runs one handler, then shows its outcome.
+    void Handle(const std::function<void()>& handler);
+
+    QtEffects effects_;
+    Game game_;
+
+    QToolBar* toolbar_ = nullptr;
+    QAction* soundsItem_ = nullptr;
+    QLabel* hacker_ = nullptr;
+    QLabel* rollNum_ = nullptr;
+    QLabel* dieTotal_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* holeNum_ = nullptr;
+    QLabel* distance_ = nullptr;
+    QLabel* course_ = nullptr;
+    PictureView* picture2_ = nullptr;
+    QPushButton* rollButton_ = nullptr;
+    QPushButton* acceptButton_ = nullptr;
+    std::array<PictureView*, kDice> dice_{};
+    std::array<PictureView*, kDice> tees_{};
+    std::array<QPushButton*, kCategories> commands_{};
+    std::array<QLabel*, kSeats> players_{};
+    std::array<QLabel*, 21> holePar_{};
+    std::array<std::array<QLabel*, 21>, kSeats> golfer_{};
+};
+
+}  // namespace teeroll

@@ -1,0 +1,35 @@
+#pragma once
+// The picture store (Form4): every die, tee, golf-ball, toolbar and background picture,
+// drawn from the SVG files compiled into the program, sharp at any device-pixel ratio.
+
+#include <QPixmap>
+#include <QString>
+
+#include "engine/display.h"
+
+namespace teeroll {
+
+namespace picture {
+inline const QString kBlank = QStringLiteral("blank");
+inline const QString kTee = QStringLiteral("tee");
+inline const QString kGolfHole = QStringLiteral("golf_hole");
+inline const QString kAppIcon = QStringLiteral("app_icon");
+inline const QString kToolNewGame = QStringLiteral("tool_new_game");
+inline const QString kToolPencil = QStringLiteral("tool_pencil");
+inline const QString kToolTrophy = QStringLiteral("tool_trophy");
+inline const QString kToolHelp = QStringLiteral("tool_help");
+}  // namespace picture
+
+class PictureStore {
+public:
+    // Store image numbers: 1 the blank, 11-16 grey dice 1-6, 17-22 teal dice 1-6; nothing
+    // (an empty name) for any other number.
+    static QString DieName(StoreImage image);
+    static QString BallName(BallPicture ball);
+    // The named picture drawn at `size` logical pixels for a screen of ratio `dpr`; cached.
+    static QPixmap Pixmap(const QString& name, QSize size, qreal dpr);
+    // The window icon at the usual sizes.
+    static QIcon AppIcon();
+};
+
+}  // namespace teeroll

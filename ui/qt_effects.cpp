@@ -1,0 +1,51 @@
+#include "ui/qt_effects.h"
+
+#include <QMessageBox>
+
+#include "ui/main_window.h"
+#include "ui/sound_output.h"
+
+namespace teeroll {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Information: break;
+    }
+    return QMessageBox::Information;
+}
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, std::string_view title) {
+    QMessageBox box(BoxIcon(icon), FromUtf8(title), FromUtf8(text), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+}
+
+// The window behind every effect shows the state the engine has reached.
+void QtEffects::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
+    window_.Render();
+    ShowMessageBox(&window_, text, icon, title);
+}
+
+int QtEffects::WaveOutputDevices() { return WaveOutputDeviceCount(); }
+
+void QtEffects::PlayWave(std::string_view fileName) {
+    window_.Render();
+    PlayWaveFile(fileName);
+}
+
+void QtEffects::OpenEndOfGame() {
+    window_.Render();
+    if (window_.onEndOfGame) window_.onEndOfGame();
+}
+
+void QtEffects::OpenNewGame() { window_.OpenNewGame(); }
+
+}  // namespace teeroll

@@ -1,0 +1,29 @@
+#pragma once
+// The engine's blocking effects on the Qt side: real message boxes and modal windows.
+
+#include "engine/effects.h"
+
+class QWidget;
+
+namespace teeroll {
+
+class MainWindow;
+
+// A modal message box with one OK button, the icon and the exact title (which may be empty).
+void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, std::string_view title);
+
+class QtEffects : public Effects {
+public:
+    explicit QtEffects(MainWindow& window) : window_(window) {}
+
+    void ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) override;
+    int WaveOutputDevices() override;
+    void PlayWave(std::string_view fileName) override;
+    void OpenEndOfGame() override;
+    void OpenNewGame() override;
+
+private:
+    MainWindow& window_;
+};
+
+}  // namespace teeroll

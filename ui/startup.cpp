@@ -1,0 +1,37 @@
+#include "ui/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "ui/centre_window.h"
+#include "ui/classic_widgets.h"
+#include "ui/main_window.h"
+
+namespace teeroll {
+
+void ApplyClassicLook(QApplication& app) {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+    QPalette palette = app.style()->standardPalette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        palette.setColor(role, kFormGrey);
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    palette.setColor(QPalette::Mid, QColor(160, 160, 160));
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    app.setPalette(palette);
+    app.setFont(SansFont(8.25));
+}
+
+void StartUp(MainWindow& window) {
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    window.show();
+    CentreWindow(window, &window);
+    window.GameEngine().StartUp();
+    window.Render();
+}
+
+}  // namespace teeroll

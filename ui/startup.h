@@ -1,0 +1,17 @@
+#pragma once
+
+class QApplication;
+
+namespace teeroll {
+
+class MainWindow;
+
+// The classic look the windows were drawn for: light grey, 3-D edges, 8.25 point sans-serif.
+void ApplyClassicLook(QApplication& app);
+
+// Makes the program's own directory the working directory (course, best-scores and sound
+// files are found there by bare name), shows the main window and runs the game's start-up,
+// which opens the New Game dialog over it. Returns when that dialog has closed.
+void StartUp(MainWindow& window);
+
+}  // namespace teeroll

@@ -1,0 +1,56 @@
+#include "ui/startup_probe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace teeroll {
+namespace {
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+class Probe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_ && watched->objectName() == QLatin1String("Form2")) {
+            done_ = true;
+            // Report once the painted frame has been handed to the display.
+            QTimer::singleShot(0, [] {
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("painted_ns %lld\nrss_kib %ld\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, ResidentKiB());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+void InstallStartupProbe() {
+    if (qEnvironmentVariableIsEmpty("TEEROLL_STARTUP_PROBE")) return;
+    qApp->installEventFilter(new Probe(qApp));
+}
+
+}  // namespace teeroll
