@@ -1,0 +1,17 @@
+#pragma once
+// The text the Hint menu item shows during a turn.
+
+#include <string>
+
+#include "engine/game_state.h"
+#include "engine/strategy_table.h"
+
+namespace teeroll {
+
+// For the current player's dice: the best move (the dice to roll again, by die number, or
+// the category to accept and claim, by its caption), the expected strokes over par for the
+// rest of the game under best play, and what the second-best move would cost. Before the
+// turn's first roll it asks for a roll. Reads the state only; lines end with "\n".
+std::string HintText(const GameState& state, const StrategyTable& table);
+
+}  // namespace teeroll

@@ -1,0 +1,215 @@
+#include "engine/solver_turn.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <cstring>
+#include <limits>
+
+#include "engine/hands.h"
+
+namespace teeroll::solver {
+namespace {
+
+using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+// Without the wide units enabled the compiler would align Lanes to 16 bytes only, and the
+// wide clones of the kernel need 64.
+struct alignas(64) Block {
+    Lanes v;
+};
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// The kernel is built for the wider vector units too and picks one when the program loads.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TEEROLL_LANE_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define TEEROLL_LANE_CLONES
+#endif
+
+// The dice space flattened for the kernel, with loops of fixed or sorted lengths: their
+// branches then predict well.
+struct Tables {
+    // The made categories of a roll (bit numbers, chance left out).
+    struct Claims {
+        std::uint16_t roll;
+        std::uint8_t sum, count;
+        std::array<std::uint8_t, 12> categories;
+    };
+
+    int rollBegin = 0, count = 0;
+    std::vector<std::array<std::uint16_t, kFaces>> children;  // for ids below rollBegin
+    // Each keep's one-die-smaller keeps, the last repeated to fill five; id 0 has none.
+    std::vector<std::array<std::uint16_t, 5>> parents;
+    std::vector<Claims> claims;  // by number of categories made
+    std::vector<float> weight;   // per roll
+
+    explicit Tables(FiveKindRule rule) {
+        const DiceSpace& ds = DiceSpace::Get();
+        rollBegin = ds.RollBegin();
+        count = ds.KeepCount();
+        for (int id = 0; id < rollBegin; ++id) children.push_back(ds.Children(id));
+        parents.resize(static_cast<std::size_t>(count));
+        for (int id = 1; id < count; ++id) {
+            const std::uint16_t* first = ds.ParentsBegin(id);
+            const auto n = ds.ParentsEnd(id) - first;
+            assert(n >= 1 && n <= 5);
+            for (int k = 0; k < 5; ++k) parents[id][k] = first[std::min<std::ptrdiff_t>(k, n - 1)];
+        }
+        for (int r = 0; r < ds.RollCount(); ++r) {
+            Claims c{static_cast<std::uint16_t>(r), static_cast<std::uint8_t>(ds.Sum(r)), 0, {}};
+            for (std::uint32_t m = ds.Made(r, rule); m != 0; m &= m - 1) {
+                assert(c.count < c.categories.size());
+                c.categories[c.count++] = static_cast<std::uint8_t>(std::countr_zero(m));
+            }
+            claims.push_back(c);
+            weight.push_back(static_cast<float>(ds.Weight(r)));
+        }
+        std::stable_sort(claims.begin(), claims.end(),
+                         [](const Claims& a, const Claims& b) { return a.count < b.count; });
+    }
+};
+
+const Tables& TablesFor(FiveKindRule rule) {
+    static const Tables never(FiveKindRule::Never), always(FiveKindRule::Always);
+    return rule == FiveKindRule::Never ? never : always;
+}
+
+inline void MinInto(Lanes& a, const Lanes& b) { a = a < b ? a : b; }
+
+// Each keep's value becomes the average over one more die of the larger keep's value,
+// from four dice down to none; the rolls (five dice) already hold theirs.
+inline void Expect(const Tables& t, Block* v) {
+    const Lanes twelfth = Lanes{} + 1.0f / 12;
+    for (int id = t.rollBegin - 1; id >= 0; --id) {
+        const auto& c = t.children[id];
+        // Pairwise, so that the adds do not wait on one another.
+        const Lanes s0 = (v[c[0]].v + v[c[1]].v) + (v[c[2]].v + v[c[3]].v);
+        const Lanes s1 = (v[c[4]].v + v[c[5]].v) + (v[c[6]].v + v[c[7]].v);
+        const Lanes s2 = (v[c[8]].v + v[c[9]].v) + (v[c[10]].v + v[c[11]].v);
+        v[id].v = (s0 + s1 + s2) * twelfth;
+    }
+}
+
+// Each keep's value becomes the best over all its sub-keeps: its own or a one-die-smaller
+// keep's best, so a roll ends holding its best keep.
+inline void BestKeep(const Tables& t, Block* v) {
+    for (int id = 1; id < t.count; ++id) {
+        const auto& p = t.parents[id];
+        Lanes a = v[id].v, b = v[p[0]].v, c = v[p[1]].v;
+        MinInto(a, v[p[2]].v);
+        MinInto(b, v[p[3]].v);
+        MinInto(c, v[p[4]].v);
+        MinInto(a, b);
+        MinInto(a, c);
+        v[id].v = a;
+    }
+}
+
+TEEROLL_LANE_CLONES
+void RunTurn(const Tables& t, const Block* claimValue, const Block& target, Block* accept,
+             Block* v, Block* before2, Block* before3, Block& out) {
+    const int rolls = t.count - t.rollBegin;
+    const Lanes inf = Lanes{} + kInf, one = Lanes{} + 1.0f, two = Lanes{} + 2.0f;
+
+    // A missed claim costs two plus the rest; the cheapest such claim is the same for
+    // every roll.
+    Lanes dump = inf;
+    for (int c = 0; c < 18; ++c) MinInto(dump, claimValue[c].v);
+    dump += two;
+
+    // Chance is made in the lanes whose target is the roll's total.
+    Lanes chance[31];
+    for (int sum = 5; sum <= 30; ++sum)
+        chance[sum] = target.v == (Lanes{} + static_cast<float>(sum)) ? claimValue[kChance - 1].v : inf;
+
+    // The best made claim of each roll, without its roll's offset.
+    for (const Tables::Claims& c : t.claims) {
+        Lanes a = chance[c.sum];
+        for (int k = 0; k < c.count; ++k) MinInto(a, claimValue[c.categories[k]].v);
+        accept[c.roll].v = a;
+    }
+
+    Block* roll = v + t.rollBegin;
+    for (int r = 0; r < rolls; ++r) {
+        Lanes x = accept[r].v + one;
+        MinInto(x, dump);
+        roll[r].v = x;
+    }
+    Expect(t, v);
+    if (before3) std::memcpy(before3, v, sizeof(Block) * static_cast<std::size_t>(t.count));
+    BestKeep(t, v);
+
+    for (int r = 0; r < rolls; ++r) {
+        Lanes x = accept[r].v;
+        MinInto(x, dump);
+        MinInto(roll[r].v, x);
+    }
+    Expect(t, v);
+    if (before2) std::memcpy(before2, v, sizeof(Block) * static_cast<std::size_t>(t.count));
+    BestKeep(t, v);
+
+    // The first roll throws all five dice: weigh each roll by its chance.
+    Lanes total = Lanes{};
+    for (int r = 0; r < rolls; ++r) {
+        Lanes x = accept[r].v - one;
+        MinInto(x, dump);
+        MinInto(x, roll[r].v);
+        total += (Lanes{} + t.weight[r]) * x;
+    }
+    out.v = total;
+}
+
+}  // namespace
+
+struct TurnBatch::Buffers {
+    std::vector<Block> claimValue = std::vector<Block>(18);
+    Block target{}, out{};
+    std::vector<Block> accept, v, before2, before3;
+};
+
+TurnBatch::TurnBatch(FiveKindRule rule) : buffers_(std::make_unique<Buffers>()), rule_(rule) {
+    const Tables& t = TablesFor(rule);
+    buffers_->accept.resize(static_cast<std::size_t>(t.count - t.rollBegin));
+    buffers_->v.resize(static_cast<std::size_t>(t.count));
+}
+
+TurnBatch::~TurnBatch() = default;
+
+void TurnBatch::Solve(std::span<const TurnJob> jobs, const float* values, float* out,
+                      KeepTables* keeps) {
+    const Tables& t = TablesFor(rule_);
+    Buffers& b = *buffers_;
+    for (std::size_t start = 0; start < jobs.size(); start += kLanes) {
+        const std::size_t n = std::min<std::size_t>(kLanes, jobs.size() - start);
+        for (int lane = 0; lane < kLanes; ++lane) {
+            // Spare lanes repeat the first job; their results are dropped.
+            const TurnJob& job = jobs[start + (static_cast<std::size_t>(lane) < n ? lane : 0)];
+            for (int c = 0; c < 18; ++c) {
+                const ClaimedSet bit = 1u << c;
+                b.claimValue[c].v[lane] = job.claimed & bit ? kInf : values[job.claimed | bit];
+            }
+            b.target.v[lane] = static_cast<float>(job.target);
+        }
+        Block* before2 = nullptr;
+        Block* before3 = nullptr;
+        if (keeps && start == 0) {
+            b.before2.resize(b.v.size());
+            b.before3.resize(b.v.size());
+            before2 = b.before2.data();
+            before3 = b.before3.data();
+        }
+        RunTurn(t, b.claimValue.data(), b.target, b.accept.data(), b.v.data(), before2, before3,
+                b.out);
+        for (std::size_t i = 0; i < n; ++i) out[start + i] = b.out.v[i];
+    }
+    if (keeps && !jobs.empty()) {
+        const std::size_t floats = b.v.size() * kLanes;
+        keeps->before2.resize(floats);
+        keeps->before3.resize(floats);
+        std::memcpy(keeps->before2.data(), b.before2.data(), floats * sizeof(float));
+        std::memcpy(keeps->before3.data(), b.before3.data(), floats * sizeof(float));
+    }
+}
+
+}  // namespace teeroll::solver

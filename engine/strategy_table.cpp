@@ -1,0 +1,130 @@
+#include "engine/strategy_table.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace teeroll {
+namespace {
+
+constexpr char kMagic[8] = {'T', 'E', 'E', 'R', 'O', 'L', 'L', 'V'};
+constexpr std::uint32_t kVersion = 1;
+constexpr std::size_t kHeaderSize = 8 + 4 * 4;
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+constexpr auto kCrcTable = MakeCrcTable();
+
+void PutWord(std::string& out, std::uint32_t w) {
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>(w >> (8 * k) & 0xFF));
+}
+
+std::uint32_t GetWord(std::string_view bytes, std::size_t at) {
+    std::uint32_t w = 0;
+    for (int k = 0; k < 4; ++k)
+        w |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + k])) << (8 * k);
+    return w;
+}
+
+StrategyReadResult Fail(std::string why) { return {std::nullopt, std::move(why)}; }
+
+}  // namespace
+
+StrategyTable::StrategyTable(std::vector<float> values, solver::FiveKindRule rule)
+    : values_(std::move(values)), rule_(rule) {}
+
+std::uint32_t Crc32(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) c = kCrcTable[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string FormatStrategyBytes(const StrategyTable& table) {
+    std::string payload;
+    payload.reserve(4 * table.Values().size());
+    for (float v : table.Values()) PutWord(payload, std::bit_cast<std::uint32_t>(v));
+
+    std::string out(kMagic, sizeof kMagic);
+    PutWord(out, kVersion);
+    PutWord(out, static_cast<std::uint32_t>(table.Values().size()));
+    PutWord(out, table.Rule() == solver::FiveKindRule::Never ? 0 : 1);
+    PutWord(out, Crc32(payload.data(), payload.size()));
+    return out + payload;
+}
+
+StrategyReadResult ParseStrategyBytes(std::string_view bytes) {
+    if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+        return Fail("not a strategy table");
+    if (GetWord(bytes, 8) != kVersion)
+        return Fail("strategy table version " + std::to_string(GetWord(bytes, 8)) + " is not 1");
+    const std::uint32_t count = GetWord(bytes, 12);
+    if (count != StrategyTable::kCount)
+        return Fail("strategy table holds " + std::to_string(count) + " values, not 262144");
+    const std::uint32_t rule = GetWord(bytes, 16);
+    if (rule > 1) return Fail("strategy table has an unknown rule " + std::to_string(rule));
+    if (bytes.size() != kHeaderSize + 4 * std::size_t{count})
+        return Fail("strategy table is " + std::to_string(bytes.size()) + " bytes long, not " +
+                    std::to_string(kHeaderSize + 4 * std::size_t{count}));
+    const std::string_view payload = bytes.substr(kHeaderSize);
+    if (Crc32(payload.data(), payload.size()) != GetWord(bytes, 20))
+        return Fail("strategy table checksum does not match");
+
+    std::vector<float> values(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        values[i] = std::bit_cast<float>(GetWord(payload, 4 * std::size_t{i}));
+        if (!std::isfinite(values[i]))
+            return Fail("strategy table value " + std::to_string(i) + " is not a number");
+    }
+    if (values[count - 1] != 0) return Fail("strategy table gives a finished game a value");
+    return {StrategyTable(std::move(values), rule == 0 ? solver::FiveKindRule::Never
+                                                       : solver::FiveKindRule::Always),
+            {}};
+}
+
+StrategyReadResult ReadStrategyTable(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Fail("cannot open " + path);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size < 0) return Fail("cannot read " + path);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), size)) return Fail("cannot read " + path);
+    StrategyReadResult result = ParseStrategyBytes(bytes);
+    if (!result.table) result.error = path + ": " + result.error;
+    return result;
+}
+
+std::string WriteStrategyTable(const std::string& path, const StrategyTable& table) {
+    if (!table.Loaded()) return "no table to write";
+    const std::string bytes = FormatStrategyBytes(table);
+    const std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return "cannot create " + temp;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::remove(temp.c_str());
+            return "cannot write " + temp;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return "cannot rename " + temp + " to " + path;
+    }
+    return {};
+}
+
+}  // namespace teeroll
