@@ -13,6 +13,15 @@
 namespace teeroll {
 namespace {
 
+// Whether a shared library whose path holds `part` is mapped into the process.
+bool Mapped(const char* part) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -33,8 +42,9 @@ protected:
             QTimer::singleShot(0, [] {
                 timespec now{};
                 clock_gettime(CLOCK_REALTIME, &now);
-                std::printf("painted_ns %lld\nrss_kib %ld\n",
-                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, ResidentKiB());
+                std::printf("painted_ns %lld\nrss_kib %ld\nmultimedia_loaded %d\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, ResidentKiB(),
+                            Mapped("Multimedia") ? 1 : 0);
                 std::fflush(stdout);
                 std::_Exit(0);
             });

@@ -1,0 +1,172 @@
+// Starting a game: the checks, the course load, and a game in progress left alone when no
+// game starts.
+
+#include <gtest/gtest.h>
+
+#include "setup/new_game_setup.h"
+#include "tests/setup/course_folder.h"
+#include "tests/support/fakes.h"
+
+namespace teeroll::testing {
+namespace {
+
+using Names = std::array<std::string, 4>;
+
+// What a refused start must leave exactly as it was.
+struct GameSnapshot {
+    OneBased<std::string, kSeats> PlayerNames;
+    Int16 PlayerCount, SkinsMode, CurrentHole, SkinRunStart, RollStage, CurrentPlayer;
+    std::string CourseFile, BestScoresFile, CourseName;
+    OneBased<Int16, 21> CoursePar;
+    OneBased<Int16, kHoles> CourseYards;
+    std::array<std::string, 21> HolePar;
+    std::string Course;
+    bool operator==(const GameSnapshot&) const = default;
+
+    static GameSnapshot Of(const Game& game) {
+        const GameState& s = game.State();
+        return {s.PlayerNames, s.PlayerCount, s.SkinsMode, s.CurrentHole, s.SkinRunStart,
+                s.RollStage, s.CurrentPlayer, s.CourseFile, s.BestScoresFile, s.CourseName,
+                s.CoursePar, s.CourseYards, game.Display().HolePar, game.Display().Course};
+    }
+};
+
+class NewGameSetup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CourseFolder::Write("Lakes.gpf", "Lakeside", kPar72);
+        CourseFolder::Write("Pines.gpf", "Pine Valley", kPar35And37);
+    }
+    // A skins game of two on Lakes, moved on to hole 2 with seat 1's skin taken.
+    void GameInProgress() {
+        ASSERT_TRUE(StartNewGame({{"Ann", "Bob", "", ""}, true, "Lakes.gpf"}, game, effects));
+        for (int seat = 1; seat <= 2; ++seat) {
+            random.PushTarget(10);
+            for (int d = 0; d < 5; ++d) random.PushDie(seat == 1 ? 2 : d + 1, 1);  // 5/Kind, then a miss
+            game.RollDice();
+            game.AcceptDice();
+            game.ClaimCategory(kFiveKind);
+        }
+        ASSERT_EQ(game.State().CurrentHole, 2);
+        ASSERT_EQ(game.State().SkinRunStart, 2);
+        effects.events.clear();
+    }
+
+    CourseFolder folder;
+    FakeEffects effects;
+    ScriptedRandom random;
+    Game game{effects, random};
+};
+
+TEST_F(NewGameSetup, CountsEveryBoxThatIsNotEmpty) {
+    EXPECT_EQ(CountPlayers({"", "", "", ""}), 0);
+    EXPECT_EQ(CountPlayers({"Ann", "", "Cy", ""}), 2);
+    EXPECT_EQ(CountPlayers({" ", "", "", "  "}), 2);
+}
+
+TEST_F(NewGameSetup, SkinsNeedTwoNames) {
+    struct Case {
+        Names names;
+        bool allowed;
+    };
+    const Case cases[] = {{{"", "", "", ""}, false},
+                          {{"Ann", "", "", ""}, false},
+                          {{"", "", "", "Dee"}, false},
+                          {{"Ann", "Bob", "", ""}, true},
+                          {{"", " ", "", "Dee"}, true}};
+    for (const Case& c : cases) {
+        effects.events.clear();
+        EXPECT_EQ(CheckSkins(c.names, effects), c.allowed) << c.names[0] << "|" << c.names[1];
+        const auto expected = c.allowed ? std::vector<RecordedEvent>{}
+                                        : std::vector<RecordedEvent>{{RecordedEvent::Message,
+                                                                      "You need two or more players to play Skins.",
+                                                                      MessageIcon::Information, ""}};
+        EXPECT_EQ(effects.Messages(), expected);
+    }
+}
+
+TEST_F(NewGameSetup, RefusedStartsShowTheirMessageAndLeaveTheGameAlone) {
+    CourseFolder::WriteRaw("Short.gpf", "\"Short\"\r\n4,300\r\n4,310\r\n");
+    std::vector<int> huge(18, 30000);
+    CourseFolder::Write("Huge.gpf", "Huge", huge);
+    struct Case {
+        NewGameEntries entries;
+        MessageIcon icon;
+        std::string title;
+        std::vector<std::string> textHolds;
+    };
+    const Case cases[] = {
+        {{{"", "", "", ""}, false, ""}, MessageIcon::Information, "", {"You have entered NO players names"}},
+        {{{"", "", "", ""}, true, "Pines.gpf"}, MessageIcon::Information, "", {"You have entered NO players names"}},
+        {{{"Cy", "", "", ""}, false, ""}, MessageIcon::Information, "",
+         {"You have not selected a course to play. Click on the name of the course from the list below."}},
+        {{{"Cy", "", "", ""}, false, "Gone.gpf"}, MessageIcon::Critical, "Teeroll",
+         {"Gone.gpf", "No such file or directory"}},
+        {{{"Cy", "Di", "", ""}, true, "Short.gpf"}, MessageIcon::Critical, "Teeroll", {"Short.gpf", "ends before"}},
+        {{{"Cy", "", "", ""}, false, "Huge.gpf"}, MessageIcon::Critical, "Teeroll", {"Huge.gpf", "32767"}},
+    };
+    GameInProgress();
+    const GameSnapshot before = GameSnapshot::Of(game);
+    for (const Case& c : cases) {
+        effects.events.clear();
+        EXPECT_FALSE(StartNewGame(c.entries, game, effects)) << c.entries.courseFile;
+        const auto messages = effects.Messages();
+        ASSERT_EQ(messages.size(), 1u) << c.entries.courseFile;
+        EXPECT_EQ(messages[0].icon, c.icon);
+        EXPECT_EQ(messages[0].title, c.title);
+        for (const std::string& part : c.textHolds)
+            EXPECT_NE(messages[0].text.find(part), std::string::npos) << messages[0].text << " lacks " << part;
+        EXPECT_EQ(GameSnapshot::Of(game), before) << c.entries.courseFile;
+    }
+}
+
+TEST_F(NewGameSetup, StartLoadsTheCourseAndStartsTheGame) {
+    ASSERT_TRUE(StartNewGame({{"Ann", "", "  ", ""}, false, "Lakes.gpf"}, game, effects));
+    EXPECT_TRUE(effects.Messages().empty());
+    const GameState& s = game.State();
+    EXPECT_EQ(s.PlayerNames[1], "Ann");
+    EXPECT_EQ(s.PlayerNames[2], "");
+    EXPECT_EQ(s.PlayerNames[3], "  ");  // kept as typed, not trimmed
+    EXPECT_EQ(s.PlayerCount, 2);
+    EXPECT_EQ(s.SkinsMode, 0);
+    EXPECT_EQ(s.CourseFile, "Lakes.gpf");
+    EXPECT_EQ(s.BestScoresFile, "Lakes.dat");
+    EXPECT_EQ(s.CourseName, "Lakeside");
+    EXPECT_EQ(s.CoursePar[3], 3);
+    EXPECT_EQ(s.CourseYards[18], 318);
+    EXPECT_EQ(s.CoursePar[19], 36);
+    EXPECT_EQ(s.CoursePar[20], 36);
+    EXPECT_EQ(s.CoursePar[21], 72);
+    EXPECT_EQ(s.RollStage, 1);
+    EXPECT_EQ(s.CurrentHole, 1);
+
+    const MainDisplay& d = game.Display();
+    EXPECT_EQ(d.Course, "Lakeside");
+    EXPECT_EQ(d.HolePar[0], " 4");
+    EXPECT_EQ(d.HolePar[17], " 4");
+    EXPECT_EQ(d.HolePar[18], " 36");
+    EXPECT_EQ(d.HolePar[19], " 36");
+    EXPECT_EQ(d.HolePar[20], " 72");
+    EXPECT_EQ(d.Hacker, "Ann");
+    EXPECT_EQ(d.PlayerPanels[3], "  ");
+    EXPECT_EQ(d.HoleNum, " 1");
+    EXPECT_EQ(d.Distance, " 301");
+}
+
+TEST_F(NewGameSetup, SecondGameShowsTheSumsOfItsOwnCourse) {
+    GameInProgress();
+    ASSERT_TRUE(StartNewGame({{"Ann", "", "", ""}, true, "Pines.gpf"}, game, effects));
+    EXPECT_EQ(game.Display().HolePar[18], " 35");
+    EXPECT_EQ(game.Display().HolePar[19], " 37");
+    EXPECT_EQ(game.Display().HolePar[20], " 72");
+    EXPECT_EQ(game.Display().Course, "Pine Valley");
+    // Skins chosen and a name erased afterwards: a skins game of one.
+    EXPECT_EQ(game.State().SkinsMode, 1);
+    EXPECT_EQ(game.State().PlayerCount, 1);
+    EXPECT_EQ(game.State().CurrentHole, 1);
+    EXPECT_EQ(game.State().SkinRunStart, 1);
+    for (int k = 0; k < 21; ++k) EXPECT_EQ(game.Display().Golfer[1][k], ScorecardCell{}) << k;
+}
+
+}  // namespace
+}  // namespace teeroll::testing

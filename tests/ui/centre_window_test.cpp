@@ -1,0 +1,79 @@
+// Placing windows: over the main window, or over the screen when larger than the main window.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/centre_window.h"
+#include "ui/twips.h"
+
+namespace teeroll {
+namespace {
+
+constexpr TwipBox kMain{1470, 1455, 9390, 6870};
+constexpr double kScreenW = 1024 * 15, kScreenH = 768 * 15;
+
+struct CentreCase {
+    const char* what;
+    TwipBox window;
+    TwipBox main;
+    TwipPoint expected;
+};
+
+const CentreCase kCases[] = {
+    {"the New Game dialog over the main window", {0, 0, 4035, 4875}, kMain, {1470 + 2677, 1455 + 997}},
+    {"the main window itself stays put", kMain, kMain, {1470, 1455}},
+    {"same size as the main window is not larger", {0, 0, 9390, 6870}, {300, 200, 9390, 6870}, {300, 200}},
+    {"a moved main window carries the dialog", {0, 0, 4035, 4875}, {0, 0, 9390, 6870}, {2677, 997}},
+    // Each difference is rounded to whole twips (halves to even), then halved dropping the rest.
+    {"a difference of 5355.4 rounds down", {0, 0, 4034.6, 100}, {0, 0, 9390, 100}, {2677, 0}},
+    {"a difference of 5355.6 rounds up", {0, 0, 4034.4, 100}, {0, 0, 9390, 100}, {2678, 0}},
+    {"a half rounds to the even 5356", {0, 0, 4034.5, 100}, {0, 0, 9390, 100}, {2678, 0}},
+    {"a half rounds to the even 5354", {0, 0, 4035.5, 100}, {0, 0, 9390, 100}, {2677, 0}},
+    {"an odd difference drops its remainder", {0, 0, 100, 101}, {0, 0, 100, 104}, {0, 1}},
+    // Larger than the main window in either direction: centred on the screen.
+    {"taller than the main window", {0, 0, 5000, 8001}, kMain, {5180, 1759}},
+    {"wider than the main window", {0, 0, 9391, 100}, kMain, {2984, 5710}},
+    {"larger than a small main window", {0, 0, 4035, 4875}, {6000, 6000, 3000, 3000}, {5662, 3322}},
+    {"larger than the screen: the halving truncates towards zero", {0, 0, 15363, 11523}, {0, 0, 100, 100}, {-1, -1}},
+};
+
+TEST(CentreWindow, PlacesByTheTwipArithmetic) {
+    for (const CentreCase& c : kCases) {
+        const TwipPoint at = CentreWindow(c.window, c.main, kScreenW, kScreenH);
+        EXPECT_EQ(at.left, c.expected.left) << c.what;
+        EXPECT_EQ(at.top, c.expected.top) << c.what;
+    }
+}
+
+TEST(CentreWindow, MovesQtWindowsOverTheMainWindowOrTheScreen) {
+    QWidget main;
+    main.setGeometry(Px(1470), Px(1455), Px(9390), Px(6870));
+    main.show();
+    const QSize outer = main.frameGeometry().size();
+    // A difference of whole pixels in twips, halved dropping the remainder, back in pixels.
+    auto half = [](int px) { return Px(long(px) * 15 / 2); };
+    const QPoint offset(half(outer.width() - 269), half(outer.height() - 325));
+
+    QDialog small;
+    small.resize(Px(4035), Px(4875));
+    CentreWindow(small, &main);
+    EXPECT_EQ(small.pos(), main.frameGeometry().topLeft() + offset);
+
+    main.move(Px(3000), Px(600));
+    CentreWindow(small, &main);
+    EXPECT_EQ(small.pos(), main.frameGeometry().topLeft() + offset);
+
+    QDialog large;
+    large.resize(outer.width() + 1, 50);
+    CentreWindow(large, &main);
+    const QRect screen = main.screen()->geometry();
+    const long left = long(screen.width() - large.width()) * 15 / 2;
+    const long top = long(screen.height() - large.height()) * 15 / 2;
+    EXPECT_EQ(large.pos(), screen.topLeft() + QPoint(Px(left), Px(top)));
+}
+
+}  // namespace
+}  // namespace teeroll

@@ -1,0 +1,185 @@
+// The main window's widgets exist under their names, where the layout puts them.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "tests/support/fakes.h"
+#include "ui/main_window.h"
+#include "ui/twips.h"
+
+namespace teeroll {
+namespace {
+
+struct Placed {
+    QString name;
+    int left, top, width, height;  // twips, inside the parent
+};
+
+// Upper area, in the window below the menu bar.
+const Placed kUpper[] = {
+    {"Toolbar1", 0, 0, 9390, 630},
+    {"SSPanel22", 0, 720, 1935, 375},
+    {"Command1", 0, 1170, 855, 255},      {"Command10", 960, 1170, 975, 255},
+    {"Command2", 0, 1530, 855, 255},      {"Command11", 960, 1530, 975, 255},
+    {"Command3", 0, 1890, 855, 255},      {"Command12", 975, 1890, 975, 255},
+    {"Command4", 0, 2280, 855, 255},      {"Command13", 960, 2280, 975, 255},
+    {"Command5", 0, 2640, 855, 255},      {"Command14", 960, 2640, 975, 255},
+    {"Command6", 0, 3000, 855, 255},      {"Command15", 960, 3000, 975, 255},
+    {"Command7", 0, 3360, 855, 255},      {"Command16", 960, 3360, 975, 255},
+    {"Command8", 0, 3720, 855, 255},      {"Command17", 960, 3720, 975, 255},
+    {"Command9", 0, 4080, 855, 255},      {"Command18", 960, 4080, 975, 255},
+    {"Image11", 1980, 720, 4335, 3750},
+    {"DieTotal", 2520, 900, 1335, 255},
+    {"Label3", 3840, 900, 1455, 255},
+    {"Note", 2520, 1185, 2340, 255},
+    {"Image6", 2520, 2340, 495, 495},     {"Image1", 2520, 2850, 495, 495},
+    {"Image7", 3120, 2340, 495, 495},     {"Image2", 3120, 2850, 495, 495},
+    {"Image8", 3720, 2340, 495, 495},     {"Image3", 3720, 2850, 495, 495},
+    {"Image9", 4320, 2340, 495, 495},     {"Image4", 4320, 2850, 495, 495},
+    {"Image10", 4920, 2340, 495, 495},    {"Image5", 4935, 2850, 495, 495},
+    {"Course", 6390, 720, 2865, 375},
+    {"SSPanel24", 6390, 1200, 825, 375},  {"HoleNum", 7200, 1200, 375, 375},
+    {"SSPanel25", 7740, 1200, 735, 375},  {"Distance", 8460, 1200, 525, 375},
+    {"SSPanel26", 6390, 1800, 1215, 375}, {"Hacker", 7650, 1800, 1605, 375},
+    {"RollNum", 6480, 2340, 2685, 300},
+    {"SSCommand1", 6390, 2715, 1545, 1755},
+    {"Picture2", 7920, 2715, 1380, 1380},
+    {"SSCommand2", 7935, 4095, 1380, 375},
+    {"ScoreCard", 0, 4560, 9330, 2295},
+};
+
+// Scorecard columns by cell index: holes 1-18, then "In", "Out", "Total".
+const int kColumnLeft[21] = {1320, 1680, 2040, 2400, 2760, 3120, 3480, 3840, 4200,
+                             5040, 5400, 5760, 6120, 6480, 6840, 7200, 7560, 7920,
+                             4560, 8280, 8760};
+const int kRowTop[4] = {840, 1200, 1560, 1920};
+
+class MainWindowLayout : public ::testing::Test {
+protected:
+    teeroll::testing::ScriptedRandom random;
+    MainWindow window{random};
+
+    template <class W = QWidget>
+    W* Find(const QString& name) {
+        W* w = window.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void ExpectAt(const QString& name, int left, int top, int width, int height) {
+        if (QWidget* w = Find(name)) {
+            EXPECT_EQ(w->geometry(), QRect(Px(left), Px(top), Px(width), Px(height))) << name.toStdString();
+        }
+    }
+};
+
+TEST_F(MainWindowLayout, WindowHasItsCaptionPlaceAndSize) {
+    EXPECT_EQ(window.objectName(), "Form1");
+    EXPECT_EQ(window.windowTitle(), "Teeroll 1.0");
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_EQ(window.pos(), QPoint(Px(1470), Px(1455)));
+    EXPECT_EQ(window.centralWidget()->size(), QSize(Px(9390), Px(6870)));
+}
+
+TEST_F(MainWindowLayout, UpperAreaWidgetsSitWhereDrawn) {
+    for (const Placed& p : kUpper) ExpectAt(p.name, p.left, p.top, p.width, p.height);
+}
+
+TEST_F(MainWindowLayout, ScorecardCellsSitInTheirColumns) {
+    const QString headers[21] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "In", "10", "11",
+                                 "12", "13", "14", "15", "16", "17", "18", "Out", "Total"};
+    // Header panels run left to right, so SSPanel10 ("In") stands over cell 18's column.
+    const int headerColumn[21] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 18, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
+    for (int n = 0; n < 21; ++n) {
+        const QString name = QStringLiteral("SSPanel%1").arg(n + 1);
+        const int k = headerColumn[n];
+        ExpectAt(name, kColumnLeft[k], 120, k < 18 ? 255 : 375, 255);
+        if (auto* panel = Find<QLabel>(name)) {
+            EXPECT_EQ(panel->text(), headers[n]);
+        }
+    }
+    for (int k = 0; k < 21; ++k) {
+        const int width = k < 18 ? 255 : 375;
+        ExpectAt(QStringLiteral("HolePar_%1").arg(k), kColumnLeft[k], 480, width, 255);
+        for (int p = 1; p <= 4; ++p)
+            ExpectAt(QStringLiteral("Golfer%1_%2").arg(p).arg(k), kColumnLeft[k], kRowTop[p - 1], width, 255);
+    }
+    for (int p = 1; p <= 4; ++p) ExpectAt(QStringLiteral("Player%1").arg(p), 90, kRowTop[p - 1], 1095, 255);
+}
+
+TEST_F(MainWindowLayout, CaptionsAndColoursBeforeTheFirstGame) {
+    const char* captions[18] = {"One's", "Two's", "Three's", "Four's", "Five's", "Six's", "1 Pair",
+                                "2 Pair", "Flush", "Low Stght", "High Stght", "Full House",
+                                "Mixd House", "Roll ???", "3/Kind", "4/Kind", "5/Kind", "Royal Flush"};
+    for (int k = 1; k <= 18; ++k)
+        if (auto* b = Find<QPushButton>(QStringLiteral("Command%1").arg(k))) {
+            EXPECT_EQ(b->text(), captions[k - 1]);
+        }
+    EXPECT_EQ(Find<QPushButton>("SSCommand1")->text(), "ROLL DICE");
+    EXPECT_EQ(Find<QPushButton>("SSCommand2")->text(), "Accept");
+    EXPECT_EQ(Find<QLabel>("SSPanel22")->text(), "Available Poker Hands");
+    EXPECT_EQ(Find<QLabel>("SSPanel24")->text(), "Hole #");
+    EXPECT_EQ(Find<QLabel>("SSPanel25")->text(), "Yards");
+    EXPECT_EQ(Find<QLabel>("SSPanel26")->text(), "Player");
+
+    QLabel* par = Find<QLabel>("HolePar_20");
+    EXPECT_EQ(par->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(par->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QLabel* cell = Find<QLabel>("Golfer3_18");
+    EXPECT_EQ(cell->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(cell->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(Find<QLabel>("DieTotal")->palette().color(QPalette::Window), QColor(0, 255, 255));
+
+    EXPECT_EQ(Find<QLabel>("Note")->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(Find<QLabel>("Note")->font().bold());
+    EXPECT_EQ(Find<QLabel>("Hacker")->font().pointSizeF(), 12.0);
+    for (const char* name : {"HoleNum", "Distance", "RollNum"}) {
+        EXPECT_EQ(Find<QLabel>(name)->font().pointSizeF(), 9.75) << name;
+        EXPECT_TRUE(Find<QLabel>(name)->font().bold()) << name;
+    }
+}
+
+TEST_F(MainWindowLayout, ToolbarHasFourPictureButtonsWithTips) {
+    auto* bar = Find<QToolBar>("Toolbar1");
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> actions = bar->actions();
+    ASSERT_EQ(actions.size(), 4);
+    const char* keys[4] = {"btn1", "btn2", "btn3", "btn4"};
+    const char* tips[4] = {"New Game setup", "Add a New Course File", "Best Scores", "Help"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(actions[i]->objectName(), keys[i]);
+        EXPECT_EQ(actions[i]->toolTip(), tips[i]);
+        EXPECT_TRUE(actions[i]->text().isEmpty());
+        EXPECT_FALSE(actions[i]->icon().isNull());
+    }
+    EXPECT_EQ(bar->iconSize(), QSize(32, 32));
+}
+
+TEST_F(MainWindowLayout, MenusHoldTheirItems) {
+    const QList<QAction*> top = window.menuBar()->actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_EQ(top[0]->text(), "&Game");
+    EXPECT_EQ(top[1]->text(), "&Options");
+    EXPECT_EQ(top[2]->text(), "&About");
+    EXPECT_EQ(top[2]->menu(), nullptr);  // a menu-bar item without a drop-down
+
+    const QList<QAction*> game = top[0]->menu()->actions();
+    ASSERT_EQ(game.size(), 3);
+    EXPECT_EQ(game[0]->text(), "New Game");
+    EXPECT_TRUE(game[1]->isSeparator());
+    EXPECT_EQ(game[2]->text(), "Exit");
+
+    EXPECT_EQ(top[1]->menu()->objectName(), "opt_cmd");
+    auto* sounds = window.findChild<QAction*>("Sounds_cmd");
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(top[1]->menu()->actions().value(0), sounds);
+}
+
+}  // namespace
+}  // namespace teeroll
