@@ -1,0 +1,209 @@
+#include "courses/editor/course_editor.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
+
+#include "courses/course_file.h"
+#include "courses/editor/hole_box.h"
+#include "engine/number_text.h"
+#include "ui/centre_window.h"
+#include "ui/classic_widgets.h"
+#include "ui/twips.h"
+
+namespace teeroll {
+namespace {
+
+// The boxes' design numbers, holes 1 to 18.
+constexpr int kParBoxes[kHoles] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+constexpr int kYardsBoxes[kHoles] = {3, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41};
+
+int ColumnLeft(int hole) { return 1260 + 540 * ((hole - 1) % 9); }
+
+QFrame* MakeBox(QWidget* parent, const QString& name, const QRect& rect) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(rect);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setFont(SansFont(8.25, true));
+    return frame;
+}
+
+QLabel* MakeHeader(QWidget* parent, int number, const QRect& rect, const QString& text) {
+    QLabel* header = MakeBorderedLabel(parent, QStringLiteral("Label%1").arg(number), rect);
+    header->setText(text);
+    header->setAlignment(Qt::AlignCenter);
+    SetLabelColours(*header, parent->palette().color(QPalette::Text), parent->palette().color(QPalette::Base));
+    return header;
+}
+
+QLabel* MakeRowTitle(QWidget* parent, int number, int top, const QString& text) {
+    QLabel* title = MakeLabel(parent, QStringLiteral("Label%1").arg(number), TwipRect(240, top, 855, 285), text);
+    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return title;
+}
+
+QLabel* MakeSum(QWidget* parent, int number, int top) {
+    QLabel* sum = MakeBorderedLabel(parent, QStringLiteral("Label%1").arg(number), TwipRect(6120, top, 555, 285));
+    sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetLabelColours(*sum, Qt::black, Qt::white);
+    return sum;
+}
+
+QPushButton* MakeButton(QWidget* parent, int number, const QRect& rect, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QStringLiteral("Command%1").arg(number));
+    button->setGeometry(rect);
+    // Enter in a box would otherwise press a default button without the box losing the focus.
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+QString AskCourseSavePath(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Create a NEW COURSE File"), QDir::currentPath(),
+                       QStringLiteral("Course Files (*.gpf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("gpf"));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+CourseEditor::CourseEditor(Effects& effects, QWidget* parent, SavePathAsker askPath)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      effects_(effects),
+      askPath_(std::move(askPath)) {
+    setObjectName(QStringLiteral("setup2"));
+    setWindowTitle(QStringLiteral("New Course Information"));
+    setModal(true);
+    resize(Px(8355), Px(4365));  // resizable, but the controls keep their places
+
+    BuildNameRow();
+    BuildGrid();
+
+    QPushButton* save = MakeButton(this, 1, TwipRect(7200, 120, 1005, 375), QStringLiteral("Save"));
+    QPushButton* cancel = MakeButton(this, 2, TwipRect(7200, 600, 990, 375), QStringLiteral("Cancel"));
+    QPushButton* help = MakeButton(this, 3, TwipRect(7200, 1080, 975, 375), QStringLiteral("Help"));
+    connect(save, &QPushButton::clicked, this, [this] { SaveClicked(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { HelpClicked(); });
+
+    // The whole par line, front and back nine, comes before the yards.
+    QWidget* previous = name_;
+    for (HoleBox* box : par_) setTabOrder(std::exchange(previous, box), box);
+    for (HoleBox* box : yards_) setTabOrder(std::exchange(previous, box), box);
+    for (QWidget* button : {static_cast<QWidget*>(save), static_cast<QWidget*>(cancel), static_cast<QWidget*>(help)})
+        setTabOrder(std::exchange(previous, button), button);
+    name_->setFocus();
+
+    CentreWindow(*this, MainWindowForCentring());
+}
+
+void CourseEditor::BuildNameRow() {
+    QFrame* row = MakeBox(this, QStringLiteral("Picture1"), TwipRect(120, 90, 6975, 645));
+    QLabel* caption = MakeLabel(row, QStringLiteral("Label26"), TwipRect(120, 120, 975, 375),
+                                QStringLiteral("Golf Course Name:"));
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setWordWrap(true);
+    name_ = new QLineEdit(row);
+    name_->setObjectName(QStringLiteral("Text2"));
+    name_->setGeometry(TwipRect(1200, 120, 3135, 330));
+}
+
+void CourseEditor::BuildGrid() {
+    QFrame* grid = MakeBox(this, QStringLiteral("Picture2"), TwipRect(120, 840, 6975, 3255));
+    MakeLabel(grid, QStringLiteral("Label31"), TwipRect(240, 75, 2775, 255),
+              QStringLiteral("Enter Par and  Yardage for each Hole"));
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        const int headerTop = hole <= 9 ? 450 : 1800;
+        MakeHeader(grid, hole, TwipRect(ColumnLeft(hole), headerTop, 450, 225), QString::number(hole));
+    }
+    MakeHeader(grid, 10, TwipRect(6120, 450, 555, 225), QStringLiteral("In"));
+    MakeHeader(grid, 20, TwipRect(6120, 1800, 555, 225), QStringLiteral("Out"));
+    MakeRowTitle(grid, 32, 720, QStringLiteral("Par:"));
+    MakeRowTitle(grid, 33, 1080, QStringLiteral("Yards:"));
+    MakeRowTitle(grid, 35, 2160, QStringLiteral("Par:"));
+    MakeRowTitle(grid, 36, 2520, QStringLiteral("Yards:"));
+
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        const bool front = hole <= 9;
+        for (HoleBoxKind kind : {HoleBoxKind::Par, HoleBoxKind::Yards}) {
+            const bool par = kind == HoleBoxKind::Par;
+            auto* box = new HoleBox(kind, grid);
+            box->setObjectName(QStringLiteral("Text%1").arg(par ? kParBoxes[hole - 1] : kYardsBoxes[hole - 1]));
+            const int top = front ? (par ? 720 : 1080) : (par ? 2160 : 2520);
+            box->setGeometry(TwipRect(ColumnLeft(hole), top, 465, 285));
+            box->onFocusLost = [this, hole, kind] { StoreAndSum(hole, kind); };
+            (par ? par_ : yards_)[static_cast<std::size_t>(hole - 1)] = box;
+        }
+    }
+    parFront_ = MakeSum(grid, 21, 720);
+    yardsFront_ = MakeSum(grid, 23, 1080);
+    parBack_ = MakeSum(grid, 22, 2160);
+    yardsBack_ = MakeSum(grid, 24, 2520);
+}
+
+void CourseEditor::StoreAndSum(int hole, HoleBoxKind kind) {
+    const bool par = kind == HoleBoxKind::Par;
+    const bool front = hole <= 9;
+    OneBased<Int16, kHoles>& values = par ? entry_.Par : entry_.Yards;
+    const HoleBox* box = (par ? par_ : yards_)[static_cast<std::size_t>(hole - 1)];
+    values[hole] = StoredValue(box->text().toStdString());
+    QLabel* sum = par ? (front ? parFront_ : parBack_) : (front ? yardsFront_ : yardsBack_);
+    sum->setText(QString::fromStdString(NumberText(NineHoleSum(values, front ? 1 : 10))));
+}
+
+void CourseEditor::SaveClicked() {
+    // A value typed just before Save counts, however Save was reached.
+    if (auto* box = qobject_cast<HoleBox*>(focusWidget()); box && box->onFocusLost) box->onFocusLost();
+
+    if (const std::optional<EditorMessage> missing = CheckCourseEntry(entry_)) {
+        effects_.ShowMessage(missing->Text, MessageIcon::Critical, missing->Title);
+        return;
+    }
+    const QString chosen = askPath_(this);
+    if (chosen.isEmpty()) return;
+
+    Course course;
+    course.CourseName = name_->text().toStdString();
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        course.CoursePar[hole] = entry_.Par[hole];
+        course.CourseYards[hole] = entry_.Yards[hole];
+    }
+    const std::string path = chosen.toStdString();
+    if (const std::string error = WriteCourseFile(path, course); !error.empty()) {
+        // The typing is still here; the user may choose another place.
+        effects_.ShowMessage("Unable to create a New Course file.\r\n\r\n" + error, MessageIcon::Critical,
+                             "Course File Error!");
+        return;
+    }
+    savedPath_ = path;
+}
+
+void CourseEditor::HelpClicked() {
+    effects_.ShowMessage(kEntryHelpMessage.Text, MessageIcon::Exclamation, kEntryHelpMessage.Title);
+}
+
+void CourseEditor::keyPressEvent(QKeyEvent* event) {
+    // Only Cancel and the close box leave; a stray Escape must not lose the typing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void OpenCourseEditor(Effects& effects, QWidget* parent) {
+    CourseEditor editor(effects, parent);
+    editor.exec();
+}
+
+}  // namespace teeroll

@@ -1,0 +1,79 @@
+#include "results/windows/best_scores_window.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+#include "ui/centre_window.h"
+#include "ui/classic_widgets.h"
+#include "ui/twips.h"
+
+namespace teeroll {
+namespace {
+
+const QColor kBrightGreen(0, 255, 0);
+const QString kBackground = QStringLiteral(":/results/best_scores_background.svg");
+constexpr QSize kBackgroundSize(300, 250);  // drawn unscaled; what does not fit is cut off
+
+constexpr int kRowTops[kBestScoreRows] = {405, 735, 1065, 1395, 1725, 2070, 2400, 2745, 3075, 3405};
+
+int ScoreTop(int row) {
+    if (row == 6) return 2415;
+    if (row == 9) return 3390;
+    return kRowTops[row];
+}
+
+QLabel* MakeCell(QWidget* parent, int number, const QRect& rect, const std::string& text) {
+    QLabel* cell = MakeLabel(parent, QStringLiteral("Label%1").arg(number), rect,
+                             QString::fromStdString(text));
+    SetLabelColours(*cell, Qt::black, kBrightGreen);
+    return cell;
+}
+
+}  // namespace
+
+BestScoresWindow::BestScoresWindow(const BestScoresView& view, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      background_(new QSvgRenderer(kBackground, this)) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Best Scores"));
+    setModal(true);
+    setFixedSize(Px(3945), Px(3795));
+
+    MakePanel(this, QStringLiteral("SSPanel1"), TwipRect(90, 90, 1110, 255), QStringLiteral(" Player"));
+    MakePanel(this, QStringLiteral("SSPanel2"), TwipRect(1215, 90, 525, 255), QStringLiteral("Score"));
+    MakePanel(this, QStringLiteral("SSPanel3"), TwipRect(1770, 90, 1995, 255),
+              QString::fromStdString(view.Heading));
+
+    for (int row = 0; row < kBestScoreRows; ++row) {
+        const int left = row < 5 ? 90 : 105;
+        MakeCell(this, 3 + row, TwipRect(left, kRowTops[row], 1095, 255), view.Rows[row].Name);
+        MakeCell(this, 13 + row, TwipRect(1290, ScoreTop(row), 375, 255), view.Rows[row].Score);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(TwipRect(2970, 3240, 825, 375));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    CentreWindow(*this, MainWindowForCentring());
+}
+
+void BestScoresWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kBrightGreen);
+    background_->render(&painter, QRectF(QPointF(0, 0), kBackgroundSize));
+}
+
+void OpenBestScores(GameState& state, Effects& effects, QWidget* parent) {
+    const BestScoresView view = PrepareBestScores(state);
+    if (!view.ShowWindow) {
+        effects.ShowMessage(view.Message, view.Icon, "");
+        return;
+    }
+    BestScoresWindow window(view, parent);
+    window.exec();
+}
+
+}  // namespace teeroll

@@ -1,0 +1,124 @@
+#include "results/windows/end_of_game_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/centre_window.h"
+#include "ui/classic_widgets.h"
+#include "ui/twips.h"
+
+namespace teeroll {
+namespace {
+
+constexpr int kRowTops[kSeats] = {720, 1080, 1440, 1800};
+constexpr int kCellHeight = 255;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* MakeCell(QWidget* frame, int number, int left, int width, int row, const std::string& text) {
+    QLabel* cell = MakeBorderedLabel(frame, QStringLiteral("Label%1").arg(number),
+                                     TwipRect(left, kRowTops[row], width, kCellHeight));
+    SetLabelColours(*cell, Qt::black, Qt::white);
+    cell->setText(Text(text));
+    return cell;
+}
+
+QLabel* MakeHead(QWidget* frame, int number, const QRect& rect, const QString& text) {
+    QLabel* head = MakeLabel(frame, QStringLiteral("Label%1").arg(number), rect, text);
+    head->setWordWrap(true);
+    head->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return head;
+}
+
+}  // namespace
+
+EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      game_(game),
+      effects_(effects) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("End of Game"));
+    setModal(true);
+    setFixedSize(Px(6645), Px(2760));
+
+    auto* review = new QGroupBox(QStringLiteral("Game Review"), this);
+    review->setObjectName(QStringLiteral("SSFrame1"));
+    review->setGeometry(TwipRect(120, 240, 3975, 2295));
+    MakeHead(review, 5, TwipRect(90, 360, 1695, kCellHeight), QStringLiteral("Player"));
+    MakeHead(review, 22, TwipRect(1920, 360, 375, kCellHeight), QStringLiteral("Ft.9"));
+    MakeHead(review, 23, TwipRect(2400, 360, 375, kCellHeight), QStringLiteral("Bk.9"));
+    MakeHead(review, 24, TwipRect(2880, 360, 375, kCellHeight), QStringLiteral("Total"));
+    MakeHead(review, 25, TwipRect(3360, 240, 495, 375), QStringLiteral("Skins Won"));
+
+    auto* games = new QGroupBox(this);
+    games->setObjectName(QStringLiteral("SSFrame2"));
+    games->setGeometry(TwipRect(4200, 240, 1215, 2295));
+    MakeHead(games, 30, TwipRect(120, 240, 975, 375), QStringLiteral("Total Games        Won"));
+
+    auto* newGame = new QPushButton(QStringLiteral("New Game"), this);
+    newGame->setObjectName(QStringLiteral("Command1"));
+    newGame->setGeometry(TwipRect(5490, 360, 975, 375));
+    newGame->setDefault(true);
+    connect(newGame, &QPushButton::clicked, this, [this] { NewGameClicked(); });
+
+    CentreWindow(*this, MainWindowForCentring());
+
+    results_ = ConcludeGame(game_.State(), game_.Display());
+    for (int p = 1; p <= kSeats; ++p) {
+        const EndOfGameRow& row = results_.Rows[p];
+        const int i = p - 1;
+        MakeCell(review, 1 + i, 120, 1695, i, row.Name);
+        MakeCell(review, 6 + i, 1920, 375, i, row.Front);
+        MakeCell(review, 10 + i, 2400, 375, i, row.Back);
+        MakeCell(review, 14 + i, 2880, 375, i, row.Total);
+        MakeCell(review, 18 + i, 3360, 375, i, row.Skins);
+        MakeCell(games, 26 + i, 360, 375, i, row.Games);
+    }
+    recordError_ = RecordFinishedGame(game_.State(), results_.Entries);
+}
+
+void EndOfGameWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (recordError_.empty() || errorTold_) return;
+    errorTold_ = true;
+    // Over the window, once it stands, so that the user sees which results went unsaved.
+    QTimer::singleShot(0, this, [this] {
+        effects_.ShowMessage(recordError_, MessageIcon::Exclamation, "");
+    });
+}
+
+void EndOfGameWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape would reject the dialog; only "New Game" leaves this window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void EndOfGameWindow::closeEvent(QCloseEvent* event) {
+    if (leaving_) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+}
+
+void EndOfGameWindow::NewGameClicked() {
+    game_.StartGame();
+    leaving_ = true;
+    accept();
+}
+
+void OpenEndOfGame(Game& game, Effects& effects, QWidget* parent,
+                   const std::function<void()>& refreshMain) {
+    EndOfGameWindow window(game, effects, parent);
+    if (refreshMain) refreshMain();
+    window.exec();
+}
+
+}  // namespace teeroll
