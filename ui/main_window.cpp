@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "results/windows/end_of_game_window.h"
 #include "setup/new_game_dialog.h"
 #include "ui/centre_window.h"
 #include "ui/classic_widgets.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(Px(1470), Px(1455));
     SetMainWindowForCentring(this);
+    onEndOfGame = [this] { OpenEndOfGame(game_, effects_, this, [this] { Render(); }); };
     Render();
 }
 

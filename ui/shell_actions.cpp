@@ -2,11 +2,14 @@
 
 #include "ui/main_window.h"
 
+#include "courses/editor/course_editor.h"
+#include "results/windows/best_scores_window.h"
+
 namespace teeroll {
 
-void MainWindow::OpenCourseEditor() {}
+void MainWindow::OpenCourseEditor() { teeroll::OpenCourseEditor(effects_, this); }
 
-void MainWindow::OpenBestScores() {}
+void MainWindow::OpenBestScores() { teeroll::OpenBestScores(game_.State(), effects_, this); }
 
 void MainWindow::ShowHelp() {}
 

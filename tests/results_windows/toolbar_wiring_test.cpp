@@ -1,0 +1,101 @@
+// The main window reaches these windows: toolbar buttons 2 and 3, and the last turn of a game.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "courses/course_file.h"
+#include "tests/courses/temp_folder.h"
+#include "tests/engine/game_fixture.h"
+#include "tests/results_windows/when_modal.h"
+#include "ui/classic_widgets.h"
+#include "ui/main_window.h"
+#include "ui/picture_store.h"
+
+namespace teeroll::testing {
+namespace {
+
+class ToolbarWiringTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    QString previous = QDir::currentPath();
+    ScriptedRandom random;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        QDir::setCurrent(QString::fromStdString(folder.Path()));
+        window = std::make_unique<MainWindow>(random);
+        window->show();
+    }
+    void TearDown() override {
+        window.reset();
+        QDir::setCurrent(previous);
+    }
+    GameState& State() { return window->GameEngine().State(); }
+};
+
+TEST_F(ToolbarWiringTest, BestScoresButtonBeforeAnyGameTellsToStartOne) {
+    QString text;
+    WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->objectName().toStdString();
+        text = box->text();
+        box->accept();
+    });
+    window->ToolbarClicked(3);
+    EXPECT_EQ(text, "You must first start a game.");
+}
+
+TEST_F(ToolbarWiringTest, CourseEditorButtonOpensTheEditorOverTheGame) {
+    State().CourseFile = "Lakes.gpf";
+    QString opened;
+    WhenModalShows([&](QWidget* modal) {
+        opened = modal->objectName();
+        QTest::mouseClick(modal->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    });
+    window->ToolbarClicked(2);
+    EXPECT_EQ(opened, "setup2");
+    EXPECT_EQ(State().CourseFile, "Lakes.gpf");
+}
+
+TEST_F(ToolbarWiringTest, LastTurnOpensEndOfGameOverBlankDiceAndNewGameStartsAgain) {
+    GameState& s = State();
+    s.PlayerNames[1] = "Ann";
+    s.PlayerCount = 1;
+    for (int hole = 1; hole <= 18; ++hole) {
+        s.CoursePar[hole] = static_cast<Int16>(kPars[static_cast<std::size_t>(hole - 1)]);
+        s.CourseYards[hole] = 300;
+    }
+    s.CourseFile = "Lakes.gpf";
+    window->GameEngine().StartGame();
+    window->Render();
+
+    QStringList diceWhileOpen;
+    QString opened;
+    WhenModalShows([&](QWidget* modal) {
+        opened = modal->objectName();
+        for (int image = 6; image <= 10; ++image)
+            diceWhileOpen << window->findChild<PictureView*>(QStringLiteral("Image%1").arg(image))->Picture();
+        QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    // A birdie on every hole: made on the first roll, then accepted.
+    for (HandCategory category = 1; category <= 18; ++category) {
+        const Hand hand = MadeHand(category);
+        random.PushTarget(HandSum(hand));
+        for (const auto& die : hand) random.PushDie(die[0], die[1]);
+        window->RollClicked();
+        window->AcceptClicked();
+        window->CategoryClicked(category);
+    }
+
+    EXPECT_EQ(opened, "Form5");
+    EXPECT_EQ(diceWhileOpen, QStringList(5, PictureStore::DieName(kBlankPicture)));
+    EXPECT_EQ(folder.Read("Lakes.dat"), "\"Ann\",54\r\n");
+    EXPECT_EQ(s.TurnsLeft, 18);  // New Game has started the next game
+}
+
+}  // namespace
+}  // namespace teeroll::testing
