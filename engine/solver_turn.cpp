@@ -13,6 +13,7 @@ namespace teeroll::solver {
 namespace {
 
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+using Wide = double __attribute__((vector_size(kLanes * sizeof(double))));
 // Without the wide units enabled the compiler would align Lanes to 16 bytes only, and the
 // wide clones of the kernel need 64.
 struct alignas(64) Block {
@@ -42,7 +43,7 @@ struct Tables {
     // Each keep's one-die-smaller keeps, the last repeated to fill five; id 0 has none.
     std::vector<std::array<std::uint16_t, 5>> parents;
     std::vector<Claims> claims;  // by number of categories made
-    std::vector<float> weight;   // per roll
+    std::vector<double> weight;  // per roll
 
     explicit Tables(FiveKindRule rule) {
         const DiceSpace& ds = DiceSpace::Get();
@@ -63,7 +64,7 @@ struct Tables {
                 c.categories[c.count++] = static_cast<std::uint8_t>(std::countr_zero(m));
             }
             claims.push_back(c);
-            weight.push_back(static_cast<float>(ds.Weight(r)));
+            weight.push_back(ds.Weight(r));
         }
         std::stable_sort(claims.begin(), claims.end(),
                          [](const Claims& a, const Claims& b) { return a.count < b.count; });
@@ -149,15 +150,16 @@ void RunTurn(const Tables& t, const Block* claimValue, const Block& target, Bloc
     if (before2) std::memcpy(before2, v, sizeof(Block) * static_cast<std::size_t>(t.count));
     BestKeep(t, v);
 
-    // The first roll throws all five dice: weigh each roll by its chance.
-    Lanes total = Lanes{};
+    // The first roll throws all five dice: weigh each roll by its chance. Thousands of
+    // small terms: in floats their sum would lose the fifth decimal.
+    Wide total = Wide{};
     for (int r = 0; r < rolls; ++r) {
         Lanes x = accept[r].v - one;
         MinInto(x, dump);
         MinInto(x, roll[r].v);
-        total += (Lanes{} + t.weight[r]) * x;
+        total += (Wide{} + t.weight[r]) * __builtin_convertvector(x, Wide);
     }
-    out.v = total;
+    out.v = __builtin_convertvector(total, Lanes);
 }
 
 }  // namespace
