@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "courses/course_file.h"
@@ -21,6 +23,19 @@ namespace {
 // The boxes' design numbers, holes 1 to 18.
 constexpr int kParBoxes[kHoles] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 constexpr int kYardsBoxes[kHoles] = {3, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41};
+
+// The layout was drawn for a narrower system font: a wrapped caption that does not fit its
+// box is set smaller rather than cut off.
+void ShrinkToFit(QLabel& label) {
+    const int flags = Qt::TextWordWrap | int(label.alignment());
+    QFont font = label.font();
+    while (font.pointSizeF() > 6) {
+        const QRect need = QFontMetrics(font).boundingRect(label.contentsRect(), flags, label.text());
+        if (need.width() <= label.contentsRect().width() && need.height() <= label.contentsRect().height()) break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label.setFont(font);
+}
 
 int ColumnLeft(int hole) { return 1260 + 540 * ((hole - 1) % 9); }
 
@@ -113,6 +128,7 @@ void CourseEditor::BuildNameRow() {
                                 QStringLiteral("Golf Course Name:"));
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setWordWrap(true);
+    ShrinkToFit(*caption);
     name_ = new QLineEdit(row);
     name_->setObjectName(QStringLiteral("Text2"));
     name_->setGeometry(TwipRect(1200, 120, 3135, 330));
@@ -120,8 +136,10 @@ void CourseEditor::BuildNameRow() {
 
 void CourseEditor::BuildGrid() {
     QFrame* grid = MakeBox(this, QStringLiteral("Picture2"), TwipRect(120, 840, 6975, 3255));
-    MakeLabel(grid, QStringLiteral("Label31"), TwipRect(240, 75, 2775, 255),
-              QStringLiteral("Enter Par and  Yardage for each Hole"));
+    QLabel* title = MakeLabel(grid, QStringLiteral("Label31"), TwipRect(240, 75, 2775, 255),
+                              QStringLiteral("Enter Par and  Yardage for each Hole"));
+    // There is room to its right for a wider font than the layout was drawn for.
+    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
     for (int hole = 1; hole <= kHoles; ++hole) {
         const int headerTop = hole <= 9 ? 450 : 1800;
         MakeHeader(grid, hole, TwipRect(ColumnLeft(hole), headerTop, 450, 225), QString::number(hole));

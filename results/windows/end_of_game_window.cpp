@@ -1,6 +1,7 @@
 #include "results/windows/end_of_game_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,19 @@ namespace {
 
 constexpr int kRowTops[kSeats] = {720, 1080, 1440, 1800};
 constexpr int kCellHeight = 255;
+
+// The layout was drawn for a narrower system font: a wrapped caption that does not fit its
+// box is set smaller rather than cut off.
+void ShrinkToFit(QLabel& label) {
+    const int flags = Qt::TextWordWrap | int(label.alignment());
+    QFont font = label.font();
+    while (font.pointSizeF() > 6) {
+        const QRect need = QFontMetrics(font).boundingRect(label.contentsRect(), flags, label.text());
+        if (need.width() <= label.contentsRect().width() && need.height() <= label.contentsRect().height()) break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label.setFont(font);
+}
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -52,12 +66,12 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
     MakeHead(review, 22, TwipRect(1920, 360, 375, kCellHeight), QStringLiteral("Ft.9"));
     MakeHead(review, 23, TwipRect(2400, 360, 375, kCellHeight), QStringLiteral("Bk.9"));
     MakeHead(review, 24, TwipRect(2880, 360, 375, kCellHeight), QStringLiteral("Total"));
-    MakeHead(review, 25, TwipRect(3360, 240, 495, 375), QStringLiteral("Skins Won"));
+    ShrinkToFit(*MakeHead(review, 25, TwipRect(3360, 240, 495, 375), QStringLiteral("Skins Won")));
 
     auto* games = new QGroupBox(this);
     games->setObjectName(QStringLiteral("SSFrame2"));
     games->setGeometry(TwipRect(4200, 240, 1215, 2295));
-    MakeHead(games, 30, TwipRect(120, 240, 975, 375), QStringLiteral("Total Games        Won"));
+    ShrinkToFit(*MakeHead(games, 30, TwipRect(120, 240, 975, 375), QStringLiteral("Total Games        Won")));
 
     auto* newGame = new QPushButton(QStringLiteral("New Game"), this);
     newGame->setObjectName(QStringLiteral("Command1"));
