@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -49,16 +51,37 @@ TEST_F(ToolbarWiringTest, BestScoresButtonBeforeAnyGameTellsToStartOne) {
     EXPECT_EQ(text, "You must first start a game.");
 }
 
-TEST_F(ToolbarWiringTest, CourseEditorButtonOpensTheEditorOverTheGame) {
+TEST_F(ToolbarWiringTest, CourseSavedFromTheEditorLeavesTheGamesCourseAlone) {
     State().CourseFile = "Lakes.gpf";
+    State().BestScoresFile = "Lakes.dat";
+    State().CourseName = "Lakeside";
     QString opened;
-    WhenModalShows([&](QWidget* modal) {
-        opened = modal->objectName();
-        QTest::mouseClick(modal->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    WhenModalShows([&](QWidget* editor) {
+        opened = editor->objectName();
+        for (QLineEdit* box : editor->findChildren<QLineEdit*>()) {
+            if (box->objectName() == "Text2") continue;
+            box->setFocus();
+            box->setText("4");
+        }
+        WhenModalShows([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr) << dialog->objectName().toStdString();
+            files->selectFile("New");
+            static_cast<QDialog*>(files)->accept();  // as its Save button does
+        });
+        QTest::mouseClick(editor->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(editor->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     });
     window->ToolbarClicked(2);
+
     EXPECT_EQ(opened, "setup2");
+    const CourseReadResult saved = ReadCourseFile(folder.File("New.gpf"));
+    ASSERT_TRUE(saved.course) << saved.error;
+    EXPECT_EQ(saved.course->CourseName, "");  // the name box was left empty
+    EXPECT_EQ(saved.course->CourseYards[18], 4);
     EXPECT_EQ(State().CourseFile, "Lakes.gpf");
+    EXPECT_EQ(State().BestScoresFile, "Lakes.dat");
+    EXPECT_EQ(State().CourseName, "Lakeside");
 }
 
 TEST_F(ToolbarWiringTest, LastTurnOpensEndOfGameOverBlankDiceAndNewGameStartsAgain) {
