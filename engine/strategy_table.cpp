@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 
 namespace teeroll {
@@ -63,33 +64,56 @@ std::string FormatStrategyBytes(const StrategyTable& table) {
     return out + payload;
 }
 
-StrategyReadResult ParseStrategyBytes(std::string_view bytes) {
+namespace {
+
+struct Header {
+    std::uint32_t rule = 0, crc = 0;
+};
+
+// Empty when the header and the file size agree with a table this program can read.
+std::string CheckHeader(std::string_view bytes, std::size_t fileSize, Header& header) {
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
-        return Fail("not a strategy table");
+        return "not a strategy table";
     if (GetWord(bytes, 8) != kVersion)
-        return Fail("strategy table version " + std::to_string(GetWord(bytes, 8)) + " is not 1");
+        return "strategy table version " + std::to_string(GetWord(bytes, 8)) + " is not 1";
     const std::uint32_t count = GetWord(bytes, 12);
     if (count != StrategyTable::kCount)
-        return Fail("strategy table holds " + std::to_string(count) + " values, not 262144");
-    const std::uint32_t rule = GetWord(bytes, 16);
-    if (rule > 1) return Fail("strategy table has an unknown rule " + std::to_string(rule));
-    if (bytes.size() != kHeaderSize + 4 * std::size_t{count})
-        return Fail("strategy table is " + std::to_string(bytes.size()) + " bytes long, not " +
-                    std::to_string(kHeaderSize + 4 * std::size_t{count}));
-    const std::string_view payload = bytes.substr(kHeaderSize);
-    if (Crc32(payload.data(), payload.size()) != GetWord(bytes, 20))
-        return Fail("strategy table checksum does not match");
+        return "strategy table holds " + std::to_string(count) + " values, not 262144";
+    header.rule = GetWord(bytes, 16);
+    if (header.rule > 1) return "strategy table has an unknown rule " + std::to_string(header.rule);
+    const std::size_t expected = kHeaderSize + 4 * std::size_t{count};
+    if (fileSize != expected)
+        return "strategy table is " + std::to_string(fileSize) + " bytes long, not " +
+               std::to_string(expected);
+    header.crc = GetWord(bytes, 20);
+    return {};
+}
 
-    std::vector<float> values(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        values[i] = std::bit_cast<float>(GetWord(payload, 4 * std::size_t{i}));
+// The values hold the payload's bytes as they lie in the file.
+StrategyReadResult FromPayload(std::vector<float> values, const Header& header) {
+    if (Crc32(values.data(), 4 * values.size()) != header.crc)
+        return Fail("strategy table checksum does not match");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if constexpr (std::endian::native == std::endian::big)
+            values[i] = std::bit_cast<float>(__builtin_bswap32(std::bit_cast<std::uint32_t>(values[i])));
         if (!std::isfinite(values[i]))
             return Fail("strategy table value " + std::to_string(i) + " is not a number");
     }
-    if (values[count - 1] != 0) return Fail("strategy table gives a finished game a value");
-    return {StrategyTable(std::move(values), rule == 0 ? solver::FiveKindRule::Never
-                                                       : solver::FiveKindRule::Always),
+    if (values.back() != 0) return Fail("strategy table gives a finished game a value");
+    return {StrategyTable(std::move(values), header.rule == 0 ? solver::FiveKindRule::Never
+                                                              : solver::FiveKindRule::Always),
             {}};
+}
+
+}  // namespace
+
+StrategyReadResult ParseStrategyBytes(std::string_view bytes) {
+    Header header;
+    if (std::string error = CheckHeader(bytes, bytes.size(), header); !error.empty())
+        return Fail(std::move(error));
+    std::vector<float> values(StrategyTable::kCount);
+    std::memcpy(values.data(), bytes.data() + kHeaderSize, 4 * values.size());
+    return FromPayload(std::move(values), header);
 }
 
 StrategyReadResult ReadStrategyTable(const std::string& path) {
@@ -98,10 +122,18 @@ StrategyReadResult ReadStrategyTable(const std::string& path) {
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0);
-    if (size < 0) return Fail("cannot read " + path);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) return Fail("cannot read " + path);
-    StrategyReadResult result = ParseStrategyBytes(bytes);
+    char head[kHeaderSize] = {};
+    if (size < 0 || !in.read(head, std::min<std::streamoff>(size, kHeaderSize)))
+        return Fail("cannot read " + path);
+    Header header;
+    const std::string_view headView(head, static_cast<std::size_t>(std::min<std::streamoff>(size, kHeaderSize)));
+    if (std::string error = CheckHeader(headView, static_cast<std::size_t>(size), header); !error.empty())
+        return Fail(path + ": " + error);
+    // Straight into the values: one buffer for a table read at every start.
+    std::vector<float> values(StrategyTable::kCount);
+    if (!in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(4 * values.size())))
+        return Fail("cannot read " + path);
+    StrategyReadResult result = FromPayload(std::move(values), header);
     if (!result.table) result.error = path + ": " + result.error;
     return result;
 }

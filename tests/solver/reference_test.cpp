@@ -43,7 +43,7 @@ std::vector<OpenSet> SetsOf(Shard shard) {
         case Shard::OneLeft: return {{kMixedHouse}, {kRoyalFlush}};
         case Shard::TwoLeft: return {{kMixedHouse, kFiveKind}};
         case Shard::TwoLeftChanceLow: return {};
-        case Shard::TwoLeftChanceHigh: return {{kChance}};
+        case Shard::TwoLeftChanceHigh: return {};  // chance: one target in the decisions
         }
     }
     std::vector<OpenSet> sets;
@@ -116,11 +116,10 @@ struct DecisionCase {
 };
 
 TEST(ReferenceDecisions, EveryChoiceMatchesOrderedDice) {
-    std::vector<DecisionCase> cases = {{{kMixedHouse, kFiveKind}, 17}};
+    std::vector<DecisionCase> cases = {{{kMixedHouse, kFiveKind}, 17}, {{kChance}, 24}};
     if (!kQuickRuns) {
         cases.push_back({{kChance, kLowStraight}, 15});
         cases.push_back({{kFlush, kRoyalFlush}, 9});
-        cases.push_back({{kChance}, 24});
     }
     ReferenceGame reference(FiveKindJudging::Never);
     const StrategyTable& table = LastTurnsTable(FiveKindRule::Never, 16);

@@ -16,7 +16,7 @@ namespace {
 // TEEROLL_SIMULATION_GAMES overrides the number of games, for longer runs by hand.
 int Games() {
     if (const char* games = std::getenv("TEEROLL_SIMULATION_GAMES")) return std::atoi(games);
-    return kQuickRuns ? 160 : 100000;
+    return kQuickRuns ? 320 : 100000;
 }
 
 TEST(Simulation, OptimalPlayScoresTheTableAndBeatsGreedy) {

@@ -117,10 +117,23 @@ TEST_F(StrategyTableFiles, FailuresAreReportedAndKeepTheOldFile) {
     ASSERT_TRUE(read.table) << read.error;
     EXPECT_EQ(read.table->Values(), SampleTable().Values());
 
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << "TEEROLLV";
-    const StrategyReadResult damaged = ReadStrategyTable(path);
-    EXPECT_FALSE(damaged.table);
-    EXPECT_NE(damaged.error.find(path), std::string::npos);
+    // The file reader checks the header before it reads the values.
+    const std::string good = FormatStrategyBytes(SampleTable());
+    std::string flipped = good;
+    flipped[5000] ^= 0x40;
+    const std::pair<std::string, const char*> files[] = {
+        {"TEEROLLV", "not a strategy table"},
+        {good.substr(0, good.size() - 4), "bytes long"},
+        {good + "x", "bytes long"},
+        {flipped, "checksum"},
+    };
+    for (const auto& [bytes, reason] : files) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        const StrategyReadResult damaged = ReadStrategyTable(path);
+        EXPECT_FALSE(damaged.table) << reason;
+        EXPECT_NE(damaged.error.find(path), std::string::npos) << damaged.error;
+        EXPECT_NE(damaged.error.find(reason), std::string::npos) << damaged.error;
+    }
 }
 
 TEST(CommittedStrategyTable, LiesBesideTheProgramsAndIsSane) {

@@ -1,0 +1,98 @@
+// Speed of the solver and of the Hint: a whole solve, one batch of turns, reading the table,
+// and the per-decision values behind one hint.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/hint.h"
+#include "engine/solver.h"
+#include "engine/strategy.h"
+#include "engine/strategy_table.h"
+
+namespace {
+
+using namespace teeroll;
+
+const StrategyTable& Table() {
+    static const StrategyTable table = [] {
+        StrategyReadResult read = ReadStrategyTable(TEEROLL_STRATEGY_TABLE);
+        if (!read.table) {
+            std::fprintf(stderr, "%s\n", read.error.c_str());
+            std::exit(1);
+        }
+        return std::move(*read.table);
+    }();
+    return table;
+}
+
+void BM_SolveWholeTable(benchmark::State& state) {
+    solver::SolveOptions options;
+    options.threads = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(solver::SolveValues(options));
+}
+BENCHMARK(BM_SolveWholeTable)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+
+// Sixteen turns of mid-game sets, chance open, one per lane.
+void BM_TurnBatchOf16(benchmark::State& state) {
+    std::vector<solver::TurnJob> jobs;
+    for (int t = 5; t < 21; ++t) jobs.push_back({0x0F0F0u, t});
+    solver::TurnBatch batch;
+    std::array<float, 16> out{};
+    for (auto _ : state) {
+        batch.Solve(jobs, Table().Values().data(), out.data());
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations() * 16);
+}
+BENCHMARK(BM_TurnBatchOf16)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadStrategyTable(benchmark::State& state) {
+    for (auto _ : state) {
+        StrategyReadResult read = ReadStrategyTable(TEEROLL_STRATEGY_TABLE);
+        if (!read.table) state.SkipWithError(read.error.c_str());
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(BM_ReadStrategyTable)->Unit(benchmark::kMillisecond);
+
+// One decision: solve the turn for the set and target, then value every choice.
+void BM_EvaluateChoices(benchmark::State& state) {
+    const int roll = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvaluateChoices(Table(), 0x01234u, 17, {6, 2, 6, 3, 1}, {1, 2, 2, 1, 2}, roll));
+}
+BENCHMARK(BM_EvaluateChoices)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+class SilentEffects : public Effects {
+public:
+    void ShowMessage(std::string_view, MessageIcon, std::string_view) override {}
+    int WaveOutputDevices() override { return 0; }
+    void PlayWave(std::string_view) override {}
+    void OpenEndOfGame() override {}
+    void OpenNewGame() override {}
+};
+
+// The whole Hint: a game after its first roll, three categories already claimed.
+void BM_HintText(benchmark::State& state) {
+    SilentEffects effects;
+    ClockRandom random(7);
+    Game game(effects, random);
+    GameState& s = game.State();
+    s.PlayerNames[1] = "Ann";
+    s.PlayerCount = 1;
+    for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
+    game.StartGame();
+    s.HandAvailable[1][kOnes] = s.HandAvailable[1][kFlush] = s.HandAvailable[1][kFullHouse] = 0;
+    game.RollDice();
+    for (auto _ : state) benchmark::DoNotOptimize(HintText(game.State(), Table()));
+}
+BENCHMARK(BM_HintText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
