@@ -58,6 +58,8 @@ TEST_F(ToolbarWiringTest, CourseSavedFromTheEditorLeavesTheGamesCourseAlone) {
     QString opened;
     WhenModalShows([&](QWidget* editor) {
         opened = editor->objectName();
+        // Boxes store what they hold as the focus leaves them, which needs an active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
         for (QLineEdit* box : editor->findChildren<QLineEdit*>()) {
             if (box->objectName() == "Text2") continue;
             box->setFocus();
@@ -65,7 +67,11 @@ TEST_F(ToolbarWiringTest, CourseSavedFromTheEditorLeavesTheGamesCourseAlone) {
         }
         WhenModalShows([&](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(files, nullptr) << dialog->objectName().toStdString();
+            if (!files) {
+                ADD_FAILURE() << "instead of the save dialog: " << dialog->objectName().toStdString();
+                dialog->close();
+                return;
+            }
             files->selectFile("New");
             static_cast<QDialog*>(files)->accept();  // as its Save button does
         });
