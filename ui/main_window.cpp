@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QToolBar>
+#include <QApplication>
 #include <QToolButton>
 
 #include "results/windows/end_of_game_window.h"
@@ -64,12 +64,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildToolbar(QWidget* canvas) {
-    toolbar_ = new QToolBar(canvas);
+    // A strip of flat picture buttons; a plain frame starts faster than QToolBar, which loads
+    // image plugins for its overflow arrow.
+    toolbar_ = new QFrame(canvas);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     toolbar_->setGeometry(0, 0, Px(9390), Px(630));
-    toolbar_->setMovable(false);
-    toolbar_->setFloatable(false);
-    toolbar_->setIconSize(QSize(32, 32));
     struct Button {
         const char* key;
         const QString& picture;
@@ -81,14 +81,19 @@ void MainWindow::BuildToolbar(QWidget* canvas) {
         {"btn3", picture::kToolTrophy, "Best Scores"},
         {"btn4", picture::kToolHelp, "Help"},
     };
+    const qreal dpr = qApp->devicePixelRatio();
     int position = 1;
     for (const Button& b : buttons) {
-        QIcon icon;
-        for (qreal dpr : {1.0, 2.0}) icon.addPixmap(PictureStore::Pixmap(b.picture, {32, 32}, dpr));
-        QAction* action = toolbar_->addAction(icon, QString());
+        auto* action = new QAction(QIcon(PictureStore::Pixmap(b.picture, {32, 32}, dpr)), QString(), toolbar_);
         action->setObjectName(QString::fromLatin1(b.key));
         action->setToolTip(QString::fromLatin1(b.tip));
-        toolbar_->widgetForAction(action)->setObjectName(QString::fromLatin1(b.key));
+        toolbar_->addAction(action);
+        auto* button = new QToolButton(toolbar_);
+        button->setObjectName(QString::fromLatin1(b.key));
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(32, 32));
+        button->setGeometry(3 + 39 * (position - 1), 2, 38, 38);
         connect(action, &QAction::triggered, this, [this, position] { ToolbarClicked(position); });
         ++position;
     }

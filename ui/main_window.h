@@ -13,7 +13,7 @@
 class QAction;
 class QLabel;
 class QPushButton;
-class QToolBar;
+class QFrame;
 
 namespace teeroll {
 
@@ -60,7 +60,7 @@ private:
     QtEffects effects_;
     Game game_;
 
-    QToolBar* toolbar_ = nullptr;
+    QFrame* toolbar_ = nullptr;
     QAction* soundsItem_ = nullptr;
     QLabel* hacker_ = nullptr;
     QLabel* rollNum_ = nullptr;

@@ -47,7 +47,7 @@ QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
 
 QIcon PictureStore::AppIcon() {
     QIcon icon;
-    for (int side : {16, 32, 48, 64, 128}) icon.addPixmap(Pixmap(picture::kAppIcon, {side, side}, 1.0));
+    for (int side : {32, 64}) icon.addPixmap(Pixmap(picture::kAppIcon, {side, side}, 1.0));
     return icon;
 }
 

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "tests/support/fakes.h"
@@ -146,7 +145,7 @@ TEST_F(MainWindowLayout, CaptionsAndColoursBeforeTheFirstGame) {
 }
 
 TEST_F(MainWindowLayout, ToolbarHasFourPictureButtonsWithTips) {
-    auto* bar = Find<QToolBar>("Toolbar1");
+    QWidget* bar = Find("Toolbar1");
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> actions = bar->actions();
     ASSERT_EQ(actions.size(), 4);
@@ -157,8 +156,12 @@ TEST_F(MainWindowLayout, ToolbarHasFourPictureButtonsWithTips) {
         EXPECT_EQ(actions[i]->toolTip(), tips[i]);
         EXPECT_TRUE(actions[i]->text().isEmpty());
         EXPECT_FALSE(actions[i]->icon().isNull());
+        auto* button = bar->findChild<QToolButton*>(keys[i]);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->defaultAction(), actions[i]);
+        EXPECT_EQ(button->iconSize(), QSize(32, 32));
+        EXPECT_TRUE(bar->rect().contains(button->geometry()));
     }
-    EXPECT_EQ(bar->iconSize(), QSize(32, 32));
 }
 
 TEST_F(MainWindowLayout, MenusHoldTheirItems) {

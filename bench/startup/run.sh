@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Start-up of Teeroll beside a bare Qt Widgets window of the same size, under Xvfb: the time
+# from launch to the New Game dialog painted over the main window (Teeroll) or to the window
+# painted (bare), and the resident memory at that point. Medians of RUNS runs (default 20),
+# the two programs taking turns so that other load on the machine hits both alike.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+runs=${RUNS:-20}
+
+cmake --preset default >/dev/null
+cmake --build --preset default --target teeroll >/dev/null
+cmake -S bench/startup -B build/bench-startup -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/bench-startup >/dev/null
+
+display=":$((200 + $$ % 500))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break || sleep 0.1
+done
+
+# Prints "microseconds rss_kib multimedia_loaded" for one launch of the given program.
+measure() {
+  local start out painted rss media
+  start=$(date +%s%N)
+  out=$(DISPLAY=$display TEEROLL_STARTUP_PROBE=1 timeout 30 "$@")
+  painted=$(awk '/^painted_ns/ {print $2}' <<<"$out")
+  rss=$(awk '/^rss_kib/ {print $2}' <<<"$out")
+  media=$(awk '/^multimedia_loaded/ {print $2}' <<<"$out")
+  echo "$(( (painted - start) / 1000 )) $rss ${media:-0}"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+teeroll_times=() bare_times=() teeroll_rss=() bare_rss=() media_loaded=0
+measure build/default/bin/teeroll >/dev/null  # warm the file cache
+measure build/bench-startup/bare_window >/dev/null
+for _ in $(seq "$runs"); do
+  read -r t r m < <(measure build/default/bin/teeroll)
+  teeroll_times+=("$t") teeroll_rss+=("$r")
+  media_loaded=$((media_loaded + m))
+  read -r t r _ < <(measure build/bench-startup/bare_window)
+  bare_times+=("$t") bare_rss+=("$r")
+done
+
+t_teeroll=$(printf '%s\n' "${teeroll_times[@]}" | median)
+t_bare=$(printf '%s\n' "${bare_times[@]}" | median)
+r_teeroll=$(printf '%s\n' "${teeroll_rss[@]}" | median)
+r_bare=$(printf '%s\n' "${bare_rss[@]}" | median)
+awk -v tt="$t_teeroll" -v tb="$t_bare" -v rt="$r_teeroll" -v rb="$r_bare" -v n="$runs" -v mm="$media_loaded" 'BEGIN {
+  printf "runs: %d each\n", n
+  printf "start-up to first paint, median: teeroll %.1f ms, bare window %.1f ms, ratio %.2f (limit 1.30)\n", tt / 1000, tb / 1000, tt / tb
+  printf "resident memory, median: teeroll %.1f MiB (limit 45), bare window %.1f MiB\n", rt / 1024, rb / 1024
+  printf "runs with Qt Multimedia loaded at start-up: %d\n", mm
+}'
