@@ -1,7 +1,10 @@
 #include "engine/hint.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/number_text.h"
 #include "engine/strategy.h"

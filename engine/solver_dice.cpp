@@ -14,16 +14,35 @@ std::uint64_t Key(const Multiset& m) {
     return key;
 }
 
+// C(n, k) for n up to 15 and k up to 5.
+constexpr auto kBinomial = [] {
+    std::array<std::array<int, 6>, 16> c{};
+    for (int n = 0; n < 16; ++n) {
+        c[n][0] = 1;
+        for (int k = 1; k <= std::min(n, 5); ++k) c[n][k] = c[n - 1][k - 1] + (k < n ? c[n - 1][k] : 0);
+    }
+    return c;
+}();
+
+// Multisets of each size before it: C(11 + size, size) multisets of `size` dice.
+constexpr std::array<int, 7> kRankStart = {0, 1, 13, 91, 455, 1820, 6188};
+
+// A dense number for every multiset of up to five dice: its faces sorted, a1 <= ... <= ak,
+// become the set {a_i + i - 1} of distinct numbers, ranked in colex order within its size.
+int Rank(const Multiset& m) {
+    int k = 0, rank = 0;
+    for (int f = 0; f < kFaces; ++f)
+        for (int j = 0; j < m[f]; ++j, ++k) {
+            if (k == 5) return -1;
+            rank += kBinomial[f + k][k + 1];
+        }
+    return kRankStart[k] + rank;
+}
+
 Multiset Twin(const Multiset& m) {
     Multiset t{};
     for (int f = 0; f < kFaces; ++f) t[f ^ 1] = m[f];
     return t;
-}
-
-int SizeOf(const Multiset& m) {
-    int n = 0;
-    for (int c : m) n += c;
-    return n;
 }
 
 // Every multiset of `left` more dice over faces from `face` on, appended in key order.
@@ -74,7 +93,7 @@ const DiceSpace& DiceSpace::Get() {
 }
 
 DiceSpace::DiceSpace() {
-    std::vector<std::pair<std::uint64_t, std::uint16_t>> index;
+    byRank_.assign(static_cast<std::size_t>(kRankStart[6]), 0);
     for (int size = 0; size <= 5; ++size) {
         sizeBegin_[size] = static_cast<int>(dice_.size());
         std::vector<Multiset> all;
@@ -86,16 +105,11 @@ DiceSpace::DiceSpace() {
             const auto id = static_cast<std::uint16_t>(dice_.size());
             dice_.push_back(d);
             size_.push_back(static_cast<std::uint8_t>(size));
-            index.emplace_back(Key(d), id);
-            if (twin != d) index.emplace_back(Key(twin), id);
+            byRank_[Rank(d)] = id;
+            byRank_[Rank(twin)] = id;
         }
     }
     sizeBegin_[6] = static_cast<int>(dice_.size());
-    std::sort(index.begin(), index.end());
-    for (const auto& [key, id] : index) {
-        keys_.push_back(key);
-        keyIds_.push_back(id);
-    }
 
     const int count = KeepCount();
     children_.resize(count);
@@ -138,10 +152,8 @@ DiceSpace::DiceSpace() {
 }
 
 int DiceSpace::Id(const Multiset& m) const {
-    if (SizeOf(m) > 5) return -1;
-    const auto it = std::lower_bound(keys_.begin(), keys_.end(), Key(m));
-    if (it == keys_.end() || *it != Key(m)) return -1;
-    return keyIds_[it - keys_.begin()];
+    const int rank = Rank(m);
+    return rank < 0 ? -1 : byRank_[rank];
 }
 
 }  // namespace teeroll::solver

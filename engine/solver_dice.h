@@ -61,8 +61,7 @@ private:
     std::vector<Multiset> dice_;
     std::vector<std::uint8_t> size_;
     std::array<int, 7> sizeBegin_{};
-    std::vector<std::uint64_t> keys_;  // sorted encodings of both twins, for Id()
-    std::vector<std::uint16_t> keyIds_;
+    std::vector<std::uint16_t> byRank_;  // id of every multiset, twins included, for Id()
     std::vector<std::array<std::uint16_t, kFaces>> children_;
     std::vector<std::uint16_t> parents_;
     std::vector<std::uint32_t> parentStart_;

@@ -120,13 +120,13 @@ void RunTurn(const Tables& t, const Block* claimValue, const Block& target, Bloc
     dump += two;
 
     // Chance is made in the lanes whose target is the roll's total.
-    Lanes chance[31];
+    Block chance[31];
     for (int sum = 5; sum <= 30; ++sum)
-        chance[sum] = target.v == (Lanes{} + static_cast<float>(sum)) ? claimValue[kChance - 1].v : inf;
+        chance[sum].v = target.v == (Lanes{} + static_cast<float>(sum)) ? claimValue[kChance - 1].v : inf;
 
     // The best made claim of each roll, without its roll's offset.
     for (const Tables::Claims& c : t.claims) {
-        Lanes a = chance[c.sum];
+        Lanes a = chance[c.sum].v;
         for (int k = 0; k < c.count; ++k) MinInto(a, claimValue[c.categories[k]].v);
         accept[c.roll].v = a;
     }

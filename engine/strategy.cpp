@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <tuple>
 
 namespace teeroll {
@@ -18,10 +19,14 @@ std::vector<TurnPlan> TurnPlan::SolveMany(const StrategyTable& table,
     for (const TurnJob& job : jobs)
         if (job.claimed >= solver::kAllCategories) return plans;
 
+    // A turn's buffers take a megabyte: fresh ones at every hint would cost more in page
+    // faults than the solve itself.
+    thread_local std::array<std::unique_ptr<solver::TurnBatch>, 2> batches;
+    thread_local solver::KeepTables keeps;
+    auto& batch = batches[table.Rule() == solver::FiveKindRule::Never ? 0 : 1];
+    if (!batch) batch = std::make_unique<solver::TurnBatch>(table.Rule());
     std::array<float, kLanes> out{};
-    solver::KeepTables keeps;
-    solver::TurnBatch batch(table.Rule());
-    batch.Solve(jobs, table.Values().data(), out.data(), &keeps);
+    batch->Solve(jobs, table.Values().data(), out.data(), &keeps);
 
     const std::size_t ids = keeps.before2.size() / kLanes;
     for (std::size_t lane = 0; lane < jobs.size(); ++lane) {
