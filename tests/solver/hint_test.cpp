@@ -136,6 +136,26 @@ TEST_F(HintTest, AfterTheThirdRollTheCheaperClaimComesFirst) {
                       }));
 }
 
+TEST_F(HintTest, FollowsTheCategoriesOfThePlayerWhoseTurnItIs) {
+    GameState& s = game.State();
+    s.PlayerNames[1] = "Ann";
+    s.PlayerNames[2] = "Bob";
+    s.PlayerCount = 2;
+    for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
+    game.StartGame();
+    s.HandAvailable[2].Fill(0);
+    s.HandAvailable[2][kSixes] = 1;
+
+    FirstRoll(17, {3, 1, 5, 2, 4}, {1, 1, 1, 1, 1});
+    EXPECT_EQ(Hint()[0], "Best: Accept and claim \"Royal Flush\".");
+    game.AcceptDice();
+    game.ClaimCategory(kRoyalFlush);
+
+    ASSERT_EQ(s.CurrentPlayer, 2);
+    FirstRoll(17, {3, 1, 5, 2, 4}, {1, 1, 1, 1, 1});
+    EXPECT_EQ(Hint()[0], "Best: Roll all five dice again.");
+}
+
 TEST_F(HintTest, ChangesNothingInTheGame) {
     Start();
     FirstRoll(9, {2, 2, 5, 1, 6}, {1, 2, 1, 1, 2});
