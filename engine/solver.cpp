@@ -1,6 +1,7 @@
 #include "engine/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -11,8 +12,20 @@
 namespace teeroll::solver {
 namespace {
 
-constexpr int kTargets = 26;  // chance targets 5 to 30
 constexpr ClaimedSet kChanceBit = 1u << (kChance - 1);
+
+// Turning every die's value v into 7 - v maps each category's hand onto a category's hand:
+// faces k and 7 - k, the two straights, and every other category onto itself; a total t
+// becomes 35 - t, and the targets 5 to 30 stay equally likely. So V(S) = V(Mirror(S)).
+ClaimedSet Mirror(ClaimedSet s) {
+    constexpr std::array<std::pair<int, int>, 4> kPairs = {
+        {{kOnes, kSixes}, {kTwos, kFives}, {kThrees, kFours}, {kLowStraight, kHighStraight}}};
+    for (const auto& [a, b] : kPairs) {
+        const ClaimedSet bitA = 1u << (a - 1), bitB = 1u << (b - 1);
+        if (!(s & bitA) != !(s & bitB)) s ^= bitA | bitB;
+    }
+    return s;
+}
 
 }  // namespace
 
@@ -25,13 +38,18 @@ std::vector<float> SolveValues(const SolveOptions& options) {
     for (ClaimedSet s = 0; s < kStates; ++s) layers[std::popcount(s)].push_back(s);
 
     for (int claimed = 17; claimed >= std::max(0, options.fewestClaimed); --claimed) {
-        // A set whose chance is open is a turn per target: its value is their average.
+        // A set whose chance is open is a turn per target: its value is their average. Of
+        // a set and its mirror only one is solved; a set that is its own mirror needs only
+        // the targets up to 17, whose mirrors 18 to 30 give the same turns.
         std::vector<TurnJob> jobs;
         for (ClaimedSet s : layers[claimed]) {
+            const ClaimedSet mirror = options.mirror ? Mirror(s) : s;
+            if (mirror < s) continue;
             if (s & kChanceBit) {
                 jobs.push_back({s, 0});
             } else {
-                for (int t = 5; t < 5 + kTargets; ++t) jobs.push_back({s, t});
+                const int last = mirror == s && options.mirror ? 17 : 30;
+                for (int t = 5; t <= last; ++t) jobs.push_back({s, t});
             }
         }
         std::vector<float> out(jobs.size());
@@ -52,10 +70,12 @@ std::vector<float> SolveValues(const SolveOptions& options) {
 
         for (std::size_t j = 0; j < jobs.size();) {
             const ClaimedSet s = jobs[j].claimed;
-            const std::size_t n = s & kChanceBit ? 1 : kTargets;
+            std::size_t n = 1;
+            while (j + n < jobs.size() && jobs[j + n].claimed == s) ++n;
             double sum = 0;
             for (std::size_t k = 0; k < n; ++k) sum += out[j + k];
             values[s] = static_cast<float>(sum / static_cast<double>(n));
+            if (options.mirror) values[Mirror(s)] = values[s];
             j += n;
         }
     }

@@ -16,6 +16,8 @@ struct SolveOptions {
     int threads = 2;
     // Sets with fewer claims are left NaN: a quick solve of the last turns of a game.
     int fewestClaimed = 0;
+    // Solve one of each pair of sets that mirror each other (values v and 7 - v swapped).
+    bool mirror = true;
 };
 
 // V indexed by claimed-set; V of the full set is 0.

@@ -13,7 +13,9 @@ namespace teeroll::solver {
 namespace {
 
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
-using Wide = double __attribute__((vector_size(kLanes * sizeof(double))));
+using Eight = float __attribute__((vector_size(8 * sizeof(float))));
+using Half = double __attribute__((vector_size(8 * sizeof(double))));
+static_assert(kLanes == 16, "the first roll's sum splits the lanes in two halves of eight");
 // Without the wide units enabled the compiler would align Lanes to 16 bytes only, and the
 // wide clones of the kernel need 64.
 struct alignas(64) Block {
@@ -152,14 +154,19 @@ void RunTurn(const Tables& t, const Block* claimValue, const Block& target, Bloc
 
     // The first roll throws all five dice: weigh each roll by its chance. Thousands of
     // small terms: in floats their sum would lose the fifth decimal.
-    Wide total = Wide{};
+    // Two halves, each one register wide: a vector wider than the widest unit would make
+    // the compiler keep the sum in memory.
+    Half low{}, high{};
     for (int r = 0; r < rolls; ++r) {
         Lanes x = accept[r].v - one;
         MinInto(x, dump);
         MinInto(x, roll[r].v);
-        total += (Wide{} + t.weight[r]) * __builtin_convertvector(x, Wide);
+        const Half w = Half{} + t.weight[r];
+        low += w * __builtin_convertvector(__builtin_shufflevector(x, x, 0, 1, 2, 3, 4, 5, 6, 7), Half);
+        high += w * __builtin_convertvector(__builtin_shufflevector(x, x, 8, 9, 10, 11, 12, 13, 14, 15), Half);
     }
-    out.v = __builtin_convertvector(total, Lanes);
+    const auto lowFloats = __builtin_convertvector(low, Eight), highFloats = __builtin_convertvector(high, Eight);
+    out.v = __builtin_shufflevector(lowFloats, highFloats, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
 }
 
 }  // namespace

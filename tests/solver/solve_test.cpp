@@ -47,6 +47,19 @@ TEST(Solve, ThreadsChangeNoValue) {
         }
 }
 
+// Values v and 7 - v swapped: a set and its mirror are worth the same, and a set that is
+// its own mirror has the same turns for targets t and 35 - t.
+TEST(Solve, MirroredSetsNeedNoSolveOfTheirOwn) {
+    SolveOptions plain, mirrored;
+    plain.mirror = false;
+    plain.fewestClaimed = mirrored.fewestClaimed = kQuickRuns ? 15 : 13;
+    const std::vector<float> a = solver::SolveValues(plain), b = solver::SolveValues(mirrored);
+    for (ClaimedSet s = 0; s < solver::kStates; ++s)
+        if (std::popcount(s) >= plain.fewestClaimed) {
+            ASSERT_NEAR(a[s], b[s], 1e-5) << s;
+        }
+}
+
 TEST(Solve, FiveKindRuleMattersOnlyWhileMixedHouseIsOpen) {
     const int fewest = kQuickRuns ? 16 : 14;
     const StrategyTable& never = LastTurnsTable(FiveKindRule::Never, fewest);
