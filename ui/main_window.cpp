@@ -173,7 +173,8 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     hacker_->setFont(SansFont(12, true));
     for (QLabel* label : {holeNum_, distance_}) {
         QFont font = SansFont(9.75, true);
-        font.setStretch(QFont::SemiCondensed);  // three-digit yards fit the narrow box
+        // Three-digit yards fit the narrow box; tighter spacing needs no second face to load.
+        font.setLetterSpacing(QFont::PercentageSpacing, 90);
         label->setFont(font);
     }
 

@@ -46,8 +46,10 @@ QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
 }
 
 QIcon PictureStore::AppIcon() {
-    QIcon icon;
-    for (int side : {32, 64}) icon.addPixmap(Pixmap(picture::kAppIcon, {side, side}, 1.0));
+    // Drawn once; the smaller size is scaled from it.
+    const QPixmap large = Pixmap(picture::kAppIcon, {64, 64}, 1.0);
+    QIcon icon(large);
+    icon.addPixmap(large.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return icon;
 }
 
