@@ -22,6 +22,8 @@ namespace {
 constexpr int kDieLefts[kDice] = {2520, 3120, 3720, 4320, 4920};
 constexpr int kTeeLefts[kDice] = {2520, 3120, 3720, 4320, 4935};
 constexpr int kCategoryTops[9] = {1170, 1530, 1890, 2280, 2640, 3000, 3360, 3720, 4080};
+const QRect kGolfHoleRect = TwipRect(1980, 720, 4335, 3750);  // a sunken border of 2 pixels
+constexpr QSize kBallSize(87, 87);
 
 QFrame* MakeLine(QWidget* parent, const QString& name, const QRect& rect, QFrame::Shape shape) {
     auto* line = new QFrame(parent);
@@ -38,7 +40,15 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     : QMainWindow(parent), effects_(*this), game_(effects_, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Teeroll 1.0"));
-    setWindowIcon(PictureStore::AppIcon());
+    // The pictures of the first paint are drawn on the second core meanwhile.
+    const qreal dpr = qApp->devicePixelRatio();
+    PictureStore::DrawAhead({{picture::kToolNewGame, {32, 32}, dpr},
+                             {picture::kToolPencil, {32, 32}, dpr},
+                             {picture::kToolTrophy, {32, 32}, dpr},
+                             {picture::kToolHelp, {32, 32}, dpr},
+                             {picture::kGolfHole, kGolfHoleRect.size() - QSize(4, 4), dpr},
+                             {PictureStore::BallName(BallPicture::Plain), kBallSize, dpr},
+                             {picture::kAppIcon, {64, 64}, 1.0}});
 
     auto* canvas = new QWidget(this);
     canvas->setObjectName(QStringLiteral("Canvas"));
@@ -54,6 +64,7 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     // The window keeps its designed size; the menu bar stands above the designed area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(Px(1470), Px(1455));
+    setWindowIcon(PictureStore::AppIcon());
     SetMainWindowForCentring(this);
     onEndOfGame = [this] { OpenEndOfGame(game_, effects_, this, [this] { Render(); }); };
     Render();
@@ -138,7 +149,7 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
         commands_[k - 1] = button;
     }
 
-    auto* hole = new PictureView(canvas, QStringLiteral("Image11"), TwipRect(1980, 720, 4335, 3750));
+    auto* hole = new PictureView(canvas, QStringLiteral("Image11"), kGolfHoleRect);
     hole->SetPicture(picture::kGolfHole);
     hole->SetBorder(PictureView::Border::Sunken);
 
@@ -195,7 +206,7 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     picture2_ = new PictureView(canvas, QStringLiteral("Picture2"), TwipRect(7920, 2715, 1380, 1380));
     picture2_->SetBackground(QColor(0, 255, 0));
     picture2_->SetBorder(PictureView::Border::Sunken);
-    picture2_->SetPictureSize(QSize(87, 87));
+    picture2_->SetPictureSize(kBallSize);
 
     acceptButton_ = new QPushButton(QStringLiteral("Accept"), canvas);
     acceptButton_->setObjectName(QStringLiteral("SSCommand2"));

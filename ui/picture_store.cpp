@@ -5,8 +5,34 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <future>
 
 namespace teeroll {
+namespace {
+
+QString Key(const QString& name, QSize size, qreal dpr) {
+    return QStringLiteral("%1@%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
+}
+
+// Safe on any thread: SVG rendering into an image needs no window system.
+QImage Draw(const QString& name, QSize size, qreal dpr) {
+    QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
+    if (renderer.isValid()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+// Both touched on the GUI thread only; the worker fills the promises behind the futures.
+QHash<QString, std::shared_future<QImage>> g_ahead;
+std::future<void> g_worker;
+
+}  // namespace
 
 QString PictureStore::DieName(StoreImage image) {
     if (image == kBlankPicture) return picture::kBlank;
@@ -28,21 +54,33 @@ QString PictureStore::BallName(BallPicture ball) {
 QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
     if (name.isEmpty() || size.isEmpty()) return {};
     static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1@%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
+    const QString key = Key(name, size, dpr);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
 
-    QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
-    if (renderer.isValid()) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
+    QImage image;
+    if (auto ahead = g_ahead.find(key); ahead != g_ahead.end()) {
+        image = ahead->get();
+        g_ahead.erase(ahead);
+    } else {
+        image = Draw(name, size, dpr);
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
     cache.insert(key, pixmap);
     return pixmap;
+}
+
+void PictureStore::DrawAhead(const std::vector<Request>& requests) {
+    if (g_worker.valid()) return;  // once, at start-up
+    std::vector<std::pair<Request, std::promise<QImage>>> work;
+    for (const Request& r : requests) {
+        std::promise<QImage> promise;
+        g_ahead.insert(Key(r.name, r.size, r.dpr), promise.get_future().share());
+        work.emplace_back(r, std::move(promise));
+    }
+    g_worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
+        for (auto& [r, promise] : work) promise.set_value(Draw(r.name, r.size, r.dpr));
+    });
 }
 
 QIcon PictureStore::AppIcon() {

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <vector>
 
 #include "engine/display.h"
 
@@ -30,6 +31,15 @@ public:
     static QPixmap Pixmap(const QString& name, QSize size, qreal dpr);
     // The window icon at the usual sizes.
     static QIcon AppIcon();
+
+    struct Request {
+        QString name;
+        QSize size;
+        qreal dpr = 1.0;
+    };
+    // Starts drawing these pictures on a second thread while the windows are being built, so
+    // that their first paint finds them ready. Call once, on the GUI thread.
+    static void DrawAhead(const std::vector<Request>& requests);
 };
 
 }  // namespace teeroll
