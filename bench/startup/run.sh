@@ -20,15 +20,17 @@ for _ in $(seq 50); do
   DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break || sleep 0.1
 done
 
-# Prints "microseconds rss_kib multimedia_loaded" for one launch of the given program.
+# Prints "microseconds rss_kib libraries_loaded" for one launch of the given program; the
+# last counts Qt Multimedia and the help libraries, which must wait until first used.
 measure() {
-  local start out painted rss media
+  local start out painted rss media help
   start=$(date +%s%N)
   out=$(DISPLAY=$display TEEROLL_STARTUP_PROBE=1 timeout 30 "$@")
   painted=$(awk '/^painted_ns/ {print $2}' <<<"$out")
   rss=$(awk '/^rss_kib/ {print $2}' <<<"$out")
   media=$(awk '/^multimedia_loaded/ {print $2}' <<<"$out")
-  echo "$(( (painted - start) / 1000 )) $rss ${media:-0}"
+  help=$(awk '/^help_loaded/ {print $2}' <<<"$out")
+  echo "$(( (painted - start) / 1000 )) $rss $(( ${media:-0} + ${help:-0} ))"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -52,5 +54,5 @@ awk -v tt="$t_teeroll" -v tb="$t_bare" -v rt="$r_teeroll" -v rb="$r_bare" -v n="
   printf "runs: %d each\n", n
   printf "start-up to first paint, median: teeroll %.1f ms, bare window %.1f ms, ratio %.2f (limit 1.30)\n", tt / 1000, tb / 1000, tt / tb
   printf "resident memory, median: teeroll %.1f MiB (limit 45), bare window %.1f MiB\n", rt / 1024, rb / 1024
-  printf "runs with Qt Multimedia loaded at start-up: %d\n", mm
+  printf "runs with sound or help libraries loaded at start-up: %d\n", mm
 }'
