@@ -6,6 +6,11 @@ tools/ensure-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# The sound tests play to a private PulseAudio server with a null sink.
+. tests/media/pulse_null_sink.sh
+trap teeroll_pulse_stop EXIT
+teeroll_pulse_start
+
 for preset in default asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
@@ -13,6 +18,7 @@ for preset in default asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j"$jobs"
 done
+teeroll_pulse_stop
 
 if [ -x tools/run-fuzzers.sh ]; then
   echo "== fuzzing"
