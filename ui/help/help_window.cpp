@@ -1,0 +1,44 @@
+#include "ui/help/help_window.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/centre_window.h"
+
+namespace teeroll {
+
+HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner) : QDialog(owner), browser_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Teeroll Help"));
+    resize(560, 420);
+
+    browser_->setObjectName(QStringLiteral("HelpText"));
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(false);
+    // The name says nothing of the format; the file is HTML.
+    browser_->setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* contents = buttons->addButton(QStringLiteral("Contents"), QDialogButtonBox::ActionRole);
+    QPushButton* back = buttons->addButton(QStringLiteral("Back"), QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    contents->setObjectName(QStringLiteral("HelpContents"));
+    back->setObjectName(QStringLiteral("HelpBack"));
+    close->setObjectName(QStringLiteral("HelpClose"));
+    back->setEnabled(false);
+    connect(contents, &QPushButton::clicked, browser_, &QTextBrowser::home);
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(browser_);
+    layout->addWidget(buttons);
+
+    CentreWindow(*this, owner);
+}
+
+}  // namespace teeroll

@@ -1,0 +1,22 @@
+#pragma once
+// The help viewer: the help file in a text browser, opened at its top, with its own
+// links, a way back to the contents and back along the links followed.
+
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace teeroll {
+
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    HelpWindow(const QString& helpFile, QWidget* owner);
+
+    QTextBrowser* Browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};
+
+}  // namespace teeroll

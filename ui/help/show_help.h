@@ -1,0 +1,28 @@
+#pragma once
+// The toolbar's Help button: the help file is looked for afresh at every press and shown
+// in the help window, or a message says where it has to be copied.
+
+#include <optional>
+#include <string>
+
+#include "engine/game_state.h"
+#include "ui/help/help_search.h"
+
+class QWidget;
+
+namespace teeroll {
+
+// The places searched and how a folder is listed.
+struct HelpPlaces {
+    std::string programDir;
+    std::optional<std::string> pathValue;  // nothing when PATH is not set
+    ListFiles list = ListFilesOnDisk;
+
+    // The program's own folder, the PATH of the environment, the disk.
+    static HelpPlaces OfThisProgram();
+};
+
+void ShowHelp(GameState& state, QWidget* owner);
+void ShowHelp(GameState& state, QWidget* owner, const HelpPlaces& places);
+
+}  // namespace teeroll
