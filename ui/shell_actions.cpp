@@ -4,6 +4,7 @@
 
 #include "courses/editor/course_editor.h"
 #include "results/windows/best_scores_window.h"
+#include "ui/help/show_help.h"
 
 namespace teeroll {
 
@@ -11,6 +12,6 @@ void MainWindow::OpenCourseEditor() { teeroll::OpenCourseEditor(effects_, this);
 
 void MainWindow::OpenBestScores() { teeroll::OpenBestScores(game_.State(), effects_, this); }
 
-void MainWindow::ShowHelp() {}
+void MainWindow::ShowHelp() { teeroll::ShowHelp(game_.State(), this); }
 
 }  // namespace teeroll

@@ -1,10 +1,20 @@
-// Silence until the sound player is built: no wave output device, so nothing is played.
+// Wave sound through the sound player, which loads Qt Multimedia with the first request.
 
 #include "ui/sound_output.h"
 
-namespace teeroll {
+#include "ui/media/sound_player.h"
 
-int WaveOutputDeviceCount() { return 0; }
-void PlayWaveFile(std::string_view) {}
+namespace teeroll {
+namespace {
+
+SoundPlayer& Player() {
+    static SoundPlayer player;
+    return player;
+}
+
+}  // namespace
+
+int WaveOutputDeviceCount() { return Player().WaveOutputDevices(); }
+void PlayWaveFile(std::string_view fileName) { Player().PlayWave(fileName); }
 
 }  // namespace teeroll

@@ -19,8 +19,10 @@
 #include <string>
 
 #include "engine/hands.h"
+#include "engine/random_source.h"
 #include "ui/help/help_window.h"
 #include "ui/help/show_help.h"
+#include "ui/main_window.h"
 
 namespace teeroll {
 namespace {
@@ -111,6 +113,24 @@ TEST(ShowHelp, EveryPressSearchesAgainAndOpensTheFileAtItsTop) {
     EXPECT_EQ(seen, (std::vector<std::string>{"MessageBox", "HelpWindow"}));
     EXPECT_EQ(state.HelpFilePath, program.filePath("teeroll.hlp").toStdString());
     EXPECT_EQ(state.HelpFileName, state.HelpFilePath);
+}
+
+TEST(ShowHelp, TheToolbarsHelpButtonOpensTheFileBesideTheProgram) {
+    ClockRandom random;
+    MainWindow window(random);
+    window.show();
+    std::vector<std::string> seen;
+    QUrl source;
+    ModalWatcher watcher([&](QWidget* modal) {
+        seen.push_back(modal->objectName().toStdString());
+        if (auto* help = qobject_cast<HelpWindow*>(modal)) source = help->Browser()->source();
+    });
+    QWidget* button = window.findChild<QWidget*>("btn4");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(seen, std::vector<std::string>{"HelpWindow"});
+    EXPECT_EQ(source, QUrl::fromLocalFile(Installed()));
+    EXPECT_EQ(window.GameEngine().State().HelpFilePath, Installed().toStdString());
 }
 
 TEST(HelpFile, TheBuildPlacesItBesideTheProgram) {
