@@ -43,15 +43,17 @@ paplay_ms() {
 printf '%-10s %7s | %-17s | %-17s | %7s | %s\n' "" "" "paplay ms" "request ms" "best" "first request"
 printf '%-10s %7s | %8s %8s | %8s %8s | %7s | %s\n' file length median best median best diff "loads module, ms"
 failed=0
+err=$(mktemp)
 for name in dice1.wav dice2.wav dice3.wav putt.wav; do
   file=$sounds/$name
   length=$(sox --i -D "$file" | awk '{ printf "%.0f", $1 * 1000 }')
   theirs=$(paplay_ms "$file")
-  ours=$("$timing" "$file" "$repeats" 2>"$sounds/sound-timing.err")
-  loading=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "in") print $(i + 1) }' "$sounds/sound-timing.err")
+  ours=$("$timing" "$file" "$repeats" 2>"$err")
+  loading=$(awk '{ for (i = 1; i <= NF; ++i) if ($i == "in") print $(i + 1) }' "$err")
   diff=$(percent "$(best <<<"$ours")" "$(best <<<"$theirs")")
   printf '%-10s %5sms | %8s %8s | %8s %8s | %6s%% | %s\n' "$name" "$length" \
     "$(median <<<"$theirs")" "$(best <<<"$theirs")" "$(median <<<"$ours")" "$(best <<<"$ours")" "$diff" "$loading"
   if awk -v d="$diff" 'BEGIN { exit !(d > 10 || d < -10) }'; then failed=1; fi
 done
+rm -f "$err"
 [ "$failed" -eq 0 ] || { echo "a request differs from paplay by more than 10 %" >&2; exit 1; }
