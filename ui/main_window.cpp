@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "engine/strategy_table.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QLayout>
@@ -116,6 +118,9 @@ void MainWindow::BuildMenus() {
     game->setObjectName(QStringLiteral("game_cmd"));
     QAction* newGame = game->addAction(QStringLiteral("New Game"), this, [this] { OpenNewGame(); });
     newGame->setObjectName(QStringLiteral("NewGame_cmd"));
+    QAction* hint = game->addAction(QStringLiteral("Hint"), this, [this] { ShowHint(); });
+    hint->setObjectName(QStringLiteral("Hint_cmd"));
+    hint->setShortcut(QKeySequence(Qt::Key_H));
     game->addSeparator();
     QAction* exitItem = game->addAction(QStringLiteral("Exit"), this, [this] { close(); });
     exitItem->setObjectName(QStringLiteral("Exit_cmd"));

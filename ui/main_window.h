@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "engine/game.h"
 #include "ui/qt_effects.h"
@@ -18,6 +19,7 @@ class QFrame;
 namespace teeroll {
 
 class PictureView;
+class StrategyTable;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -47,6 +49,8 @@ public:
     void OpenCourseEditor();
     void OpenBestScores();
     void ShowHelp();
+    // The best move for the dice in play, from the solved strategy table.
+    void ShowHint();
 
 private:
     void BuildToolbar(QWidget* canvas);
@@ -59,6 +63,7 @@ private:
 
     QtEffects effects_;
     Game game_;
+    std::unique_ptr<StrategyTable> strategy_;  // read at the first hint, not at start-up
 
     QFrame* toolbar_ = nullptr;
     QAction* soundsItem_ = nullptr;

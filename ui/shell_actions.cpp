@@ -3,6 +3,8 @@
 #include "ui/main_window.h"
 
 #include "courses/editor/course_editor.h"
+#include "engine/hint.h"
+#include "engine/strategy_table.h"
 #include "results/windows/best_scores_window.h"
 #include "ui/help/show_help.h"
 
@@ -13,5 +15,16 @@ void MainWindow::OpenCourseEditor() { teeroll::OpenCourseEditor(effects_, this);
 void MainWindow::OpenBestScores() { teeroll::OpenBestScores(game_.State(), effects_, this); }
 
 void MainWindow::ShowHelp() { teeroll::ShowHelp(game_.State(), this); }
+
+void MainWindow::ShowHint() {
+    if (!strategy_) {
+        // A missing or damaged table leaves an empty one, and the hint says it cannot help.
+        StrategyReadResult read = ReadStrategyTable(kStrategyFileName);
+        strategy_ = std::make_unique<StrategyTable>(read.table ? std::move(*read.table) : StrategyTable{});
+    }
+    std::string text = HintText(game_.State(), *strategy_);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    effects_.ShowMessage(text, MessageIcon::Information, "Hint");
+}
 
 }  // namespace teeroll
