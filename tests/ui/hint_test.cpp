@@ -10,14 +10,6 @@ namespace {
 
 class Hint : public WindowTest {
 protected:
-    void StartOnePlayerGame() {
-        GameState& s = window->GameEngine().State();
-        s.PlayerNames[1] = "Ann";
-        s.PlayerCount = 1;
-        for (int h = 1; h <= 18; ++h) s.CoursePar[h] = 4;
-        window->GameEngine().StartGame();
-        window->Render();
-    }
     void InstallTable() {
         ASSERT_TRUE(QFile::copy(QStringLiteral(TEEROLL_STRATEGY_TABLE), QStringLiteral("teeroll-strategy.bin")));
     }

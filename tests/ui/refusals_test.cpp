@@ -25,14 +25,6 @@ protected:
         catcher.onOther = nullptr;
         ASSERT_EQ(catcher.others, std::vector<std::string>{"Form2"});
     }
-    void StartOnePlayerGame() {
-        GameState& s = window->GameEngine().State();
-        s.PlayerNames[1] = "Ann";
-        s.PlayerCount = 1;
-        for (int h = 1; h <= 18; ++h) s.CoursePar[h] = 4;
-        window->GameEngine().StartGame();
-        window->Render();
-    }
     void RollOnce() {
         PushFirstRoll(10, {{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 1}}});
         Click("SSCommand1");

@@ -72,6 +72,16 @@ protected:
         QTest::keyClick(window.get(), key);
     }
 
+    // A game of one player on all par-4 holes, started as the New Game dialog's OK would.
+    void StartOnePlayerGame() {
+        GameState& s = window->GameEngine().State();
+        s.PlayerNames[1] = "Ann";
+        s.PlayerCount = 1;
+        for (int h = 1; h <= 18; ++h) s.CoursePar[h] = 4;
+        window->GameEngine().StartGame();
+        window->Render();
+    }
+
     void PushFirstRoll(int target, const Roll& roll) {
         random.PushTarget(target);
         for (const DieFace& d : roll) random.PushDie(d.value, d.colour);
