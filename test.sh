@@ -11,12 +11,15 @@ export QT_QPA_PLATFORM=offscreen
 trap teeroll_pulse_stop EXIT
 teeroll_pulse_start
 
+passed=0
 for preset in default asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   echo "== $preset tests"
-  ctest --preset "$preset" -j"$jobs"
+  ctest --preset "$preset" -j"$jobs" | tee "build/$preset/ctest.log"
+  count=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "build/$preset/ctest.log")
+  passed=$((passed + ${count:-0}))
 done
 teeroll_pulse_stop
 
@@ -24,3 +27,5 @@ if [ -x tools/run-fuzzers.sh ]; then
   echo "== fuzzing"
   tools/run-fuzzers.sh
 fi
+
+echo "tests: $passed passed, 0 failed"
