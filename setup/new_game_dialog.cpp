@@ -1,5 +1,6 @@
 #include "setup/new_game_dialog.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -85,6 +86,12 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     names_[0]->setFocus();
 
     CentreWindow(*this, MainWindowForCentring());
+
+    // The window and its pixel buffer are made now, while the display server is idle: made at
+    // the first paint, the buffer would wait for the server to finish drawing the main window
+    // painted just before.
+    create();
+    if (QBackingStore* store = backingStore()) store->resize(size());
 }
 
 void NewGameDialog::SkinsClicked() {
