@@ -26,6 +26,19 @@ constexpr int kTeeLefts[kDice] = {2520, 3120, 3720, 4320, 4935};
 constexpr int kCategoryTops[9] = {1170, 1530, 1890, 2280, 2640, 3000, 3360, 3720, 4080};
 const QRect kGolfHoleRect = TwipRect(1980, 720, 4335, 3750);  // a sunken border of 2 pixels
 constexpr QSize kBallSize(87, 87);
+constexpr QSize kToolPictureSize(32, 32);
+
+struct ToolButton {
+    const char* key;
+    const QString& picture;
+    const char* tip;
+};
+const ToolButton kToolButtons[] = {
+    {"btn1", picture::kToolNewGame, "New Game setup"},
+    {"btn2", picture::kToolPencil, "Add a New Course File"},
+    {"btn3", picture::kToolTrophy, "Best Scores"},
+    {"btn4", picture::kToolHelp, "Help"},
+};
 
 QFrame* MakeLine(QWidget* parent, const QString& name, const QRect& rect, QFrame::Shape shape) {
     auto* line = new QFrame(parent);
@@ -42,15 +55,16 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     : QMainWindow(parent), effects_(*this), game_(effects_, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Teeroll 1.0"));
-    // The pictures of the first paint are drawn on the second core meanwhile.
+    // The pictures of the first paint are drawn on the second core meanwhile, in the order
+    // they are needed: toolbar and window icon at the end of this constructor, the rest at
+    // the first paint.
     const qreal dpr = qApp->devicePixelRatio();
-    PictureStore::DrawAhead({{picture::kToolNewGame, {32, 32}, dpr},
-                             {picture::kToolPencil, {32, 32}, dpr},
-                             {picture::kToolTrophy, {32, 32}, dpr},
-                             {picture::kToolHelp, {32, 32}, dpr},
-                             {picture::kGolfHole, kGolfHoleRect.size() - QSize(4, 4), dpr},
-                             {PictureStore::BallName(BallPicture::Plain), kBallSize, dpr},
-                             {picture::kAppIcon, {64, 64}, 1.0}});
+    std::vector<PictureStore::Request> ahead;
+    for (const ToolButton& b : kToolButtons) ahead.push_back({b.picture, kToolPictureSize, dpr});
+    ahead.push_back({picture::kAppIcon, {64, 64}, 1.0});
+    ahead.push_back({PictureStore::BallName(BallPicture::Plain), kBallSize, dpr});
+    ahead.push_back({picture::kGolfHole, kGolfHoleRect.size() - QSize(4, 4), dpr});
+    PictureStore::DrawAhead(ahead);
 
     auto* canvas = new QWidget(this);
     canvas->setObjectName(QStringLiteral("Canvas"));
@@ -66,6 +80,7 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     // The window keeps its designed size; the menu bar stands above the designed area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(Px(1470), Px(1455));
+    SetToolbarPictures();
     setWindowIcon(PictureStore::AppIcon());
     SetMainWindowForCentring(this);
     onEndOfGame = [this] { OpenEndOfGame(game_, effects_, this, [this] { Render(); }); };
@@ -83,21 +98,10 @@ void MainWindow::BuildToolbar(QWidget* canvas) {
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     toolbar_->setGeometry(0, 0, Px(9390), Px(630));
-    struct Button {
-        const char* key;
-        const QString& picture;
-        const char* tip;
-    };
-    const Button buttons[] = {
-        {"btn1", picture::kToolNewGame, "New Game setup"},
-        {"btn2", picture::kToolPencil, "Add a New Course File"},
-        {"btn3", picture::kToolTrophy, "Best Scores"},
-        {"btn4", picture::kToolHelp, "Help"},
-    };
-    const qreal dpr = qApp->devicePixelRatio();
     int position = 1;
-    for (const Button& b : buttons) {
-        auto* action = new QAction(QIcon(PictureStore::Pixmap(b.picture, {32, 32}, dpr)), QString(), toolbar_);
+    for (const ToolButton& b : kToolButtons) {
+        // The picture comes last, in SetToolbarPictures().
+        auto* action = new QAction(toolbar_);
         action->setObjectName(QString::fromLatin1(b.key));
         action->setToolTip(QString::fromLatin1(b.tip));
         toolbar_->addAction(action);
@@ -105,11 +109,19 @@ void MainWindow::BuildToolbar(QWidget* canvas) {
         button->setObjectName(QString::fromLatin1(b.key));
         button->setDefaultAction(action);
         button->setAutoRaise(true);
-        button->setIconSize(QSize(32, 32));
+        button->setIconSize(kToolPictureSize);
         button->setGeometry(3 + 39 * (position - 1), 2, 38, 38);
         connect(action, &QAction::triggered, this, [this, position] { ToolbarClicked(position); });
         ++position;
     }
+}
+
+void MainWindow::SetToolbarPictures() {
+    // Set once the rest of the window is built, by which time the second core has drawn them.
+    const qreal dpr = qApp->devicePixelRatio();
+    const QList<QAction*> actions = toolbar_->actions();
+    for (qsizetype i = 0; i < actions.size() && i < qsizetype(std::size(kToolButtons)); ++i)
+        actions[i]->setIcon(QIcon(PictureStore::Pixmap(kToolButtons[i].picture, kToolPictureSize, dpr)));
 }
 
 void MainWindow::BuildMenus() {

@@ -54,6 +54,7 @@ public:
 
 private:
     void BuildToolbar(QWidget* canvas);
+    void SetToolbarPictures();
     void BuildMenus();
     void BuildUpperArea(QWidget* canvas);
     void BuildScorecard(QWidget* canvas);

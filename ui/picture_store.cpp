@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cstring>
 #include <future>
+#include <unordered_map>
 
 namespace teeroll {
 namespace {
@@ -17,7 +19,10 @@ QString Key(const QString& name, QSize size, qreal dpr) {
 // Safe on any thread: SVG rendering into an image needs no window system.
 QImage Draw(const QString& name, QSize size, qreal dpr) {
     QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // Zero is transparent in this format; a plain clear, as QImage::fill would hand a large
+    // picture to Qt's thread pool and start its threads at start-up.
+    if (image.isNull()) return image;
+    std::memset(image.bits(), 0, std::size_t(image.sizeInBytes()));
     QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
     if (renderer.isValid()) {
         QPainter painter(&image);
@@ -29,7 +34,8 @@ QImage Draw(const QString& name, QSize size, qreal dpr) {
 }
 
 // Both touched on the GUI thread only; the worker fills the promises behind the futures.
-QHash<QString, std::shared_future<QImage>> g_ahead;
+// Each picture is moved out of its future, so that the pixmap made from it needs no copy.
+std::unordered_map<QString, std::future<QImage>> g_ahead;
 std::future<void> g_worker;
 
 }  // namespace
@@ -59,7 +65,7 @@ QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
 
     QImage image;
     if (auto ahead = g_ahead.find(key); ahead != g_ahead.end()) {
-        image = ahead->get();
+        image = ahead->second.get();
         g_ahead.erase(ahead);
     } else {
         image = Draw(name, size, dpr);
@@ -75,11 +81,13 @@ void PictureStore::DrawAhead(const std::vector<Request>& requests) {
     std::vector<std::pair<Request, std::promise<QImage>>> work;
     for (const Request& r : requests) {
         std::promise<QImage> promise;
-        g_ahead.insert(Key(r.name, r.size, r.dpr), promise.get_future().share());
+        g_ahead.emplace(Key(r.name, r.size, r.dpr), promise.get_future());
         work.emplace_back(r, std::move(promise));
     }
     g_worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
-        for (auto& [r, promise] : work) promise.set_value(Draw(r.name, r.size, r.dpr));
+        for (auto& [r, promise] : work) {
+            promise.set_value(Draw(r.name, r.size, r.dpr));
+        }
     });
 }
 
