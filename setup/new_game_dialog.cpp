@@ -23,6 +23,14 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QRect& rect, co
     return frame;
 }
 
+// The working directory's course files by name, whatever the case of their extension. A
+// suffix test rather than a "*.gpf" name filter, which would compile a regular expression.
+QStringList CourseFiles() {
+    QStringList names = QDir::current().entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([](const QString& name) { return !name.endsWith(QLatin1String(".gpf"), Qt::CaseInsensitive); });
+    return names;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& rect, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -68,9 +76,7 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     files_ = new QListWidget(course);
     files_->setObjectName(QStringLiteral("File1"));
     files_->setGeometry(TwipRect(120, 720, 1935, 645));
-    // Course files are listed whatever the case of their extension, by name.
-    files_->addItems(QDir::current().entryList({QStringLiteral("*.gpf")}, QDir::Files,
-                                               QDir::Name | QDir::IgnoreCase));
+    files_->addItems(CourseFiles());
     connect(files_, &QListWidget::itemSelectionChanged, this, [this] { CourseSelected(); });
 
     QPushButton* ok = MakeButton(this, QStringLiteral("SSCommand1"), TwipRect(2760, 360, 1095, 375),
