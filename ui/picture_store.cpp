@@ -76,8 +76,7 @@ QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
     return pixmap;
 }
 
-void PictureStore::DrawAhead(const std::vector<Request>& requests, std::size_t early,
-                             std::function<void()> between) {
+void PictureStore::DrawAhead(const std::vector<Request>& requests) {
     if (g_worker.valid()) return;  // once, at start-up
     std::vector<std::pair<Request, std::promise<QImage>>> work;
     for (const Request& r : requests) {
@@ -85,13 +84,10 @@ void PictureStore::DrawAhead(const std::vector<Request>& requests, std::size_t e
         g_ahead.emplace(Key(r.name, r.size, r.dpr), promise.get_future());
         work.emplace_back(r, std::move(promise));
     }
-    g_worker = std::async(std::launch::async, [work = std::move(work), early, between = std::move(between)]() mutable {
-        for (std::size_t i = 0; i < work.size(); ++i) {
-            if (i == early && between) between();
-            auto& [r, promise] = work[i];
+    g_worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
+        for (auto& [r, promise] : work) {
             promise.set_value(Draw(r.name, r.size, r.dpr));
         }
-        if (early >= work.size() && between) between();
     });
 }
 

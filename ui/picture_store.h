@@ -4,8 +4,6 @@
 
 #include <QPixmap>
 #include <QString>
-#include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "engine/display.h"
@@ -40,11 +38,8 @@ public:
         qreal dpr = 1.0;
     };
     // Starts drawing these pictures on a second thread while the windows are being built, so
-    // that their first paint finds them ready. `between` runs on that thread once the first
-    // `early` pictures are drawn, for other start-up work that the GUI thread needs later.
-    // Call once, on the GUI thread.
-    static void DrawAhead(const std::vector<Request>& requests, std::size_t early = 0,
-                          std::function<void()> between = {});
+    // that their first paint finds them ready. Call once, on the GUI thread.
+    static void DrawAhead(const std::vector<Request>& requests);
 };
 
 }  // namespace teeroll
