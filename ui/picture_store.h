@@ -37,8 +37,7 @@ public:
         QSize size;
         qreal dpr = 1.0;
     };
-    // Starts drawing these pictures on a second thread while the windows are being built, so
-    // that their first paint finds them ready. Call once, on the GUI thread.
+    // Draws these pictures into the cache before the windows need them. GUI thread only.
     static void DrawAhead(const std::vector<Request>& requests);
 };
 
