@@ -55,7 +55,9 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     : QMainWindow(parent), effects_(*this), game_(effects_, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Teeroll 1.0"));
-    // The pictures of the first paint, drawn once up front.
+    // The pictures of the first paint are drawn on the second core meanwhile, in the order
+    // they are needed: toolbar and window icon at the end of this constructor, the rest at
+    // the first paint.
     const qreal dpr = qApp->devicePixelRatio();
     std::vector<PictureStore::Request> ahead;
     for (const ToolButton& b : kToolButtons) ahead.push_back({b.picture, kToolPictureSize, dpr});
@@ -87,6 +89,9 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
 
 MainWindow::~MainWindow() {
     if (MainWindowForCentring() == this) SetMainWindowForCentring(nullptr);
+    // A window closed straight after start-up must not leave the drawing running past the
+    // application's end.
+    PictureStore::FinishDrawingAhead();
 }
 
 void MainWindow::BuildToolbar(QWidget* canvas) {
@@ -115,7 +120,7 @@ void MainWindow::BuildToolbar(QWidget* canvas) {
 }
 
 void MainWindow::SetToolbarPictures() {
-    // Set once the rest of the window is built.
+    // Set once the rest of the window is built, by which time the second core has drawn them.
     const qreal dpr = qApp->devicePixelRatio();
     const QList<QAction*> actions = toolbar_->actions();
     for (qsizetype i = 0; i < actions.size() && i < qsizetype(std::size(kToolButtons)); ++i)

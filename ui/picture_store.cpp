@@ -1,11 +1,13 @@
 #include "ui/picture_store.h"
 
+#include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstring>
+#include <future>
 #include <unordered_map>
 
 namespace teeroll {
@@ -32,6 +34,17 @@ QImage Draw(const QString& name, QSize size, qreal dpr) {
     return image;
 }
 
+// Text needs Qt's fonts; such pictures are left to the GUI thread.
+bool HasText(const QString& name) {
+    QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("<text");
+}
+
+// Both touched on the GUI thread only; the worker fills the promises behind the futures.
+// Each picture is moved out of its future, so that the pixmap made from it needs no copy.
+std::unordered_map<QString, std::future<QImage>> g_ahead;
+std::future<void> g_worker;
+
 }  // namespace
 
 QString PictureStore::DieName(StoreImage image) {
@@ -57,16 +70,35 @@ QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
     const QString key = Key(name, size, dpr);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
 
-    QPixmap pixmap = QPixmap::fromImage(Draw(name, size, dpr));
+    QImage image;
+    if (auto ahead = g_ahead.find(key); ahead != g_ahead.end()) {
+        image = ahead->second.get();
+        g_ahead.erase(ahead);
+    } else {
+        image = Draw(name, size, dpr);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
     cache.insert(key, pixmap);
     return pixmap;
 }
 
 void PictureStore::DrawAhead(const std::vector<Request>& requests) {
-    // Drawn on the calling thread: SVG text needs Qt's fonts, and a drawing thread still at
-    // work when a short-lived window closed hung or crashed the program at exit.
-    for (const Request& r : requests) Pixmap(r.name, r.size, r.dpr);
+    if (g_worker.valid()) return;  // once, at start-up
+    std::vector<std::pair<Request, std::promise<QImage>>> work;
+    for (const Request& r : requests) {
+        if (HasText(r.name)) continue;
+        std::promise<QImage> promise;
+        g_ahead.emplace(Key(r.name, r.size, r.dpr), promise.get_future());
+        work.emplace_back(r, std::move(promise));
+    }
+    g_worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
+        for (auto& [r, promise] : work) promise.set_value(Draw(r.name, r.size, r.dpr));
+    });
+}
+
+void PictureStore::FinishDrawingAhead() {
+    if (g_worker.valid()) g_worker.wait();
 }
 
 QIcon PictureStore::AppIcon() {

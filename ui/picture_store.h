@@ -37,8 +37,14 @@ public:
         QSize size;
         qreal dpr = 1.0;
     };
-    // Draws these pictures into the cache before the windows need them. GUI thread only.
+    // Starts drawing these pictures on a second thread while the windows are being built, so
+    // that their first paint finds them ready; pictures with text are left to the GUI
+    // thread. Call once, on the GUI thread.
     static void DrawAhead(const std::vector<Request>& requests);
+    // Waits until that drawing is done. The drawing uses Qt (its thread pool among others),
+    // so it must end before the application object does: the window that started it calls
+    // this when it goes.
+    static void FinishDrawingAhead();
 };
 
 }  // namespace teeroll
