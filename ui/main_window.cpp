@@ -3,6 +3,7 @@
 #include "engine/strategy_table.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
@@ -55,16 +56,18 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     : QMainWindow(parent), effects_(*this), game_(effects_, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Teeroll 1.0"));
-    // The pictures of the first paint are drawn on the second core meanwhile, in the order
-    // they are needed: toolbar and window icon at the end of this constructor, the rest at
-    // the first paint.
+    // The second core meanwhile does, in the order needed: the toolbar pictures and window
+    // icon (end of this constructor), the font database, read from the system's font
+    // configuration when the window is first measured (show), and the pictures of the first
+    // paint.
     const qreal dpr = qApp->devicePixelRatio();
     std::vector<PictureStore::Request> ahead;
     for (const ToolButton& b : kToolButtons) ahead.push_back({b.picture, kToolPictureSize, dpr});
     ahead.push_back({picture::kAppIcon, {64, 64}, 1.0});
+    const std::size_t neededFirst = ahead.size();
     ahead.push_back({PictureStore::BallName(BallPicture::Plain), kBallSize, dpr});
     ahead.push_back({picture::kGolfHole, kGolfHoleRect.size() - QSize(4, 4), dpr});
-    PictureStore::DrawAhead(ahead);
+    PictureStore::DrawAhead(ahead, neededFirst, [] { QFontDatabase::families(); });
 
     auto* canvas = new QWidget(this);
     canvas->setObjectName(QStringLiteral("Canvas"));

@@ -83,17 +83,27 @@ QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
     return pixmap;
 }
 
-void PictureStore::DrawAhead(const std::vector<Request>& requests) {
+void PictureStore::DrawAhead(const std::vector<Request>& requests, std::size_t early,
+                             std::function<void()> between) {
     if (g_worker.valid()) return;  // once, at start-up
     std::vector<std::pair<Request, std::promise<QImage>>> work;
-    for (const Request& r : requests) {
+    std::size_t betweenAt = 0;  // in `work`, which leaves out the pictures with text
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (i == early) betweenAt = work.size();
+        const Request& r = requests[i];
         if (HasText(r.name)) continue;
         std::promise<QImage> promise;
         g_ahead.emplace(Key(r.name, r.size, r.dpr), promise.get_future());
         work.emplace_back(r, std::move(promise));
     }
-    g_worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
-        for (auto& [r, promise] : work) promise.set_value(Draw(r.name, r.size, r.dpr));
+    if (early >= requests.size()) betweenAt = work.size();
+    g_worker = std::async(std::launch::async, [work = std::move(work), betweenAt, between = std::move(between)]() mutable {
+        for (std::size_t i = 0; i <= work.size(); ++i) {
+            if (i == betweenAt && between) between();
+            if (i == work.size()) break;
+            auto& [r, promise] = work[i];
+            promise.set_value(Draw(r.name, r.size, r.dpr));
+        }
     });
 }
 

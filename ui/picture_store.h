@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/display.h"
@@ -39,8 +41,10 @@ public:
     };
     // Starts drawing these pictures on a second thread while the windows are being built, so
     // that their first paint finds them ready; pictures with text are left to the GUI
-    // thread. Call once, on the GUI thread.
-    static void DrawAhead(const std::vector<Request>& requests);
+    // thread. `between` runs on that thread once the first `early` pictures are drawn, for
+    // other start-up work that the GUI thread needs later. Call once, on the GUI thread.
+    static void DrawAhead(const std::vector<Request>& requests, std::size_t early = 0,
+                          std::function<void()> between = {});
     // Waits until that drawing is done. The drawing uses Qt (its thread pool among others),
     // so it must end before the application object does: the window that started it calls
     // this when it goes.
