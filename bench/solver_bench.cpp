@@ -10,9 +10,9 @@
 
 #include "engine/game.h"
 #include "engine/hint.h"
-#include "engine/solver.h"
-#include "engine/strategy.h"
-#include "engine/strategy_table.h"
+#include "engine/solver/solver.h"
+#include "engine/solver/strategy.h"
+#include "engine/solver/strategy_table.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "courses/course_file.h"
 
-#include "courses/file_bytes.h"
-#include "courses/number_field.h"
+#include "files/file_bytes.h"
+#include "files/number_field.h"
 
 namespace teeroll {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/number_text.h"
-#include "engine/strategy.h"
+#include "engine/solver/strategy.h"
 
 namespace teeroll {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "engine/strategy_table.h"
+#include "engine/solver/strategy_table.h"
 
 namespace teeroll {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "courses/file_bytes.h"
-#include "courses/number_field.h"
+#include "files/file_bytes.h"
+#include "files/number_field.h"
 
 namespace teeroll {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "results/file_replace.h"
+#include "files/file_replace.h"
 
 namespace teeroll {
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "courses/file_bytes.h"
+#include "files/file_bytes.h"
 #include "results/best_scores.h"
 
 namespace teeroll {

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/centre_window.h"
-#include "ui/classic_widgets.h"
-#include "ui/twips.h"
+#include "ui/kit/centre_window.h"
+#include "ui/kit/classic_widgets.h"
+#include "ui/kit/twips.h"
 
 namespace teeroll {
 namespace {

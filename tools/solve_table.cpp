@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/solver.h"
-#include "engine/strategy_table.h"
+#include "engine/solver/solver.h"
+#include "engine/solver/strategy_table.h"
 
 namespace {
 

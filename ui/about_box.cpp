@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "ui/main_window.h"
-#include "ui/picture_store.h"
+#include "ui/kit/picture_store.h"
 
 namespace teeroll {
 

@@ -1,6 +1,6 @@
 #include "ui/main_window.h"
 
-#include "engine/strategy_table.h"
+#include "engine/solver/strategy_table.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -14,10 +14,10 @@
 
 #include "results/windows/end_of_game_window.h"
 #include "setup/new_game_dialog.h"
-#include "ui/centre_window.h"
-#include "ui/classic_widgets.h"
-#include "ui/picture_store.h"
-#include "ui/twips.h"
+#include "ui/kit/centre_window.h"
+#include "ui/kit/classic_widgets.h"
+#include "ui/kit/picture_store.h"
+#include "ui/kit/twips.h"
 
 namespace teeroll {
 namespace {

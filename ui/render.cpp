@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/classic_widgets.h"
+#include "ui/kit/classic_widgets.h"
 #include "ui/main_window.h"
-#include "ui/picture_store.h"
+#include "ui/kit/picture_store.h"
 
 namespace teeroll {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "courses/editor/course_editor.h"
 #include "engine/hint.h"
-#include "engine/strategy_table.h"
+#include "engine/solver/strategy_table.h"
 #include "results/windows/best_scores_window.h"
 #include "ui/help/show_help.h"
 

@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "ui/centre_window.h"
-#include "ui/classic_widgets.h"
+#include "ui/kit/centre_window.h"
+#include "ui/kit/classic_widgets.h"
 #include "ui/main_window.h"
 
 namespace teeroll {

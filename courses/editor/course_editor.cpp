@@ -13,9 +13,9 @@
 #include "courses/course_file.h"
 #include "courses/editor/hole_box.h"
 #include "engine/number_text.h"
-#include "ui/centre_window.h"
-#include "ui/classic_widgets.h"
-#include "ui/twips.h"
+#include "ui/kit/centre_window.h"
+#include "ui/kit/classic_widgets.h"
+#include "ui/kit/twips.h"
 
 namespace teeroll {
 namespace {

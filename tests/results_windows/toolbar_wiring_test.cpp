@@ -13,9 +13,9 @@
 #include "tests/courses/temp_folder.h"
 #include "tests/engine/game_fixture.h"
 #include "tests/results_windows/when_modal.h"
-#include "ui/classic_widgets.h"
+#include "ui/kit/classic_widgets.h"
 #include "ui/main_window.h"
-#include "ui/picture_store.h"
+#include "ui/kit/picture_store.h"
 
 namespace teeroll::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "setup/new_game_dialog.h"
 #include "tests/setup/course_folder.h"
 #include "tests/support/fakes.h"
-#include "ui/twips.h"
+#include "ui/kit/twips.h"
 
 namespace teeroll::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/strategy.h"
+#include "engine/solver/strategy.h"
 #include "test_tables.h"
 
 namespace teeroll::testing {

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/hands.h"
-#include "engine/solver_dice.h"
+#include "engine/solver/solver_dice.h"
 #include "test_tables.h"
 
 namespace teeroll::testing {

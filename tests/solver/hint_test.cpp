@@ -7,7 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/hint.h"
-#include "engine/strategy.h"
+#include "engine/solver/strategy.h"
 #include "support/fakes.h"
 #include "test_tables.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/game.h"
 #include "engine/number_text.h"
-#include "engine/strategy.h"
+#include "engine/solver/strategy.h"
 #include "support/fakes.h"
 
 namespace teeroll::testing {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/strategy_table.h"
+#include "engine/solver/strategy_table.h"
 
 namespace teeroll::testing {
 

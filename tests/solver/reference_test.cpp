@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/strategy.h"
+#include "engine/solver/strategy.h"
 #include "reference_game.h"
 #include "test_tables.h"
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "engine/hands.h"
-#include "engine/solver.h"
+#include "engine/solver/solver.h"
 #include "test_tables.h"
 
 namespace teeroll::testing {

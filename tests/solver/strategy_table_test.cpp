@@ -10,7 +10,7 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/strategy_table.h"
+#include "engine/solver/strategy_table.h"
 #include "test_tables.h"
 
 namespace teeroll::testing {

@@ -7,8 +7,8 @@
 #include <map>
 #include <utility>
 
-#include "engine/solver.h"
-#include "engine/strategy_table.h"
+#include "engine/solver/solver.h"
+#include "engine/solver/strategy_table.h"
 
 namespace teeroll::testing {
 

@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/centre_window.h"
-#include "ui/twips.h"
+#include "ui/kit/centre_window.h"
+#include "ui/kit/twips.h"
 
 namespace teeroll {
 namespace {

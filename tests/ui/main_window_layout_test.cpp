@@ -11,7 +11,7 @@
 
 #include "tests/support/fakes.h"
 #include "ui/main_window.h"
-#include "ui/twips.h"
+#include "ui/kit/twips.h"
 
 namespace teeroll {
 namespace {

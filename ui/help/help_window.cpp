@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/centre_window.h"
+#include "ui/kit/centre_window.h"
 
 namespace teeroll {
 

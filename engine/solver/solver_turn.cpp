@@ -1,4 +1,4 @@
-#include "engine/solver_turn.h"
+#include "engine/solver/solver_turn.h"
 
 #include <algorithm>
 #include <array>

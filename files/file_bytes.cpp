@@ -1,4 +1,4 @@
-#include "courses/file_bytes.h"
+#include "files/file_bytes.h"
 
 #include <fcntl.h>
 #include <unistd.h>

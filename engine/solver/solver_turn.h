@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/solver_dice.h"
+#include "engine/solver/solver_dice.h"
 
 namespace teeroll::solver {
 

@@ -1,4 +1,4 @@
-#include "ui/picture_store.h"
+#include "ui/kit/picture_store.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,11 +1,11 @@
-#include "ui/centre_window.h"
+#include "ui/kit/centre_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
 
-#include "ui/twips.h"
+#include "ui/kit/twips.h"
 
 namespace teeroll {
 namespace {

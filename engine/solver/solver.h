@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/solver_turn.h"
+#include "engine/solver/solver_turn.h"
 
 namespace teeroll::solver {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/solver_dice.h"
-#include "engine/solver_turn.h"
+#include "engine/solver/solver_dice.h"
+#include "engine/solver/solver_turn.h"
 
 namespace teeroll {
 

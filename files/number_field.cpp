@@ -1,4 +1,4 @@
-#include "courses/number_field.h"
+#include "files/number_field.h"
 
 #include <limits>
 

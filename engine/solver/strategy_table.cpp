@@ -1,4 +1,4 @@
-#include "engine/strategy_table.h"
+#include "engine/solver/strategy_table.h"
 
 #include <array>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "ui/classic_widgets.h"
+#include "ui/kit/classic_widgets.h"
 
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "ui/picture_store.h"
+#include "ui/kit/picture_store.h"
 
 namespace teeroll {
 

@@ -1,4 +1,4 @@
-#include "engine/strategy.h"
+#include "engine/solver/strategy.h"
 
 #include <algorithm>
 #include <bit>

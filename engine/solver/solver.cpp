@@ -1,4 +1,4 @@
-#include "engine/solver.h"
+#include "engine/solver/solver.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/solver_dice.h"
+#include "engine/solver/solver_dice.h"
 
 #include <algorithm>
 #include <cassert>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/hands.h"
-#include "engine/solver_turn.h"
-#include "engine/strategy_table.h"
+#include "engine/solver/solver_turn.h"
+#include "engine/solver/strategy_table.h"
 
 namespace teeroll {
 
