@@ -24,13 +24,15 @@ void Game::ClaimCategory(HandCategory category) {
     const int seat = state_.CurrentPlayer;
     if (seat < 1 || seat > kSeats || state_.HandAvailable[seat][category] == 0) return;
 
-    if (!JudgeHand(category, state_.Dice, state_.ChanceRoll)) {
+    const bool made = JudgeHand(category, state_.Dice, state_.ChanceRoll);
+    if (!made) {
         state_.RollsUsed = 4;
         RequestSound("putt.wav");
         effects_->ShowMessage(MissMessage(category), MessageIcon::Information, "");
     }
     if (category == kChance) state_.ChanceTaken[seat] = 1;
     ScoreHole(category);
+    moves_.Claim(category, made, state_.HoleScoreNow[seat]);
     EndTurn();
 }
 

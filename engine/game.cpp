@@ -56,6 +56,7 @@ void Game::StartGame() {
     for (int p = 1; p <= kSeats; ++p)
         for (ScorecardCell& cell : display_.Golfer[p]) cell = ScorecardCell{};
     state_.ChanceTaken.Fill(0);
+    moves_.Clear();
     ShowHoleAndYards();
 }
 

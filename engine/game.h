@@ -6,6 +6,7 @@
 #include "engine/effects.h"
 #include "engine/game_state.h"
 #include "engine/hands.h"
+#include "engine/move_record.h"
 #include "engine/random_source.h"
 
 namespace teeroll {
@@ -18,6 +19,8 @@ public:
     const GameState& State() const { return state_; }
     const MainDisplay& Display() const { return display_; }
     MainDisplay& Display() { return display_; }
+    // Every move of the game in progress, for the review.
+    const MoveRecord& Moves() const { return moves_; }
 
     // Start-up's state steps; the caller has made the program's directory the working
     // directory and shown the main window. Ends when the New Game dialog closes.
@@ -53,6 +56,7 @@ private:
 
     GameState state_;
     MainDisplay display_;
+    MoveRecord moves_;
     Effects* effects_;  // pointers keep a Game assignable, for a fresh game in place
     RandomSource* random_;
 };

@@ -1,12 +1,10 @@
 #include "engine/hint.h"
 
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/number_text.h"
+#include "engine/move_text.h"
 #include "engine/solver/strategy.h"
 
 namespace teeroll {
@@ -19,42 +17,15 @@ struct Turn {
     bool accepted = false;  // only claims are left
 };
 
-std::string Caption(HandCategory category, int target) {
-    // The chance button shows the turn's target from the first roll on.
-    if (category == kChance) return "Roll " + NumberText(target);
-    return std::string(CategoryCaption(category));
-}
-
-std::string DieList(int marks) {
-    std::vector<int> dice;
-    for (int d = 0; d < 5; ++d)
-        if (marks & (1 << d)) dice.push_back(d + 1);
-    if (dice.size() == 5) return "all five dice";
-    if (dice.size() == 1) return "die " + std::to_string(dice[0]);
-    std::string text = "dice";
-    for (std::size_t i = 0; i < dice.size(); ++i) {
-        text += i == 0 ? " " : i + 1 == dice.size() ? " and " : ", ";
-        text += std::to_string(dice[i]);
-    }
-    return text;
-}
-
 std::string Describe(const Choice& choice, const Turn& turn) {
     if (choice.IsRoll()) {
         if (choice.marks == 0) return "roll again with no die marked";
         return "roll " + DieList(choice.marks) + " again";
     }
     std::string text = turn.accepted ? "claim \"" : "accept and claim \"";
-    text += Caption(choice.claim, turn.target) + "\"";
+    text += ButtonCaption(choice.claim, turn.target) + "\"";
     if (!JudgeHand(choice.claim, turn.values, turn.colours, turn.target)) text += " (a double bogey)";
     return text;
-}
-
-std::string Fixed(double value, bool sign) {
-    if (std::fabs(value) < 0.005) value = 0;  // no "-0.00"
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, sign ? "%+.2f" : "%.2f", value);
-    return buffer;
 }
 
 // Rolls that keep the same dice are one move whichever of two equal dice is marked.

@@ -16,8 +16,12 @@ constexpr std::string_view kChooseHand = "Choose a Poker hand";
 
 void Game::RollDice() {
     Dice& dice = state_.Dice;
-    int marked = 0;
-    for (int d = 1; d <= kDice; ++d) marked += dice.RerollMark[d] == 1;
+    int marked = 0, marks = 0;
+    for (int d = 1; d <= kDice; ++d)
+        if (dice.RerollMark[d] == 1) {
+            ++marked;
+            marks |= 1 << (d - 1);
+        }
 
     auto drawDie = [&](int d) {
         dice.DieValue[d] = static_cast<Int16>(static_cast<int>(6 * random_->Next()) + 1);
@@ -48,6 +52,15 @@ void Game::RollDice() {
             dice.RerollMark[d] = 0;
         }
         showTotal();
+        if (seat >= 1 && seat <= kSeats) {
+            std::uint32_t claimed = 0;
+            for (int c = 1; c <= kCategories; ++c)
+                if (state_.HandAvailable[seat][c] == 0) claimed |= 1u << (c - 1);
+            const int hole = state_.CurrentHole;
+            moves_.BeginTurn(seat, hole, hole >= 1 && hole <= kHoles ? state_.CoursePar[hole] : 0,
+                             target, claimed);
+            moves_.AddRoll((1 << kDice) - 1, dice);
+        }
         state_.RollStage = 2;
         SetBall(BallPicture::Birdie, "Rolls Left = 2");
         break;
@@ -67,6 +80,7 @@ void Game::RollDice() {
             dice.RerollMark[d] = 0;
         }
         showTotal();
+        moves_.AddRoll(marks, dice);
         HideAllTees();
         if (second) {
             state_.RollStage = 3;
@@ -121,6 +135,7 @@ void Game::AcceptDice() {
         return;
     }
     state_.RollStage = 4;
+    moves_.Accept();
     ShowCategoryButtons();
     HideAllTees();
     display_.Note = kChooseHand;

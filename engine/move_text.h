@@ -1,0 +1,19 @@
+#pragma once
+// Words for moves, shared by the Hint and the game review.
+
+#include <string>
+
+#include "engine/hands.h"
+
+namespace teeroll {
+
+// A category as its button reads; the chance button shows the turn's target.
+std::string ButtonCaption(HandCategory category, int target);
+
+// The dice of a mark set (bit d - 1 for die d): "die 2", "dice 1, 3 and 4", "all five dice".
+std::string DieList(int marks);
+
+// A number with two decimals, with a sign when asked; never "-0.00".
+std::string Fixed(double value, bool sign);
+
+}  // namespace teeroll
