@@ -78,7 +78,7 @@ std::string ReviewTurns(const PlayerReview& p) {
         const TurnRecord& turn = t.turn;
         text += "Hole " + std::to_string(turn.hole) + " (par " + std::to_string(turn.par) +
                 "): " + Strokes(t.lost) + " lost. Scored " + std::to_string(turn.score) + " (" +
-                Signed(turn.score - turn.par) + ") with \"" + ButtonCaption(turn.claim, turn.target) +
+                (turn.score == turn.par ? "par" : Signed(turn.score - turn.par)) + ") with \"" + ButtonCaption(turn.claim, turn.target) +
                 "\"" + (turn.made ? "" : ", missed") + ".\n";
         for (const ReviewedDecision& d : t.decisions) {
             text += "  Roll " + std::to_string(d.roll) + ": " + DiceText(turn.rolls[d.roll - 1]) + ".\n";

@@ -121,7 +121,8 @@ RunSummary RunBlocks(int games, int blockSize, int threads,
 
 }  // namespace
 
-RunSummary PlayOptimal(const StrategyTable& table, int games, std::uint64_t seed, int threads) {
+RunSummary PlayOptimal(const StrategyTable& table, int games, std::uint64_t seed, int threads,
+                       const GameOver& onGameOver) {
     // Sixteen games go turn by turn together, so that one solve serves all their turns.
     return RunBlocks(games, solver::kLanes, threads, [&](int first, int count, Tally& tally) {
         std::vector<std::unique_ptr<SoloGame>> solo;
@@ -148,7 +149,10 @@ RunSummary PlayOptimal(const StrategyTable& table, int games, std::uint64_t seed
             }
         }
         for (auto& s : solo)
-            if (s->Over()) tally.Add(s->Offset());
+            if (s->Over()) {
+                tally.Add(s->Offset());
+                if (onGameOver) onGameOver(s->Play());
+            }
     });
 }
 
@@ -217,7 +221,7 @@ Choice GreedyChoice(const GreedyOdds& odds, const SoloGame& s) {
 
 }  // namespace
 
-RunSummary PlayGreedy(int games, std::uint64_t seed, int threads) {
+RunSummary PlayGreedy(int games, std::uint64_t seed, int threads, const GameOver& onGameOver) {
     static const GreedyOdds odds;
     return RunBlocks(games, 64, threads, [&](int first, int count, Tally& tally) {
         SoloGame s;
@@ -231,7 +235,10 @@ RunSummary PlayGreedy(int games, std::uint64_t seed, int threads) {
                     if (!choice.IsRoll()) break;
                 }
             }
-            if (s.Over()) tally.Add(s.Offset());
+            if (s.Over()) {
+                tally.Add(s.Offset());
+                if (onGameOver) onGameOver(s.Play());
+            }
         }
     });
 }
