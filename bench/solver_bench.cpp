@@ -1,5 +1,5 @@
-// Speed of the solver and of the Hint: a whole solve, one batch of turns, reading the table,
-// and the per-decision values behind one hint.
+// Speed of the solver, the Hint and the game review: a whole solve, one batch of turns, reading
+// the table, the per-decision values behind one hint, and the review of a whole game.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/game_review.h"
 #include "engine/hint.h"
+#include "engine/review_text.h"
 #include "engine/solver/solver.h"
 #include "engine/solver/strategy.h"
 #include "engine/solver/strategy_table.h"
@@ -92,6 +94,45 @@ void BM_HintText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(HintText(game.State(), Table()));
 }
 BENCHMARK(BM_HintText)->Unit(benchmark::kMicrosecond);
+
+// The review of a finished four-player game, played on random moves: every turn solved, every
+// decision valued, and the text of each player's tab.
+void BM_ReviewFourPlayerGame(benchmark::State& state) {
+    class Ending : public SilentEffects {
+    public:
+        bool over = false;
+        void OpenEndOfGame() override { over = true; }
+    } effects;
+    ClockRandom random(5), policy(11);
+    Game game(effects, random);
+    GameState& s = game.State();
+    for (int p = 1; p <= 4; ++p) s.PlayerNames[p] = std::string(1, static_cast<char>('A' + p - 1));
+    s.PlayerCount = 4;
+    for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = static_cast<Int16>(3 + h % 3);
+    game.StartGame();
+    while (!effects.over) {
+        game.RollDice();
+        for (int roll = 2; roll <= 3 && policy.Next() < 0.7; ++roll) {
+            for (int d = 1; d <= 5; ++d)
+                if (policy.Next() < 0.5) game.ToggleRerollMark(d);
+            game.RollDice();
+        }
+        game.AcceptDice();
+        std::vector<int> open;
+        for (int k = 1; k <= kCategories; ++k)
+            if (game.Display().CategoryVisible[k]) open.push_back(k);
+        game.ClaimCategory(open[static_cast<std::size_t>(policy.Next() * open.size())]);
+    }
+    std::size_t characters = 0;
+    for (auto _ : state) {
+        const GameReview review = ReviewGame(game.Moves(), game.State(), Table());
+        for (const PlayerReview& p : review.players)
+            characters = ReviewSummary(p).size() + ReviewTurns(p).size();
+        benchmark::DoNotOptimize(characters);
+    }
+    state.counters["turns"] = static_cast<double>(game.Moves().Turns().size());
+}
+BENCHMARK(BM_ReviewFourPlayerGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

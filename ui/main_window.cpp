@@ -139,6 +139,9 @@ void MainWindow::BuildMenus() {
     QAction* hint = game->addAction(QStringLiteral("Hint"), this, [this] { ShowHint(); });
     hint->setObjectName(QStringLiteral("Hint_cmd"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
+    reviewItem_ = game->addAction(QStringLiteral("Review Game..."), this, [this] { ShowGameReview(); });
+    reviewItem_->setObjectName(QStringLiteral("ReviewGame_cmd"));
+    reviewItem_->setEnabled(false);
     game->addSeparator();
     QAction* exitItem = game->addAction(QStringLiteral("Exit"), this, [this] { close(); });
     exitItem->setObjectName(QStringLiteral("Exit_cmd"));

@@ -51,6 +51,8 @@ public:
     void ShowHelp();
     // The best move for the dice in play, from the solved strategy table.
     void ShowHint();
+    // Where each player lost strokes against perfect play, from the same table.
+    void ShowGameReview();
 
 private:
     void BuildToolbar(QWidget* canvas);
@@ -61,13 +63,16 @@ private:
     void BuildKeys();
     // Runs one handler, then shows its outcome.
     void Handle(const std::function<void()>& handler);
+    // The strategy table, read on first use; empty when missing or damaged.
+    const StrategyTable& Strategy();
 
     QtEffects effects_;
     Game game_;
-    std::unique_ptr<StrategyTable> strategy_;  // read at the first hint, not at start-up
+    std::unique_ptr<StrategyTable> strategy_;  // read at the first hint or review, not at start-up
 
     QFrame* toolbar_ = nullptr;
     QAction* soundsItem_ = nullptr;
+    QAction* reviewItem_ = nullptr;
     QLabel* hacker_ = nullptr;
     QLabel* rollNum_ = nullptr;
     QLabel* dieTotal_ = nullptr;

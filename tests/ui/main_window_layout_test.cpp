@@ -173,11 +173,12 @@ TEST_F(MainWindowLayout, MenusHoldTheirItems) {
     EXPECT_EQ(top[2]->menu(), nullptr);  // a menu-bar item without a drop-down
 
     const QList<QAction*> game = top[0]->menu()->actions();
-    ASSERT_EQ(game.size(), 4);
+    ASSERT_EQ(game.size(), 5);
     EXPECT_EQ(game[0]->text(), "New Game");
     EXPECT_EQ(game[1]->text(), "Hint");
-    EXPECT_TRUE(game[2]->isSeparator());
-    EXPECT_EQ(game[3]->text(), "Exit");
+    EXPECT_EQ(game[2]->text(), "Review Game...");
+    EXPECT_TRUE(game[3]->isSeparator());
+    EXPECT_EQ(game[4]->text(), "Exit");
 
     EXPECT_EQ(top[1]->menu()->objectName(), "opt_cmd");
     auto* sounds = window.findChild<QAction*>("Sounds_cmd");

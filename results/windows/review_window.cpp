@@ -1,0 +1,96 @@
+#include "results/windows/review_window.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "engine/review_text.h"
+#include "ui/kit/centre_window.h"
+#include "ui/kit/classic_widgets.h"
+
+namespace teeroll {
+namespace {
+
+QString Text(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QWidget* PlayerPage(const PlayerReview& player, const QFont& font) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Player%1").arg(player.seat));
+    auto* layout = new QVBoxLayout(page);
+
+    auto* summary = new QLabel(Text(ReviewSummary(player)).trimmed(), page);
+    summary->setObjectName(QStringLiteral("Summary%1").arg(player.seat));
+    summary->setTextFormat(Qt::PlainText);
+    summary->setWordWrap(true);
+    summary->setFont(font);
+    summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    summary->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(summary);
+
+    auto* turns = new QPlainTextEdit(page);
+    turns->setObjectName(QStringLiteral("Turns%1").arg(player.seat));
+    turns->setReadOnly(true);
+    turns->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    turns->setFont(font);
+    turns->setPlainText(player.turns.empty() ? QStringLiteral("No turn finished yet.")
+                                             : Text(ReviewTurns(player)));
+    turns->setAccessibleName(QStringLiteral("Turns of %1, costliest first").arg(Text(player.name)));
+    layout->addWidget(turns, 1);
+    summary->setBuddy(turns);
+    return page;
+}
+
+}  // namespace
+
+ReviewWindow::ReviewWindow(const GameReview& review, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("GameReview"));
+    setWindowTitle(QStringLiteral("Review Game"));
+    setModal(true);
+    const QFont font = SansFont();
+    setFont(font);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PlayerTabs"));
+    tabs->setAccessibleName(QStringLiteral("Players"));
+    for (const PlayerReview& player : review.players) {
+        QString name = Text(player.name);
+        if (name.isEmpty()) name = QStringLiteral("Seat %1").arg(player.seat);
+        const int index = tabs->addTab(PlayerPage(player, font), QString(name).replace('&', "&&"));
+        tabs->setTabToolTip(index, name);
+    }
+    layout->addWidget(tabs, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ReviewOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+
+    // Room for the longest lines of the review in the font it is shown in, within the screen.
+    const QFontMetrics metrics(font);
+    QSize size(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 34);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
+    CentreWindow(*this, MainWindowForCentring());
+}
+
+void OpenGameReview(const Game& game, const StrategyTable& table, Effects& effects, QWidget* parent) {
+    if (!table.Loaded()) {
+        effects.ShowMessage(std::string("No review: the strategy table ") + kStrategyFileName +
+                                " is missing or damaged.",
+                            MessageIcon::Information, "Review Game");
+        return;
+    }
+    ReviewWindow window(ReviewGame(game.Moves(), game.State(), table), parent);
+    window.exec();
+}
+
+}  // namespace teeroll

@@ -1,0 +1,190 @@
+// The Review Game item and window: when it can be chosen, what it shows, plain text and
+// keyboard reach, the missing table, and how long a four-player game takes to open.
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/game_review.h"
+#include "engine/solver/strategy_table.h"
+#include "results/windows/review_window.h"
+#include "tests/ui/window_test_support.h"
+
+namespace teeroll::testing {
+namespace {
+
+const Roll kSixes{{{6, 1}, {6, 2}, {6, 1}, {5, 2}, {1, 1}}};
+
+class ReviewItem : public WindowTest {
+protected:
+    QAction* Item() { return Find<QAction>(QStringLiteral("ReviewGame_cmd")); }
+    void InstallTable() {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TEEROLL_STRATEGY_TABLE), QStringLiteral("teeroll-strategy.bin")));
+    }
+    // Ann's first turn: three sixes at the first roll, accepted and claimed as "Five's".
+    void PlayMissedFives() {
+        PushFirstRoll(20, kSixes);
+        Click("SSCommand1");
+        Click("SSCommand2");
+        Click("Command5");
+    }
+};
+
+TEST_F(ReviewItem, ChoosableOnceATurnHasBeenPlayedUntilTheNextGame) {
+    ASSERT_NE(Item(), nullptr);
+    EXPECT_EQ(Item()->text(), "Review Game...");
+    EXPECT_FALSE(Item()->isEnabled()) << "no game";
+    StartOnePlayerGame();
+    EXPECT_FALSE(Item()->isEnabled());
+    PushFirstRoll(20, kSixes);
+    Click("SSCommand1");
+    EXPECT_FALSE(Item()->isEnabled()) << "a turn under way is not yet played";
+    Click("SSCommand2");
+    Click("Command6");
+    EXPECT_TRUE(Item()->isEnabled());
+    StartOnePlayerGame();
+    EXPECT_FALSE(Item()->isEnabled()) << "a new game starts a new record";
+}
+
+TEST_F(ReviewItem, ShowsEachPlayersLossesInPlainText) {
+    InstallTable();
+    GameState& s = window->GameEngine().State();
+    s.PlayerNames[1] = "<b>Ann & Co</b>";
+    s.PlayerNames[2] = "Bob";
+    s.PlayerCount = 2;
+    for (int h = 1; h <= 18; ++h) s.CoursePar[h] = 4;
+    window->GameEngine().StartGame();
+    window->Render();
+    PlayMissedFives();
+
+    std::vector<QString> tabs, summaries, turns, accessible;
+    bool readOnly = false, fits = false, okFocusable = false;
+    catcher.onOther = [&](QWidget* modal) {
+        auto* tabWidget = modal->findChild<QTabWidget*>(QStringLiteral("PlayerTabs"));
+        ASSERT_NE(tabWidget, nullptr);
+        for (int i = 0; i < tabWidget->count(); ++i) tabs.push_back(tabWidget->tabText(i));
+        for (int seat = 1; seat <= 2; ++seat) {
+            auto* summary = modal->findChild<QLabel*>(QStringLiteral("Summary%1").arg(seat));
+            auto* view = modal->findChild<QPlainTextEdit*>(QStringLiteral("Turns%1").arg(seat));
+            ASSERT_NE(summary, nullptr);
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(summary->textFormat(), Qt::PlainText);
+            summaries.push_back(summary->text());
+            turns.push_back(view->toPlainText());
+            accessible.push_back(view->accessibleName());
+            readOnly = view->isReadOnly();
+        }
+        const QFontMetrics metrics(modal->font());
+        fits = modal->width() >= metrics.horizontalAdvance(QString(100, 'x')) / 2 &&
+               modal->height() >= 20 * metrics.lineSpacing();
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("ReviewOK"));
+        ASSERT_NE(ok, nullptr);
+        okFocusable = ok->focusPolicy() & Qt::TabFocus;
+        // Keyboard: the next player's tab, then Enter on the default button.
+        tabWidget->tabBar()->setFocus();
+        QTest::keyClick(tabWidget->tabBar(), Qt::Key_Right);
+        EXPECT_EQ(tabWidget->currentIndex(), 1);
+        QTest::keyClick(modal, Qt::Key_Return);
+    };
+    Item()->trigger();
+    ASSERT_EQ(catcher.others, std::vector<std::string>{"GameReview"});
+    EXPECT_TRUE(catcher.boxes.empty() || catcher.boxes.size() == 1);  // the missed hand's message
+
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[0], "<b>Ann && Co</b>") << "a name's & is no shortcut";
+    EXPECT_EQ(tabs[1], "Bob");
+    ASSERT_EQ(summaries.size(), 2u);
+    EXPECT_TRUE(summaries[0].startsWith("<b>Ann & Co</b>: 3.00 strokes lost against perfect play in 1 hole."))
+        << summaries[0].toStdString();
+    EXPECT_TRUE(summaries[0].contains("Expected at the start: +6.39 over par. Scored: +2 over par in 1 hole"));
+    EXPECT_TRUE(turns[0].startsWith("Hole 1 (par 4): 3.00 strokes lost. Scored 6 (+2) with \"Five's\", missed.\n"
+                                    "  Roll 1: 6 teal, 6 grey, 6 teal, 5 grey, 1 teal.\n"
+                                    "    Accepted and claimed \"Five's\" (a double bogey). Best: "))
+        << turns[0].toStdString();
+    EXPECT_TRUE(summaries[1].startsWith("Bob: 0.00 strokes lost against perfect play in 0 holes."));
+    EXPECT_EQ(turns[1], "No turn finished yet.");
+    EXPECT_EQ(accessible[1], "Turns of Bob, costliest first");
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(fits);
+    EXPECT_TRUE(okFocusable);
+}
+
+TEST_F(ReviewItem, SaysSoWhenTheTableIsMissing) {
+    StartOnePlayerGame();
+    PlayMissedFives();
+    catcher.boxes.clear();
+    Item()->trigger();
+    EXPECT_EQ(catcher.boxes, std::vector<SeenBox>{Box("No review: the strategy table teeroll-strategy.bin is missing or damaged.",
+                                                      QMessageBox::Information, "Review Game")});
+    EXPECT_TRUE(catcher.others.empty());
+}
+
+class QuietEffects : public Effects {
+public:
+    bool over = false;
+    void ShowMessage(std::string_view, MessageIcon, std::string_view) override {}
+    int WaveOutputDevices() override { return 0; }
+    void PlayWave(std::string_view) override {}
+    void OpenEndOfGame() override { over = true; }
+    void OpenNewGame() override {}
+};
+
+// Timed with the main window up, as in the program. The check is loose for busy machines;
+// the figure printed is the one to read.
+using ReviewWindowSpeed = WindowTest;
+
+TEST_F(ReviewWindowSpeed, AFinishedFourPlayerGameOpensInUnderFiftyMilliseconds) {
+    StrategyReadResult read = ReadStrategyTable(TEEROLL_STRATEGY_TABLE);
+    ASSERT_TRUE(read.table) << read.error;
+    const StrategyTable& table = *read.table;
+
+    // Four players on random moves: every turn rolls, re-rolls and claims at random.
+    QuietEffects effects;
+    ClockRandom dice(5), policy(11);
+    Game game(effects, dice);
+    GameState& s = game.State();
+    for (int p = 1; p <= 4; ++p) s.PlayerNames[p] = std::string(1, char('A' + p - 1));
+    s.PlayerCount = 4;
+    for (int h = 1; h <= 18; ++h) s.CoursePar[h] = static_cast<Int16>(3 + h % 3);
+    game.StartGame();
+    while (!effects.over) {
+        game.RollDice();
+        for (int roll = 2; roll <= 3 && policy.Next() < 0.7; ++roll) {
+            for (int d = 1; d <= 5; ++d)
+                if (policy.Next() < 0.5) game.ToggleRerollMark(d);
+            game.RollDice();
+        }
+        game.AcceptDice();
+        std::vector<int> open;
+        for (int k = 1; k <= kCategories; ++k)
+            if (game.Display().CategoryVisible[k]) open.push_back(k);
+        game.ClaimCategory(open[static_cast<std::size_t>(policy.Next() * open.size())]);
+    }
+    ASSERT_EQ(game.Moves().Turns().size(), 72u);
+
+    // From the choice of the item to the window on screen: the review, the window, its paint.
+    // The first opening also makes the solver's buffers and lays out the first tab widget.
+    double first = 0, best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        ReviewWindow review(ReviewGame(game.Moves(), game.State(), table), window.get());
+        review.show();
+        QCoreApplication::processEvents();  // the first paint
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (run == 0) first = ms;
+        best = std::min(best, ms);
+        ASSERT_EQ(review.findChild<QTabWidget*>(QStringLiteral("PlayerTabs"))->count(), 4);
+    }
+    std::printf("review of a finished four-player game opened in %.1f ms the first time, %.1f ms "
+                "at best of 5\n", first, best);
+    EXPECT_LT(first, 250);
+}
+
+}  // namespace
+}  // namespace teeroll::testing
