@@ -41,7 +41,6 @@ QWidget* PlayerPage(const PlayerReview& player, const QFont& font) {
                                              : Text(ReviewTurns(player)));
     turns->setAccessibleName(QStringLiteral("Turns of %1, costliest first").arg(Text(player.name)));
     layout->addWidget(turns, 1);
-    summary->setBuddy(turns);
     return page;
 }
 

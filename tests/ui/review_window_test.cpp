@@ -7,8 +7,9 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 
 #include "engine/game_review.h"
 #include "engine/solver/strategy_table.h"
@@ -139,10 +140,6 @@ public:
 using ReviewWindowSpeed = WindowTest;
 
 TEST_F(ReviewWindowSpeed, AFinishedFourPlayerGameOpensInUnderFiftyMilliseconds) {
-    StrategyReadResult read = ReadStrategyTable(TEEROLL_STRATEGY_TABLE);
-    ASSERT_TRUE(read.table) << read.error;
-    const StrategyTable& table = *read.table;
-
     // Four players on random moves: every turn rolls, re-rolls and claims at random.
     QuietEffects effects;
     ClockRandom dice(5), policy(11);
@@ -167,23 +164,41 @@ TEST_F(ReviewWindowSpeed, AFinishedFourPlayerGameOpensInUnderFiftyMilliseconds) 
     }
     ASSERT_EQ(game.Moves().Turns().size(), 72u);
 
-    // From the choice of the item to the window on screen: the review, the window, its paint.
-    // The first opening also makes the solver's buffers and lays out the first tab widget.
-    double first = 0, best = 1e9;
+    // From the choice of the item to the window's first paint. The first time also reads the
+    // table and makes the solver's buffers, as the first review of a run does. CPU time
+    // beside wall time, as other builds share the machine.
+    auto cpu = [] { return std::clock() * 1000.0 / CLOCKS_PER_SEC; };
+    std::optional<StrategyTable> table;
+    double firstWall = 0, firstCpu = 0, bestWall = 1e9;
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer clock;
         clock.start();
-        ReviewWindow review(ReviewGame(game.Moves(), game.State(), table), window.get());
+        const double cpuStart = cpu();
+        if (!table) {
+            StrategyReadResult read = ReadStrategyTable(TEEROLL_STRATEGY_TABLE);
+            ASSERT_TRUE(read.table) << read.error;
+            table = std::move(read.table);
+        }
+        ReviewWindow review(ReviewGame(game.Moves(), game.State(), *table), window.get());
         review.show();
         QCoreApplication::processEvents();  // the first paint
         const double ms = clock.nsecsElapsed() / 1e6;
-        if (run == 0) first = ms;
-        best = std::min(best, ms);
+        if (run == 0) {
+            firstWall = ms;
+            firstCpu = cpu() - cpuStart;
+        }
+        bestWall = std::min(bestWall, ms);
         ASSERT_EQ(review.findChild<QTabWidget*>(QStringLiteral("PlayerTabs"))->count(), 4);
     }
-    std::printf("review of a finished four-player game opened in %.1f ms the first time, %.1f ms "
-                "at best of 5\n", first, best);
-    EXPECT_LT(first, 250);
+    std::printf("review of a finished four-player game opened in %.1f ms (%.1f ms of CPU) the "
+                "first time, %.1f ms at best of 5\n", firstWall, firstCpu, bestWall);
+#ifdef TEEROLL_SLOW_BUILD
+    constexpr double kSlower = 10;  // sanitizers and no optimisation
+#else
+    constexpr double kSlower = 1;
+#endif
+    EXPECT_LT(firstCpu, 50 * kSlower);
+    EXPECT_LT(firstWall, 1000 * kSlower);  // loose: other builds may hold the cores
 }
 
 }  // namespace
