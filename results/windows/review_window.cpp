@@ -1,6 +1,5 @@
 #include "results/windows/review_window.h"
 
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -61,8 +60,7 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* parent)
     for (const PlayerReview& player : review.players) {
         QString name = Text(player.name);
         if (name.isEmpty()) name = QStringLiteral("Seat %1").arg(player.seat);
-        const int index = tabs->addTab(PlayerPage(player, font), QString(name).replace('&', "&&"));
-        tabs->setTabToolTip(index, name);
+        tabs->addTab(PlayerPage(player, font), name.replace('&', QStringLiteral("&&")));
     }
     layout->addWidget(tabs, 1);
 
