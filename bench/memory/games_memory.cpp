@@ -15,7 +15,7 @@
 
 #include <malloc.h>
 
-// Its size, for the report; exported, but declared only for Qt's own tests.
+// Its size, for the report, in MiB rounded up; exported, but declared only for Qt's tests.
 #define Q_TEST_QPIXMAPCACHE
 #include <QPixmapCache>
 #undef Q_TEST_QPIXMAPCACHE
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     const long rssAtStart = ResidentKiB(), heapAtStart = HeapKiB();
 
     long rssAt10 = -1, heapAt10 = 0;
-    std::printf("%6s %12s %12s %14s\n", "game", "VmRSS KiB", "heap KiB", "pixmaps KiB");
+    std::printf("%6s %12s %12s %14s\n", "game", "VmRSS KiB", "heap KiB", "pixmaps MiB");
     for (int game = 1; game <= games; ++game) {
         answerer.game = game;
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("btn1")), Qt::LeftButton);
