@@ -2,12 +2,17 @@
 
 #include "ui/main_window.h"
 
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+
 #include "courses/editor/course_editor.h"
 #include "engine/hint.h"
 #include "engine/solver/strategy_table.h"
 #include "results/windows/best_scores_window.h"
 #include "results/windows/review_window.h"
 #include "ui/help/show_help.h"
+#include "ui/kit/classic_widgets.h"
 
 namespace teeroll {
 
@@ -30,11 +35,30 @@ const StrategyTable& MainWindow::Strategy() {
 void MainWindow::ShowHint() {
     std::string text = HintText(game_.State(), Strategy());
     while (!text.empty() && text.back() == '\n') text.pop_back();
-    effects_.ShowMessage(text, MessageIcon::Information, "Hint");
+
+    Render();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Hint"), QString::fromStdString(text),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    PrepareMessageBox(box);
+    box.adjustSize();
+    // Centred over the window, it would hide the dice it talks about: it opens below the
+    // tees instead, on the screen.
+    const QPoint teesBottom = tees_[0]->mapToGlobal(QPoint(0, tees_[0]->height()));
+    const QRect frame = frameGeometry();
+    const int frameExtra = 40;  // title bar and borders the box gains once it is a window
+    QPoint at(frame.center().x() - box.width() / 2, teesBottom.y() + 8);
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - box.width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - box.height() - frameExtra)));
+    }
+    box.move(at);
+    box.exec();
 }
 
 void MainWindow::ShowGameReview() {
-    // The item is disabled until then; a call from elsewhere gets the same answer.
+    // The menu item is disabled until a turn has been played; nothing to show before.
     if (!game_.Moves().AnyTurnPlayed()) return;
     OpenGameReview(game_, Strategy(), effects_, this);
 }
