@@ -87,7 +87,13 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     SetToolbarPictures();
     setWindowIcon(PictureStore::AppIcon());
     SetMainWindowForCentring(this);
-    onEndOfGame = [this] { OpenEndOfGame(game_, effects_, this, [this] { Render(); }); };
+    onEndOfGame = [this] {
+        // The End of Game window's only way out starts the next game, which clears the
+        // record: the finished game stays reviewable until the next one has a turn played.
+        finishedMoves_ = game_.Moves();
+        finishedState_ = game_.State();
+        OpenEndOfGame(game_, effects_, this, [this] { Render(); });
+    };
     Render();
 }
 

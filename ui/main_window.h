@@ -73,6 +73,8 @@ private:
     QFrame* toolbar_ = nullptr;
     QAction* soundsItem_ = nullptr;
     QAction* reviewItem_ = nullptr;
+    MoveRecord finishedMoves_;  // the last finished game, for its review
+    GameState finishedState_;
     QLabel* hacker_ = nullptr;
     QLabel* rollNum_ = nullptr;
     QLabel* dieTotal_ = nullptr;

@@ -68,7 +68,7 @@ void MainWindow::Render() {
     const QString sounds = Text(d.SoundsCaption);
     if (soundsItem_->text() != sounds) soundsItem_->setText(sounds);
     soundsItem_->setChecked(d.SoundsChecked);
-    reviewItem_->setEnabled(game_.Moves().AnyTurnPlayed());
+    reviewItem_->setEnabled(game_.Moves().AnyTurnPlayed() || finishedMoves_.AnyTurnPlayed());
 }
 
 }  // namespace teeroll

@@ -58,9 +58,11 @@ void MainWindow::ShowHint() {
 }
 
 void MainWindow::ShowGameReview() {
-    // The menu item is disabled until a turn has been played; nothing to show before.
-    if (!game_.Moves().AnyTurnPlayed()) return;
-    OpenGameReview(game_, Strategy(), effects_, this);
+    // The game in progress once it has a turn played, else the last finished game.
+    if (game_.Moves().AnyTurnPlayed())
+        OpenGameReview(game_.Moves(), game_.State(), Strategy(), effects_, this);
+    else if (finishedMoves_.AnyTurnPlayed())
+        OpenGameReview(finishedMoves_, finishedState_, Strategy(), effects_, this);
 }
 
 }  // namespace teeroll

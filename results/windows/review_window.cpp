@@ -79,14 +79,15 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* parent)
     CentreWindow(*this, MainWindowForCentring());
 }
 
-void OpenGameReview(const Game& game, const StrategyTable& table, Effects& effects, QWidget* parent) {
+void OpenGameReview(const MoveRecord& moves, const GameState& state, const StrategyTable& table, Effects& effects,
+                    QWidget* parent) {
     if (!table.Loaded()) {
         effects.ShowMessage(std::string("No review: the strategy table ") + kStrategyFileName +
                                 " is missing or damaged.",
                             MessageIcon::Information, "Review Game");
         return;
     }
-    ReviewWindow window(ReviewGame(game.Moves(), game.State(), table), parent);
+    ReviewWindow window(ReviewGame(moves, state, table), parent);
     window.exec();
 }
 

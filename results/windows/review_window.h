@@ -18,6 +18,7 @@ public:
 
 // The Game menu's "Review Game..." item: a message when the table is missing, else the
 // window, modal, until "OK" closes it.
-void OpenGameReview(const Game& game, const StrategyTable& table, Effects& effects, QWidget* parent);
+void OpenGameReview(const MoveRecord& moves, const GameState& state, const StrategyTable& table, Effects& effects,
+                    QWidget* parent);
 
 }  // namespace teeroll

@@ -52,6 +52,30 @@ TEST_F(ReviewItem, ChoosableOnceATurnHasBeenPlayedUntilTheNextGame) {
     EXPECT_FALSE(Item()->isEnabled()) << "a new game starts a new record";
 }
 
+TEST_F(ReviewItem, TheFinishedGameStaysReviewableUntilTheNextHasATurn) {
+    InstallTable();
+    StartOnePlayerGame();
+    std::vector<QString> opened;
+    catcher.onOther = [&](QWidget* modal) {
+        opened.push_back(modal->objectName());
+        if (auto* button = modal->findChild<QPushButton*>(QStringLiteral("Command1"))) button->click();
+        else modal->close();
+    };
+    for (int category = 1; category <= 18; ++category) {
+        PushFirstRoll(20, kSixes);
+        Click("SSCommand1");
+        Click("SSCommand2");
+        Click(QStringLiteral("Command%1").arg(category));
+    }
+    ASSERT_EQ(opened, std::vector<QString>{"Form5"});  // End of Game; its New Game started the next
+    EXPECT_TRUE(Item()->isEnabled());
+    Item()->trigger();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[1], "Form5");
+    PlayMissedFives();
+    EXPECT_TRUE(Item()->isEnabled()) << "now for the new game";
+}
+
 TEST_F(ReviewItem, ShowsEachPlayersLossesInPlainText) {
     InstallTable();
     GameState& s = window->GameEngine().State();
