@@ -14,13 +14,17 @@ bool ComputerToPlay(const GameState& state) {
 }
 
 ComputerStep PlayComputerStep(Game& game, const StrategyTable& table, Strength strength) {
+    return PlayStep(game, [&](const GameState& s) { return ChooseMove(s, table, strength); });
+}
+
+ComputerStep PlayStep(Game& game, const MoveChooser& choose) {
     const GameState& s = game.State();
     if (s.RollStage < 1 || s.TurnsLeft <= 0) return ComputerStep::None;
     if (s.RollStage == 1 || s.MustRoll == 1) {
         game.RollDice();
         return ComputerStep::Rolled;
     }
-    const Choice move = ChooseMove(s, table, strength);
+    const Choice move = choose(s);
     if (move.IsRoll()) {
         if (s.RollStage == 4) return ComputerStep::None;  // no move left: nothing sensible
         bool marked = false;

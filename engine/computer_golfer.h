@@ -2,6 +2,7 @@
 // A computer golfer plays a turn one step at a time through the same entry points as a
 // person's clicks, so every rule, message and sound is a person's.
 
+#include <functional>
 #include <optional>
 
 #include "engine/game.h"
@@ -21,6 +22,10 @@ bool ComputerToPlay(const GameState& state);
 // (all of them in one step), Accept, the claim. The turn is over after Claimed; None when
 // there was nothing to do.
 ComputerStep PlayComputerStep(Game& game, const StrategyTable& table, Strength strength);
+
+// The same with any way of choosing the move once the dice stand.
+using MoveChooser = std::function<Choice(const GameState&)>;
+ComputerStep PlayStep(Game& game, const MoveChooser& choose);
 
 // The whole turn of the current player, step after step.
 void PlayComputerTurn(Game& game, const StrategyTable& table, Strength strength);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QApplication>
+#include <QTimer>
 #include <QToolButton>
 
 #include "results/windows/end_of_game_window.h"
@@ -79,6 +80,10 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     BuildScorecard(canvas);
     BuildMenus();
     BuildKeys();
+    computerTimer_ = new QTimer(this);
+    computerTimer_->setObjectName(QStringLiteral("ComputerTimer"));
+    computerTimer_->setSingleShot(true);
+    connect(computerTimer_, &QTimer::timeout, this, [this] { ComputerStepDue(); });
 
     // The window keeps its designed size; the menu bar stands above the designed area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -149,6 +154,10 @@ void MainWindow::BuildMenus() {
     soundsItem_->setObjectName(QStringLiteral("Sounds_cmd"));
     soundsItem_->setCheckable(true);
     connect(soundsItem_, &QAction::triggered, this, [this] { Handle([this] { game_.ToggleSounds(); }); });
+    atOnceItem_ = options->addAction(QStringLiteral("&Computer Plays at Once"));
+    atOnceItem_->setObjectName(QStringLiteral("ComputerAtOnce_cmd"));
+    atOnceItem_->setCheckable(true);
+    atOnceItem_->setToolTip(QStringLiteral("Play computer golfers' turns without a pause between steps"));
 
     QAction* about = bar->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About_cmd"));
@@ -307,12 +316,13 @@ void MainWindow::BuildKeys() {
 void MainWindow::Handle(const std::function<void()>& handler) {
     handler();
     Render();
+    ScheduleComputer();
 }
 
-void MainWindow::RollClicked() { Handle([this] { game_.RollDice(); }); }
-void MainWindow::AcceptClicked() { Handle([this] { game_.AcceptDice(); }); }
-void MainWindow::DieClicked(int die) { Handle([this, die] { game_.ToggleRerollMark(die); }); }
-void MainWindow::CategoryClicked(int category) { Handle([this, category] { game_.ClaimCategory(category); }); }
+void MainWindow::RollClicked() { HandleInput([this] { game_.RollDice(); }); }
+void MainWindow::AcceptClicked() { HandleInput([this] { game_.AcceptDice(); }); }
+void MainWindow::DieClicked(int die) { HandleInput([this, die] { game_.ToggleRerollMark(die); }); }
+void MainWindow::CategoryClicked(int category) { HandleInput([this, category] { game_.ClaimCategory(category); }); }
 
 void MainWindow::ToolbarClicked(int position) {
     switch (position) {
@@ -323,12 +333,16 @@ void MainWindow::ToolbarClicked(int position) {
     default: break;
     }
     Render();
+    ScheduleComputer();
 }
 
 void MainWindow::OpenNewGame() {
+    // The computer waits while the dialog is open; a new game leaves nothing of the old.
+    computerTimer_->stop();
     Render();
     RunNewGameDialog(this, game_, effects_);
     Render();
+    ScheduleComputer();
 }
 
 }  // namespace teeroll

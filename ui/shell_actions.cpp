@@ -17,12 +17,7 @@ void MainWindow::OpenBestScores() { teeroll::OpenBestScores(game_.State(), effec
 void MainWindow::ShowHelp() { teeroll::ShowHelp(game_.State(), this); }
 
 void MainWindow::ShowHint() {
-    if (!strategy_) {
-        // A missing or damaged table leaves an empty one, and the hint says it cannot help.
-        StrategyReadResult read = ReadStrategyTable(kStrategyFileName);
-        strategy_ = std::make_unique<StrategyTable>(read.table ? std::move(*read.table) : StrategyTable{});
-    }
-    std::string text = HintText(game_.State(), *strategy_);
+    std::string text = HintText(game_.State(), Strategy());
     while (!text.empty() && text.back() == '\n') text.pop_back();
     effects_.ShowMessage(text, MessageIcon::Information, "Hint");
 }

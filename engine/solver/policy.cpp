@@ -7,17 +7,10 @@
 namespace teeroll {
 namespace {
 
-// How a player who plays each turn for the fewest strokes scores a hole, on average over
-// whole games (birdie, par, bogey, double bogey): the guess at the players still to play.
-// Measured with tools/simulate_golfers.
-constexpr std::array<double, 4> kHoleOutcomes = {0.3, 0.35, 0.15, 0.2};
-
-// Skins worth one stroke of the rest of the game. Measured with tools/simulate_golfers:
-// higher plays more for strokes, lower throws more categories away for one hole.
-constexpr double kSkinsPerStroke = 1.0;
-
-// "Club" misjudges one decision in this many.
-constexpr std::uint64_t kClubSlip = 4;
+// "Club" misjudges one close decision in this many: one whose second-best move costs at
+// most kClubMargin strokes more.
+constexpr std::uint64_t kClubSlip = 3;
+constexpr float kClubMargin = 0.5f;
 
 solver::ClaimedSet ClaimedBy(const GameState& state, int seat) {
     solver::ClaimedSet claimed = 0;
@@ -90,7 +83,7 @@ std::vector<Choice> StrokeChoices(const GameState& state, const StrategyTable& t
     return d ? ValuedChoices(*d, table, solver::kStrokeOffsets) : std::vector<Choice>{};
 }
 
-solver::HoleOffsets SkinsOffsets(const GameState& state) {
+solver::HoleOffsets SkinsOffsets(const GameState& state, const SkinsModel& model) {
     const int me = state.CurrentPlayer, hole = state.CurrentHole;
     const int players = state.PlayerCount;
     if (me < 1 || me > kSeats || hole < 1 || hole > kHoles || players < 2) return solver::kStrokeOffsets;
@@ -120,7 +113,7 @@ solver::HoleOffsets SkinsOffsets(const GameState& state) {
             for (std::size_t i = 0; i < open.size(); ++i) {
                 const int outcome = (combo >> (2 * i)) & 3;
                 score[open[i]] = par - 1 + outcome;
-                chance *= kHoleOutcomes[outcome];
+                chance *= model.outcomes[outcome];
             }
             score[me] = mine;
             // The outright lowest seat takes the stake; a tie carries it for everyone.
@@ -134,14 +127,15 @@ solver::HoleOffsets SkinsOffsets(const GameState& state) {
             if (winner == me) skins += chance * stake;
             else if (winner >= 1 && winner <= players) skins -= chance * lossPerRival;
         }
-        offsets[k] = static_cast<float>(-skins / kSkinsPerStroke);
+        offsets[k] = static_cast<float>(-skins / model.skinsPerStroke);
     }
     return offsets;
 }
 
-std::vector<Choice> SkinsChoices(const GameState& state, const StrategyTable& table) {
+std::vector<Choice> SkinsChoices(const GameState& state, const StrategyTable& table,
+                                 const SkinsModel& model) {
     const std::optional<Decision> d = CurrentDecision(state);
-    return d ? ValuedChoices(*d, table, SkinsOffsets(state)) : std::vector<Choice>{};
+    return d ? ValuedChoices(*d, table, SkinsOffsets(state, model)) : std::vector<Choice>{};
 }
 
 bool SameMove(const Choice& a, const Choice& b, const Decision& d) {
@@ -167,7 +161,8 @@ Choice ChooseMove(const GameState& state, const StrategyTable& table, Strength s
     if (choices.empty()) return RuleOfThumbMove(*d);
     if (strength == Strength::Club && DecisionHash(state, *d) % kClubSlip == 0)
         for (const Choice& c : choices)
-            if (!SameMove(c, choices.front(), *d)) return c;
+            if (!SameMove(c, choices.front(), *d))
+                return c.value - choices.front().value <= kClubMargin ? c : choices.front();
     return choices.front();
 }
 

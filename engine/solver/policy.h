@@ -36,18 +36,30 @@ std::optional<Decision> CurrentDecision(const GameState& state);
 // every later move is the best one, best first. Empty without a decision or a table.
 std::vector<Choice> StrokeChoices(const GameState& state, const StrategyTable& table);
 
+// How a skins player weighs a hole. The defaults are measured with tools/simulate_golfers.
+struct SkinsModel {
+    // How a player who plays for the fewest strokes scores a hole (birdie, par, bogey,
+    // double bogey), over whole games: the guess at the players still to play the hole.
+    std::array<double, 4> outcomes = {0.347, 0.242, 0.128, 0.283};
+    // Skins worth one stroke of the rest of the game: higher plays more for strokes, lower
+    // throws more categories away for one hole.
+    double skinsPerStroke = 0.7;
+};
+
 // For a skins game: what each of this hole's scores (birdie, par, bogey, double bogey)
-// is worth to the current player in skins, counted as strokes (lower is better): the skins
-// at stake, the scores posted on the hole, the players still to play it.
-solver::HoleOffsets SkinsOffsets(const GameState& state);
+// is worth to the current player in skins won less skins lost to the others, counted as
+// strokes (lower is better): the skins at stake, the scores posted on the hole, the
+// players still to play it.
+solver::HoleOffsets SkinsOffsets(const GameState& state, const SkinsModel& model = {});
 
 // Every choice valued for a skins game: the strokes of the rest of the game plus the hole's
 // skins counted as strokes, best first. Empty without a decision or a table.
-std::vector<Choice> SkinsChoices(const GameState& state, const StrategyTable& table);
+std::vector<Choice> SkinsChoices(const GameState& state, const StrategyTable& table,
+                                 const SkinsModel& model = {});
 
 // The move a computer golfer makes. Before the turn's first roll it is a roll with no die
 // marked; after Accept a claim. "Pro" plays the best choice (for skins in a skins game),
-// "Club" the best by the table but now and then the second best, "Casual" a rule of thumb
+// "Club" the best by the table but now and then a close second best, "Casual" a rule of thumb
 // that needs no table. Without a table every strength plays the rule of thumb.
 Choice ChooseMove(const GameState& state, const StrategyTable& table, Strength strength);
 
