@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/computer_golfer.h"
 #include "engine/game.h"
 #include "engine/hint.h"
 #include "engine/solver/solver.h"
@@ -92,6 +93,29 @@ void BM_HintText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(HintText(game.State(), Table()));
 }
 BENCHMARK(BM_HintText)->Unit(benchmark::kMicrosecond);
+
+// One computer golfer's decision, table already read: seat 2 of a two-player game on hole 5,
+// after seat 1 has posted its score, dice after the first roll. Arg: Strength (1 Casual,
+// 2 Club, 3 Pro), then 1 for a skins game.
+void BM_ComputerDecision(benchmark::State& state) {
+    SilentEffects effects;
+    ClockRandom random(11);
+    Game game(effects, random);
+    GameState& s = game.State();
+    s.PlayerNames[1] = "Ann";
+    s.PlayerNames[2] = "CPU Pro";
+    s.PlayerCount = 2;
+    s.SkinsMode = static_cast<Int16>(state.range(1));
+    for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
+    game.StartGame();
+    const Strength strength = static_cast<Strength>(state.range(0));
+    while (s.CurrentHole < 5 || s.CurrentPlayer != 2) PlayComputerTurn(game, Table(), Strength::Pro);
+    game.RollDice();
+    for (auto _ : state) benchmark::DoNotOptimize(ChooseMove(game.State(), Table(), strength));
+}
+BENCHMARK(BM_ComputerDecision)
+    ->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({3, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
