@@ -2,6 +2,8 @@
 
 #include "engine/solver/strategy_table.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QFontDatabase>
 #include <QFrame>
@@ -91,7 +93,13 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     SetToolbarPictures();
     setWindowIcon(PictureStore::AppIcon());
     SetMainWindowForCentring(this);
-    onEndOfGame = [this] { OpenEndOfGame(game_, effects_, this, [this] { Render(); }); };
+    onEndOfGame = [this] {
+        // The End of Game window is the person's, even when a computer ended the game: its
+        // messages wait for a click.
+        const bool step = std::exchange(inComputerStep_, false);
+        OpenEndOfGame(game_, effects_, this, [this] { Render(); });
+        inComputerStep_ = step;
+    };
     Render();
 }
 

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "engine/number_text.h"
+#include "ui/qt_effects.h"
 #include "tests/ui/window_test_support.h"
 
 namespace teeroll::testing {
@@ -175,6 +176,16 @@ TEST_F(ComputerGolfers, ExitDuringAComputerTurnStopsIt) {
     const GameState left = State();
     QTest::qWait(3 * MainWindow::kComputerStepMs);
     EXPECT_EQ(State(), left);
+}
+
+// Nobody here answers message boxes: the box of a computer's turn must close by itself.
+TEST(ComputerTurnMessage, ClosesByItself) {
+    QElapsedTimer clock;
+    clock.start();
+    ShowMessageBox(nullptr, "You missed your Full House", MessageIcon::Information, "", 100);
+    EXPECT_GE(clock.elapsed(), 90);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
