@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/computer_golfer.h"
@@ -94,24 +95,31 @@ void BM_HintText(benchmark::State& state) {
 }
 BENCHMARK(BM_HintText)->Unit(benchmark::kMicrosecond);
 
-// One computer golfer's decision, table already read: seat 2 of a two-player game on hole 5,
-// after seat 1 has posted its score, dice after the first roll. Arg: Strength (1 Casual,
-// 2 Club, 3 Pro), then 1 for a skins game.
+// One computer golfer's first decision of a turn, table already read: seat 2 of a
+// two-player game after seat 1 has posted its score, dice after the first roll. Two games
+// (holes 5 and 6) take turns, so that every decision solves its turn afresh; later
+// decisions of a turn reuse the solve. Arg: Strength (1 Casual, 2 Club, 3 Pro), then 1 for
+// a skins game.
 void BM_ComputerDecision(benchmark::State& state) {
     SilentEffects effects;
     ClockRandom random(11);
-    Game game(effects, random);
-    GameState& s = game.State();
-    s.PlayerNames[1] = "Ann";
-    s.PlayerNames[2] = "CPU Pro";
-    s.PlayerCount = 2;
-    s.SkinsMode = static_cast<Int16>(state.range(1));
-    for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
-    game.StartGame();
+    std::vector<std::unique_ptr<Game>> games;
+    for (int hole : {5, 6}) {
+        games.push_back(std::make_unique<Game>(effects, random));
+        Game& game = *games.back();
+        GameState& s = game.State();
+        s.PlayerNames[1] = "Ann";
+        s.PlayerNames[2] = "CPU Pro";
+        s.PlayerCount = 2;
+        s.SkinsMode = static_cast<Int16>(state.range(1));
+        for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
+        game.StartGame();
+        while (s.CurrentHole < hole || s.CurrentPlayer != 2) PlayComputerTurn(game, Table(), Strength::Pro);
+        game.RollDice();
+    }
     const Strength strength = static_cast<Strength>(state.range(0));
-    while (s.CurrentHole < 5 || s.CurrentPlayer != 2) PlayComputerTurn(game, Table(), Strength::Pro);
-    game.RollDice();
-    for (auto _ : state) benchmark::DoNotOptimize(ChooseMove(game.State(), Table(), strength));
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ChooseMove(games[i++ % 2]->State(), Table(), strength));
 }
 BENCHMARK(BM_ComputerDecision)
     ->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({3, 1})

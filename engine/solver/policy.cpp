@@ -19,11 +19,36 @@ solver::ClaimedSet ClaimedBy(const GameState& state, int seat) {
     return claimed;
 }
 
+// The last turn solved on this thread. A turn's plan depends on nothing but its key: the
+// claimed set, the target, the offsets, the table's rule and the values one claim away, so
+// a turn's later decisions (and a hint between them) reuse it.
+struct PlanKey {
+    solver::ClaimedSet claimed = solver::kAllCategories;
+    int target = 0;
+    solver::HoleOffsets offsets{};
+    solver::FiveKindRule rule{};
+    std::array<float, 18> next{};
+    bool operator==(const PlanKey&) const = default;
+};
+
+const TurnPlan& PlanFor(const StrategyTable& table, const solver::TurnJob& job) {
+    thread_local PlanKey key;
+    thread_local std::optional<TurnPlan> plan;
+    PlanKey wanted{job.claimed, job.target, job.offsets, table.Rule(), {}};
+    for (int c = 0; c < 18; ++c)
+        if (!(job.claimed & (1u << c))) wanted.next[c] = table.Value(job.claimed | (1u << c));
+    if (!plan || !(wanted == key)) {
+        plan.emplace(table, job);
+        key = wanted;
+    }
+    return *plan;
+}
+
 std::vector<Choice> ValuedChoices(const Decision& d, const StrategyTable& table,
                                   const solver::HoleOffsets& offsets) {
     if (!table.Loaded()) return {};
     std::vector<Choice> choices =
-        TurnPlan(table, solver::TurnJob{d.claimed, d.target, offsets}).Choices(d.values, d.colours, d.roll);
+        PlanFor(table, solver::TurnJob{d.claimed, d.target, offsets}).Choices(d.values, d.colours, d.roll);
     if (d.accepted) std::erase_if(choices, [](const Choice& c) { return c.IsRoll(); });
     return choices;
 }
