@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
+#include "engine/computer_golfer.h"
 #include "engine/game.h"
 #include "engine/game_review.h"
 #include "engine/hint.h"
@@ -133,6 +135,36 @@ void BM_ReviewFourPlayerGame(benchmark::State& state) {
     state.counters["turns"] = static_cast<double>(game.Moves().Turns().size());
 }
 BENCHMARK(BM_ReviewFourPlayerGame)->Unit(benchmark::kMillisecond);
+
+// One computer golfer's first decision of a turn, table already read: seat 2 of a
+// two-player game after seat 1 has posted its score, dice after the first roll. Two games
+// (holes 5 and 6) take turns, so that every decision solves its turn afresh; later
+// decisions of a turn reuse the solve. Arg: Strength (1 Casual, 2 Club, 3 Pro), then 1 for
+// a skins game.
+void BM_ComputerDecision(benchmark::State& state) {
+    SilentEffects effects;
+    ClockRandom random(11);
+    std::vector<std::unique_ptr<Game>> games;
+    for (int hole : {5, 6}) {
+        games.push_back(std::make_unique<Game>(effects, random));
+        Game& game = *games.back();
+        GameState& s = game.State();
+        s.PlayerNames[1] = "Ann";
+        s.PlayerNames[2] = "CPU Pro";
+        s.PlayerCount = 2;
+        s.SkinsMode = static_cast<Int16>(state.range(1));
+        for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
+        game.StartGame();
+        while (s.CurrentHole < hole || s.CurrentPlayer != 2) PlayComputerTurn(game, Table(), Strength::Pro);
+        game.RollDice();
+    }
+    const Strength strength = static_cast<Strength>(state.range(0));
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ChooseMove(games[i++ % 2]->State(), Table(), strength));
+}
+BENCHMARK(BM_ComputerDecision)
+    ->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({3, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -58,6 +58,9 @@ struct GameState {
     Int16 SkinRunStart = 0;
     OneBased<Int16, kSeats> SkinsWon;
     OneBased<Int16, kSeats> GamesWon;
+    // Beyond the data model: per seat 0 for a person, else the computer golfer's strength
+    // (1 Casual, 2 Club, 3 Pro). Set by the New Game dialog, kept by the next StartGame.
+    OneBased<Int16, kSeats> SeatComputer;
 
     // Program settings.
     Int16 SoundOn = 0;  // -1 on, 0 off

@@ -1,10 +1,13 @@
 #include "engine/hint.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/move_text.h"
+#include "engine/solver/policy.h"
 #include "engine/solver/strategy.h"
 
 namespace teeroll {
@@ -28,21 +31,32 @@ std::string Describe(const Choice& choice, const Turn& turn) {
     return text;
 }
 
-// Rolls that keep the same dice are one move whichever of two equal dice is marked.
-std::array<int, solver::kFaces> Kept(const Choice& choice, const Turn& turn) {
-    std::array<int, solver::kFaces> kept{};
-    for (int d = 0; d < 5; ++d)
-        if (!(choice.marks & (1 << d))) ++kept[solver::FaceOf(turn.values[d], turn.colours[d])];
-    return kept;
-}
-
-bool SameMove(const Choice& a, const Choice& b, const Turn& turn) {
-    if (a.IsRoll() != b.IsRoll()) return false;
-    return a.IsRoll() ? Kept(a, turn) == Kept(b, turn) : a.claim == b.claim;
-}
-
 std::string Capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+// In a skins game the advice is the skins player's move; its cost in strokes is told
+// beside the move that strokes alone would choose.
+std::string SkinsHint(const GameState& state, const Choice& best, const std::vector<Choice>& byStrokes,
+                      const Turn& turn, const Decision& decision) {
+    const int stake = state.CurrentHole - std::max<int>(1, state.SkinRunStart) + 1;
+    std::string text = "Best for the skins: " + Capitalised(Describe(best, turn)) + ".\n";
+    text += "Skins at stake on this hole: " + std::to_string(stake) + "\n";
+    const Choice* same = nullptr;
+    for (const Choice& c : byStrokes)
+        if (SameMove(c, best, decision)) {
+            same = &c;
+            break;
+        }
+    if (same)
+        text += "Expected strokes over par for the rest of the game: " + Fixed(same->value, true) + "\n";
+    const Choice& strokes = byStrokes.front();
+    if (SameMove(strokes, best, decision))
+        text += "It is also the best move for strokes alone.\n";
+    else if (same)
+        text += "For strokes alone: " + Describe(strokes, turn) + ", " +
+                Fixed(same->value - strokes.value, false) + " strokes fewer.\n";
     return text;
 }
 
@@ -56,33 +70,27 @@ std::string HintText(const GameState& state, const StrategyTable& table) {
         return std::string("No hint: the strategy table ") + kStrategyFileName +
                " is missing or damaged.\n";
 
+    const std::optional<Decision> decision = CurrentDecision(state);
+    const std::vector<Choice> choices = StrokeChoices(state, table);
+    if (!decision || choices.empty()) return "No hint for these dice.\n";
     Turn turn;
-    const int seat = state.CurrentPlayer;
-    const int stage = state.RollStage;
-    turn.accepted = stage == 4;
-    turn.roll = stage == 2 ? 1 : stage == 3 ? 2 : state.RollsUsed;
-    turn.target = state.ChanceRoll;
-    for (int d = 1; d <= kDice; ++d) {
-        turn.values[d - 1] = state.Dice.DieValue[d];
-        turn.colours[d - 1] = state.Dice.DieColour[d];
-    }
-    solver::ClaimedSet claimed = 0;
-    if (seat >= 1 && seat <= kSeats)
-        for (int c = 1; c <= kCategories; ++c)
-            if (state.HandAvailable[seat][c] == 0) claimed |= 1u << (c - 1);
+    turn.values = decision->values;
+    turn.colours = decision->colours;
+    turn.target = decision->target;
+    turn.roll = decision->roll;
+    turn.accepted = decision->accepted;
 
-    std::vector<Choice> choices;
-    if (seat >= 1 && seat <= kSeats && stage <= 4 && claimed != solver::kAllCategories)
-        choices = EvaluateChoices(table, claimed, turn.target, turn.values, turn.colours, turn.roll);
-    if (turn.accepted) std::erase_if(choices, [](const Choice& c) { return c.IsRoll(); });
-    if (choices.empty()) return "No hint for these dice.\n";
+    if (state.SkinsMode == 1 && state.PlayerCount >= 2) {
+        const std::vector<Choice> forSkins = SkinsChoices(state, table);
+        if (!forSkins.empty()) return SkinsHint(state, forSkins.front(), choices, turn, *decision);
+    }
 
     const Choice& best = choices.front();
     std::string text = "Best: " + Capitalised(Describe(best, turn)) + ".\n";
     text += "Expected strokes over par for the rest of the game: " + Fixed(best.value, true) + "\n";
     const Choice* second = nullptr;
     for (const Choice& c : choices)
-        if (!SameMove(c, best, turn)) {
+        if (!SameMove(c, best, *decision)) {
             second = &c;
             break;
         }
@@ -93,7 +101,6 @@ std::string HintText(const GameState& state, const StrategyTable& table) {
     else
         text += "Second best: " + Describe(*second, turn) + ", " +
                 Fixed(second->value - best.value, false) + " strokes more.\n";
-    if (state.SkinsMode == 1) text += "This advice plays for the fewest strokes, not for skins.\n";
     return text;
 }
 

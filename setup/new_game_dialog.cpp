@@ -1,6 +1,7 @@
 #include "setup/new_game_dialog.h"
 
 #include <QBackingStore>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QValidator>
 
 #include "courses/course_list.h"
+#include "engine/solver/policy.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
@@ -91,7 +93,8 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("New Game"));
     setModal(true);
-    setFixedSize(Px(4035), Px(4875));
+    // One column wider than designed, for who plays each seat.
+    setFixedSize(Px(5250), Px(4875));
 
     QGroupBox* names = MakeFrame(this, QStringLiteral("SSFrame1"), TwipRect(120, 240, 2295, 1935),
                                  QStringLiteral("Player's Names"));
@@ -139,7 +142,24 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    QWidget* order[] = {names_[0], names_[1], names_[2], names_[3], ok, cancel, stroke_, skins_, files_};
+    // Who plays each seat, on the rows of the name boxes, right of the buttons.
+    auto* playedBy = MakeLabel(this, QStringLiteral("PlayedBy"), TwipRect(3975, 330, 1095, 255),
+                               QStringLiteral("&Played by"));
+    for (int i = 0; i < kSeats; ++i) {
+        kinds_[i] = new QComboBox(this);
+        kinds_[i]->setObjectName(QStringLiteral("Seat%1Kind").arg(i + 1));
+        kinds_[i]->setGeometry(TwipRect(3975, 240 + 360 + 360 * i, 1095, 285));
+        kinds_[i]->addItem(QStringLiteral("Person"));
+        for (Strength strength : kStrengths)
+            kinds_[i]->addItem(QString::fromLatin1(StrengthName(strength).data(),
+                                                   qsizetype(StrengthName(strength).size())));
+        kinds_[i]->setAccessibleName(QStringLiteral("Seat %1 played by").arg(i + 1));
+    }
+    playedBy->setBuddy(kinds_[0]);
+
+    // The designed order first; the seat choices follow it.
+    QWidget* order[] = {names_[0], names_[1], names_[2], names_[3], ok, cancel, stroke_, skins_, files_,
+                        kinds_[0], kinds_[1], kinds_[2], kinds_[3]};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     names_[0]->setFocus();
 
@@ -152,10 +172,17 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     if (QBackingStore* store = backingStore()) store->resize(size());
 }
 
+void NewGameDialog::ReadSeats() {
+    for (int i = 0; i < kSeats; ++i) {
+        entries_.names[i] = names_[i]->text().toStdString();
+        entries_.computers[i] = static_cast<Int16>(kinds_[i]->currentIndex());
+    }
+}
+
 void NewGameDialog::SkinsClicked() {
-    std::array<std::string, kSeats> names;
-    for (int i = 0; i < kSeats; ++i) names[i] = names_[i]->text().toStdString();
-    entries_.skins = CheckSkins(names, effects_);
+    // A computer seat with an empty box counts under its own name.
+    ReadSeats();
+    entries_.skins = CheckSkins(SeatNames(entries_), effects_);
     if (!entries_.skins) stroke_->setChecked(true);
 }
 
@@ -168,7 +195,7 @@ void NewGameDialog::CourseSelected() {
 }
 
 void NewGameDialog::OkClicked() {
-    for (int i = 0; i < kSeats; ++i) entries_.names[i] = names_[i]->text().toStdString();
+    ReadSeats();
     if (StartNewGame(entries_, game_, effects_, read_)) accept();
 }
 

@@ -5,6 +5,7 @@
 
 #include "setup/new_game_setup.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,7 +31,10 @@ private:
     Effects& effects_;
     CourseReader read_;
     NewGameEntries entries_;
+    void ReadSeats();
+
     QLineEdit* names_[kSeats] = {};
+    QComboBox* kinds_[kSeats] = {};
     QRadioButton* stroke_ = nullptr;
     QRadioButton* skins_ = nullptr;
     QLabel* theCourse_ = nullptr;

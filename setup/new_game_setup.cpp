@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/solver/policy.h"
+
 namespace teeroll {
 namespace {
 
@@ -16,6 +18,17 @@ bool FitsInt16(long value) {
 
 }  // namespace
 
+std::string ComputerName(Int16 computer) {
+    return "CPU " + std::string(StrengthName(static_cast<Strength>(computer)));
+}
+
+std::array<std::string, kSeats> SeatNames(const NewGameEntries& entries) {
+    std::array<std::string, kSeats> names = entries.names;
+    for (int i = 0; i < kSeats; ++i)
+        if (names[i].empty() && entries.computers[i] != 0) names[i] = ComputerName(entries.computers[i]);
+    return names;
+}
+
 int CountPlayers(const std::array<std::string, kSeats>& names) {
     int count = 0;
     for (const std::string& name : names) count += !name.empty();
@@ -29,7 +42,8 @@ bool CheckSkins(const std::array<std::string, kSeats>& names, Effects& effects) 
 }
 
 bool StartNewGame(const NewGameEntries& entries, Game& game, Effects& effects, const CourseReader& read) {
-    const int players = CountPlayers(entries.names);
+    const std::array<std::string, kSeats> names = SeatNames(entries);
+    const int players = CountPlayers(names);
     if (players == 0) {
         effects.ShowMessage(kNoPlayers, MessageIcon::Information, "");
         return false;
@@ -62,7 +76,10 @@ bool StartNewGame(const NewGameEntries& entries, Game& game, Effects& effects, c
     }
 
     GameState& s = game.State();
-    for (int p = 1; p <= kSeats; ++p) s.PlayerNames[p] = entries.names[p - 1];
+    for (int p = 1; p <= kSeats; ++p) {
+        s.PlayerNames[p] = names[p - 1];
+        s.SeatComputer[p] = entries.computers[p - 1];
+    }
     s.PlayerCount = static_cast<Int16>(players);
     s.SkinsMode = entries.skins ? 1 : 0;
     s.CourseFile = entries.courseFile;

@@ -17,7 +17,17 @@ struct NewGameEntries {
     std::array<std::string, kSeats> names;  // the four name boxes as typed, by seat
     bool skins = false;
     std::string courseFile;  // the bare file name chosen in the list; empty until then
+    // By seat: 0 a person, else the computer golfer's Strength.
+    std::array<Int16, kSeats> computers{};
 };
+
+// The name a computer seat plays under when its name box is empty: "CPU Pro" and the like,
+// short enough for the scorecard's name panel.
+std::string ComputerName(Int16 computer);
+
+// The names the seats play under: as typed, or a computer seat's own name when its box is
+// empty. Such a seat counts as a player like any other name.
+std::array<std::string, kSeats> SeatNames(const NewGameEntries& entries);
 
 // Names that are not empty; a name of blanks counts.
 int CountPlayers(const std::array<std::string, kSeats>& names);

@@ -2,6 +2,8 @@
 
 #include "engine/solver/strategy_table.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QFontDatabase>
 #include <QFrame>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QApplication>
+#include <QTimer>
 #include <QToolButton>
 
 #include "results/windows/end_of_game_window.h"
@@ -80,6 +83,10 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     BuildScorecard(canvas);
     BuildMenus();
     BuildKeys();
+    computerTimer_ = new QTimer(this);
+    computerTimer_->setObjectName(QStringLiteral("ComputerTimer"));
+    computerTimer_->setSingleShot(true);
+    connect(computerTimer_, &QTimer::timeout, this, [this] { ComputerStepDue(); });
 
     // The window keeps its designed size; the menu bar stands above the designed area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -92,7 +99,11 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
         // record: the finished game stays reviewable until the next one has a turn played.
         finishedMoves_ = game_.Moves();
         finishedState_ = game_.State();
+        // The End of Game window is the person's, even when a computer ended the game: its
+        // messages wait for a click.
+        const bool step = std::exchange(inComputerStep_, false);
         OpenEndOfGame(game_, effects_, this, [this] { Render(); });
+        inComputerStep_ = step;
     };
     Render();
 }
@@ -161,6 +172,10 @@ void MainWindow::BuildMenus() {
     soundsItem_->setObjectName(QStringLiteral("Sounds_cmd"));
     soundsItem_->setCheckable(true);
     connect(soundsItem_, &QAction::triggered, this, [this] { Handle([this] { game_.ToggleSounds(); }); });
+    atOnceItem_ = options->addAction(QStringLiteral("&Computer Plays at Once"));
+    atOnceItem_->setObjectName(QStringLiteral("ComputerAtOnce_cmd"));
+    atOnceItem_->setCheckable(true);
+    atOnceItem_->setToolTip(QStringLiteral("Play computer golfers' turns without a pause between steps"));
 
     QAction* about = bar->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About_cmd"));
@@ -335,13 +350,14 @@ void MainWindow::BuildKeys() {
 void MainWindow::Handle(const std::function<void()>& handler) {
     handler();
     Render();
+    ScheduleComputer();
 }
 
-void MainWindow::RollClicked() { Handle([this] { game_.RollDice(); }); }
-void MainWindow::AcceptClicked() { Handle([this] { game_.AcceptDice(); }); }
-void MainWindow::DieClicked(int die) { Handle([this, die] { game_.ToggleRerollMark(die); }); }
+void MainWindow::RollClicked() { HandleInput([this] { game_.RollDice(); }); }
+void MainWindow::AcceptClicked() { HandleInput([this] { game_.AcceptDice(); }); }
+void MainWindow::DieClicked(int die) { HandleInput([this, die] { game_.ToggleRerollMark(die); }); }
 void MainWindow::CategoryClicked(int category) {
-    Handle([this, category] { game_.ClaimCategory(category); });
+    HandleInput([this, category] { game_.ClaimCategory(category); });
     // The claimed button hides; the keyboard goes on from ROLL DICE for the next turn.
     QWidget* focused = focusWidget();
     if (!focused || !focused->isVisible()) rollButton_->setFocus(Qt::OtherFocusReason);
@@ -356,12 +372,16 @@ void MainWindow::ToolbarClicked(int position) {
     default: break;
     }
     Render();
+    ScheduleComputer();
 }
 
 void MainWindow::OpenNewGame() {
+    // The computer waits while the dialog is open; a new game leaves nothing of the old.
+    computerTimer_->stop();
     Render();
     RunNewGameDialog(this, game_, effects_);
     Render();
+    ScheduleComputer();
 }
 
 }  // namespace teeroll

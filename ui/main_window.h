@@ -3,6 +3,7 @@
 // and Accept buttons, toolbar and menus. The engine writes MainDisplay; Render() copies it
 // into the widgets after every handled event.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QFrame;
+class QTimer;
 
 namespace teeroll {
 
@@ -54,6 +56,21 @@ public:
     // Where each player lost strokes against perfect play, from the same table.
     void ShowGameReview();
 
+    // Computer golfers (computer_driver.cpp). A computer's turn is played one step at a
+    // time on a timer, through the same engine entry points as clicks.
+    // True while the seat whose turn it is belongs to the computer.
+    bool ComputerPlaying() const;
+    // True while a computer step runs, message boxes and sounds included.
+    bool InComputerStep() const { return inComputerStep_; }
+    bool ComputerPlaysAtOnce() const;
+    // Milliseconds between two computer steps, when not at once.
+    static constexpr int kComputerStepMs = 500;
+    // How long a message shown during a computer step stays before it closes itself.
+    int ComputerMessageMs() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildToolbar(QWidget* canvas);
     void SetToolbarPictures();
@@ -63,6 +80,11 @@ private:
     void BuildKeys();
     // Runs one handler, then shows its outcome.
     void Handle(const std::function<void()>& handler);
+    // A person's click or key on the dice, ROLL DICE, Accept or a category button: ignored
+    // while the computer plays.
+    void HandleInput(const std::function<void()>& handler);
+    void ScheduleComputer();
+    void ComputerStepDue();
     // The strategy table, read on first use; empty when missing or damaged.
     const StrategyTable& Strategy();
 
@@ -75,6 +97,11 @@ private:
     QAction* reviewItem_ = nullptr;
     MoveRecord finishedMoves_;  // the last finished game, for its review
     GameState finishedState_;
+    QAction* atOnceItem_ = nullptr;
+    QTimer* computerTimer_ = nullptr;
+    bool inComputerStep_ = false;
+    bool closed_ = false;
+    QElapsedTimer computerTurnEnded_;  // when the computer last passed the turn on
     QLabel* hacker_ = nullptr;
     QLabel* rollNum_ = nullptr;
     QLabel* dieTotal_ = nullptr;

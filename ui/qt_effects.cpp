@@ -1,6 +1,7 @@
 #include "ui/qt_effects.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 #include "ui/kit/classic_widgets.h"
 #include "ui/main_window.h"
@@ -23,17 +24,25 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 }  // namespace
 
-void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, std::string_view title) {
+void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, std::string_view title,
+                    int closeAfterMs) {
     QMessageBox box(BoxIcon(icon), FromUtf8(title), FromUtf8(text), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     PrepareMessageBox(box);
+    QTimer closer;
+    closer.setSingleShot(true);
+    if (closeAfterMs >= 0) {
+        QObject::connect(&closer, &QTimer::timeout, &box, [&box] { box.done(QMessageBox::Ok); });
+        closer.start(closeAfterMs);
+    }
     box.exec();
 }
 
-// The window behind every effect shows the state the engine has reached.
+// The window behind every effect shows the state the engine has reached. A message of a
+// computer's turn closes by itself, so that a game of computers runs on unattended.
 void QtEffects::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
     window_.Render();
-    ShowMessageBox(&window_, text, icon, title);
+    ShowMessageBox(&window_, text, icon, title, window_.InComputerStep() ? window_.ComputerMessageMs() : -1);
 }
 
 int QtEffects::WaveOutputDevices() { return WaveOutputDeviceCount(); }

@@ -10,7 +10,9 @@ namespace teeroll {
 class MainWindow;
 
 // A modal message box with one OK button, the icon and the exact title (which may be empty).
-void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, std::string_view title);
+// With closeAfterMs of 0 or more it also closes by itself after that many milliseconds.
+void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, std::string_view title,
+                    int closeAfterMs = -1);
 
 class QtEffects : public Effects {
 public:

@@ -24,8 +24,8 @@ void MainWindow::ShowHelp() { teeroll::ShowHelp(game_.State(), this); }
 
 const StrategyTable& MainWindow::Strategy() {
     if (!strategy_) {
-        // A missing or damaged table leaves an empty one, and the hint and review say they
-        // cannot help.
+        // A missing or damaged table leaves an empty one: the hint and review say they cannot
+        // help, and the computer golfers play by their rule of thumb.
         StrategyReadResult read = ReadStrategyTable(kStrategyFileName);
         strategy_ = std::make_unique<StrategyTable>(read.table ? std::move(*read.table) : StrategyTable{});
     }

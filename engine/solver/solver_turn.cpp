@@ -110,16 +110,17 @@ inline void BestKeep(const Tables& t, Block* v) {
 }
 
 TEEROLL_LANE_CLONES
-void RunTurn(const Tables& t, const Block* claimValue, const Block& target, Block* accept,
-             Block* v, Block* before2, Block* before3, Block& out) {
+void RunTurn(const Tables& t, const Block* claimValue, const Block& target, const Block* offsets,
+             Block* accept, Block* v, Block* before2, Block* before3, Block& out) {
     const int rolls = t.count - t.rollBegin;
-    const Lanes inf = Lanes{} + kInf, one = Lanes{} + 1.0f, two = Lanes{} + 2.0f;
+    const Lanes inf = Lanes{} + kInf;
+    const Lanes birdie = offsets[0].v, par = offsets[1].v, bogey = offsets[2].v;
 
-    // A missed claim costs two plus the rest; the cheapest such claim is the same for
-    // every roll.
+    // A missed claim costs its offset plus the rest; the cheapest such claim is the same
+    // for every roll.
     Lanes dump = inf;
     for (int c = 0; c < 18; ++c) MinInto(dump, claimValue[c].v);
-    dump += two;
+    dump += offsets[3].v;
 
     // Chance is made in the lanes whose target is the roll's total.
     Block chance[31];
@@ -135,7 +136,7 @@ void RunTurn(const Tables& t, const Block* claimValue, const Block& target, Bloc
 
     Block* roll = v + t.rollBegin;
     for (int r = 0; r < rolls; ++r) {
-        Lanes x = accept[r].v + one;
+        Lanes x = accept[r].v + bogey;
         MinInto(x, dump);
         roll[r].v = x;
     }
@@ -144,7 +145,7 @@ void RunTurn(const Tables& t, const Block* claimValue, const Block& target, Bloc
     BestKeep(t, v);
 
     for (int r = 0; r < rolls; ++r) {
-        Lanes x = accept[r].v;
+        Lanes x = accept[r].v + par;
         MinInto(x, dump);
         MinInto(roll[r].v, x);
     }
@@ -158,7 +159,7 @@ void RunTurn(const Tables& t, const Block* claimValue, const Block& target, Bloc
     // the compiler keep the sum in memory.
     Half low{}, high{};
     for (int r = 0; r < rolls; ++r) {
-        Lanes x = accept[r].v - one;
+        Lanes x = accept[r].v + birdie;
         MinInto(x, dump);
         MinInto(x, roll[r].v);
         const Half w = Half{} + t.weight[r];
@@ -174,6 +175,7 @@ void RunTurn(const Tables& t, const Block* claimValue, const Block& target, Bloc
 struct TurnBatch::Buffers {
     std::vector<Block> claimValue = std::vector<Block>(18);
     Block target{}, out{};
+    std::array<Block, 4> offsets{};
     std::vector<Block> accept, v, before2, before3;
 };
 
@@ -199,6 +201,7 @@ void TurnBatch::Solve(std::span<const TurnJob> jobs, const float* values, float*
                 b.claimValue[c].v[lane] = job.claimed & bit ? kInf : values[job.claimed | bit];
             }
             b.target.v[lane] = static_cast<float>(job.target);
+            for (int k = 0; k < 4; ++k) b.offsets[k].v[lane] = job.offsets[k];
         }
         Block* before2 = nullptr;
         Block* before3 = nullptr;
@@ -208,8 +211,8 @@ void TurnBatch::Solve(std::span<const TurnJob> jobs, const float* values, float*
             before2 = b.before2.data();
             before3 = b.before3.data();
         }
-        RunTurn(t, b.claimValue.data(), b.target, b.accept.data(), b.v.data(), before2, before3,
-                b.out);
+        RunTurn(t, b.claimValue.data(), b.target, b.offsets.data(), b.accept.data(), b.v.data(),
+                before2, before3, b.out);
         for (std::size_t i = 0; i < n; ++i) out[start + i] = b.out.v[i];
     }
     if (keeps && !jobs.empty()) {

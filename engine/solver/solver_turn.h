@@ -3,6 +3,7 @@
 // The turns share every step of the work (the same dice, keeps and rolls), so each value
 // is a vector of lanes, one lane per turn.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -16,9 +17,15 @@ namespace teeroll::solver {
 using ClaimedSet = std::uint32_t;
 constexpr int kLanes = 16;
 
+// What a hole score adds to the rest of the game's value, by the roll the claimed hand
+// stood on (birdie, par, bogey) and for a missed hand: strokes over par in stroke play.
+using HoleOffsets = std::array<float, 4>;
+constexpr HoleOffsets kStrokeOffsets = {-1, 0, 1, 2};
+
 struct TurnJob {
     ClaimedSet claimed = 0;  // never the full set: that game is over
     int target = 0;          // the chance target, 5-30; unused once chance is claimed
+    HoleOffsets offsets = kStrokeOffsets;
 };
 
 // What each keep is worth, per lane: the expected offsets to the end of the game when the

@@ -33,6 +33,7 @@ std::vector<TurnPlan> TurnPlan::SolveMany(const StrategyTable& table,
         TurnPlan plan;
         plan.claimed_ = jobs[lane].claimed;
         plan.target_ = jobs[lane].target;
+        plan.offsets_ = jobs[lane].offsets;
         plan.value_ = out[lane];
         for (int c = 0; c < 18; ++c) {
             const ClaimedSet bit = 1u << c;
@@ -49,8 +50,10 @@ std::vector<TurnPlan> TurnPlan::SolveMany(const StrategyTable& table,
     return plans;
 }
 
-TurnPlan::TurnPlan(const StrategyTable& table, ClaimedSet claimed, int target) {
-    const TurnJob job{claimed, target};
+TurnPlan::TurnPlan(const StrategyTable& table, ClaimedSet claimed, int target)
+    : TurnPlan(table, TurnJob{claimed, target}) {}
+
+TurnPlan::TurnPlan(const StrategyTable& table, const TurnJob& job) {
     std::vector<TurnPlan> one = SolveMany(table, std::span(&job, 1));
     if (!one.empty()) *this = std::move(one.front());
 }
@@ -64,8 +67,8 @@ std::vector<Choice> TurnPlan::Choices(const std::array<int, 5>& values,
 
     for (HandCategory c = 1; c <= 18; ++c) {
         if (claimed_ & (1u << (c - 1))) continue;
-        const int offset = JudgeHand(c, values, colours, target_) ? roll - 2 : 2;
-        choices.push_back({0, c, static_cast<float>(offset) + claimValue_[c - 1]});
+        const float offset = offsets_[JudgeHand(c, values, colours, target_) ? roll - 1 : 3];
+        choices.push_back({0, c, offset + claimValue_[c - 1]});
     }
     if (roll < 3) {
         const DiceSpace& ds = DiceSpace::Get();

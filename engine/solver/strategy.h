@@ -24,6 +24,8 @@ struct Choice {
 class TurnPlan {
 public:
     TurnPlan(const StrategyTable& table, solver::ClaimedSet claimed, int target);
+    // With the job's own hole offsets: values then count in the job's units.
+    TurnPlan(const StrategyTable& table, const solver::TurnJob& job);
     // Up to kLanes plans in one solve, for simulations.
     static std::vector<TurnPlan> SolveMany(const StrategyTable& table,
                                            std::span<const solver::TurnJob> jobs);
@@ -44,6 +46,7 @@ private:
 
     solver::ClaimedSet claimed_ = 0;
     int target_ = 0;
+    solver::HoleOffsets offsets_ = solver::kStrokeOffsets;
     float value_ = 0;
     std::array<float, 18> claimValue_{};  // V after claiming category c + 1
     std::vector<float> before2_, before3_;  // by keep id

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,7 @@ TEST_F(NewGameDialogTest, ControlsSitWhereDrawn) {
     Open();
     EXPECT_EQ(dialog->objectName(), "Form2");
     EXPECT_EQ(dialog->windowTitle(), "New Game");
-    EXPECT_EQ(dialog->size(), QSize(Px(4035), Px(4875)));
+    EXPECT_EQ(dialog->size(), QSize(Px(5250), Px(4875)));  // one column for who plays
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_TRUE(dialog->isModal());
@@ -96,6 +97,11 @@ TEST_F(NewGameDialogTest, ControlsSitWhereDrawn) {
         {"File1", "", 120, 720, 1935, 645},
         {"SSCommand1", "OK", 2760, 360, 1095, 375},
         {"SSCommand2", "Cancel", 2760, 840, 1095, 375},
+        {"PlayedBy", "&Played by", 3975, 330, 1095, 255},
+        {"Seat1Kind", "Person", 3975, 600, 1095, 285},
+        {"Seat2Kind", "Person", 3975, 960, 1095, 285},
+        {"Seat3Kind", "Person", 3975, 1320, 1095, 285},
+        {"Seat4Kind", "Person", 3975, 1680, 1095, 285},
     };
     for (const Placed& p : placed) {
         QWidget* w = Find(p.name);
@@ -106,15 +112,28 @@ TEST_F(NewGameDialogTest, ControlsSitWhereDrawn) {
         else if (auto* button = qobject_cast<QAbstractButton*>(w)) caption = button->text();
         else if (auto* label = qobject_cast<QLabel*>(w)) caption = label->text();
         else if (auto* edit = qobject_cast<QLineEdit*>(w)) caption = edit->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(w)) caption = combo->currentText();
         EXPECT_EQ(caption, p.caption) << p.name.toStdString();
     }
+    // Each seat's choice sits on its name box's row, right of every designed control.
+    for (int i = 1; i <= 4; ++i) {
+        QWidget* box = Find(QStringLiteral("Text%1").arg(i));
+        auto* kind = Find<QComboBox>(QStringLiteral("Seat%1Kind").arg(i));
+        EXPECT_EQ(kind->mapTo(dialog.get(), QPoint(0, 0)).y(), box->mapTo(dialog.get(), QPoint(0, 0)).y());
+        EXPECT_EQ(kind->accessibleName(), QStringLiteral("Seat %1 played by").arg(i));
+        QStringList items;
+        for (int k = 0; k < kind->count(); ++k) items << kind->itemText(k);
+        EXPECT_EQ(items, (QStringList{"Person", "Casual", "Club", "Pro"}));
+    }
+    EXPECT_EQ(Find<QLabel>("PlayedBy")->buddy(), Find("Seat1Kind"));
     EXPECT_TRUE(Find<QRadioButton>("Stroke")->isChecked());
 }
 
 TEST_F(NewGameDialogTest, KeyboardOrderStartsInTheFirstNameBox) {
     Open();
     EXPECT_EQ(dialog->focusWidget(), Find("Text1"));
-    const char* order[] = {"Text1", "Text2", "Text3", "Text4", "SSCommand1", "SSCommand2", "Stroke", "Skins", "File1"};
+    const char* order[] = {"Text1",  "Text2", "Text3", "Text4",     "SSCommand1", "SSCommand2", "Stroke",
+                           "Skins",  "File1", "Seat1Kind", "Seat2Kind", "Seat3Kind", "Seat4Kind"};
     QWidget* w = Find(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         do w = w->nextInFocusChain();
@@ -150,6 +169,29 @@ TEST_F(NewGameDialogTest, SkinsNeedTwoNamesAtTheClick) {
     EXPECT_TRUE(dialog->Entries().skins);
     Click("Stroke");
     EXPECT_FALSE(dialog->Entries().skins);
+}
+
+TEST_F(NewGameDialogTest, ComputerSeatsPlayUnderTheirOwnNameWhenTheBoxIsEmpty) {
+    Open();
+    Type(1, "Ann");
+    Find<QComboBox>("Seat2Kind")->setCurrentIndex(3);  // Pro, no name typed
+    Find<QComboBox>("Seat3Kind")->setCurrentIndex(1);  // Casual, named
+    Type(3, "Cy");
+    Click("Skins");  // the computer seat makes two
+    EXPECT_TRUE(effects.Messages().empty());
+    EXPECT_TRUE(dialog->Entries().skins);
+    ChooseCourse("Lakes.gpf");
+    Click("SSCommand1");
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    const GameState& s = game.State();
+    EXPECT_EQ(s.PlayerCount, 3);
+    EXPECT_EQ(s.SkinsMode, 1);
+    EXPECT_EQ(s.PlayerNames[2], "CPU Pro");
+    EXPECT_EQ(s.PlayerNames[3], "Cy");
+    EXPECT_EQ(s.SeatComputer[1], 0);
+    EXPECT_EQ(s.SeatComputer[2], 3);
+    EXPECT_EQ(s.SeatComputer[3], 1);
+    EXPECT_EQ(s.SeatComputer[4], 0);
 }
 
 TEST_F(NewGameDialogTest, CancelLeavesTheGameInProgressAsItWas) {

@@ -64,6 +64,36 @@ TEST_F(NewGameSetup, CountsEveryBoxThatIsNotEmpty) {
     EXPECT_EQ(CountPlayers({" ", "", "", "  "}), 2);
 }
 
+TEST_F(NewGameSetup, ComputerSeatsWithEmptyBoxesCountUnderTheirOwnNames) {
+    struct Case {
+        Names typed;
+        std::array<Int16, kSeats> computers;
+        Names seated;
+        int players;
+    };
+    const Case cases[] = {
+        {{"", "", "", ""}, {3, 0, 0, 0}, {"CPU Pro", "", "", ""}, 1},
+        {{"Ann", "", "", ""}, {0, 1, 2, 3}, {"Ann", "CPU Casual", "CPU Club", "CPU Pro"}, 4},
+        {{"Ann", "Hal", "", ""}, {0, 3, 0, 0}, {"Ann", "Hal", "", ""}, 2},   // a typed name stays
+        {{"", "", "Ann", ""}, {0, 0, 0, 0}, {"", "", "Ann", ""}, 1},          // people as designed
+        {{"Ann", "", "", ""}, {0, 0, 0, 2}, {"Ann", "", "", "CPU Club"}, 2},  // seats stay positional
+    };
+    for (const Case& c : cases) {
+        NewGameEntries entries{c.typed, false, "Lakes.gpf", c.computers};
+        EXPECT_EQ(SeatNames(entries), c.seated);
+        EXPECT_EQ(CountPlayers(SeatNames(entries)), c.players);
+        ASSERT_TRUE(StartNewGame(entries, game, effects));
+        EXPECT_EQ(game.State().PlayerCount, c.players);
+        for (int p = 1; p <= kSeats; ++p) {
+            EXPECT_EQ(game.State().PlayerNames[p], c.seated[p - 1]);
+            EXPECT_EQ(game.State().SeatComputer[p], c.computers[p - 1]);
+        }
+    }
+    // A computer seat is a second player for skins.
+    EXPECT_TRUE(CheckSkins(SeatNames({{"Ann", "", "", ""}, true, "", {0, 3, 0, 0}}), effects));
+    EXPECT_TRUE(effects.Messages().empty());
+}
+
 TEST_F(NewGameSetup, SkinsNeedTwoNames) {
     struct Case {
         Names names;

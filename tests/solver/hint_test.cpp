@@ -147,18 +147,6 @@ TEST_F(HintTest, MovesOfEqualValueAreEquallyGood) {
     EXPECT_NE(lines[0].find("(a double bogey)"), std::string::npos) << lines[0];
 }
 
-TEST_F(HintTest, InASkinsGameSaysItPlaysForStrokes) {
-    GameState& s = game.State();
-    s.PlayerNames[1] = "Ann";
-    s.PlayerNames[2] = "Bob";
-    s.PlayerCount = 2;
-    s.SkinsMode = 1;
-    for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
-    game.StartGame();
-    FirstRoll(17, {3, 1, 5, 2, 4}, {1, 1, 1, 1, 1});
-    EXPECT_EQ(Hint().back(), "This advice plays for the fewest strokes, not for skins.");
-}
-
 TEST_F(HintTest, FollowsTheCategoriesOfThePlayerWhoseTurnItIs) {
     GameState& s = game.State();
     s.PlayerNames[1] = "Ann";

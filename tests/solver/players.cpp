@@ -9,6 +9,7 @@
 
 #include "engine/game.h"
 #include "engine/number_text.h"
+#include "engine/solver/policy.h"
 #include "engine/solver/strategy.h"
 #include "support/fakes.h"
 
@@ -158,71 +159,22 @@ RunSummary PlayOptimal(const StrategyTable& table, int games, std::uint64_t seed
 
 namespace {
 
-// The chance of making each category, per keep, when the rest of the dice are thrown once.
-struct GreedyOdds {
-    std::array<std::vector<float>, 19> category;  // [c][keep id]; chance left out
-    std::array<std::vector<float>, 31> chance;    // [target][keep id]
-
-    GreedyOdds() {
-        const solver::DiceSpace& ds = solver::DiceSpace::Get();
-        auto fill = [&](std::vector<float>& odds, auto made) {
-            odds.assign(ds.KeepCount(), 0);
-            for (int r = 0; r < ds.RollCount(); ++r) odds[ds.RollBegin() + r] = made(r) ? 1 : 0;
-            for (int id = ds.RollBegin() - 1; id >= 0; --id) {
-                float sum = 0;
-                for (int child : ds.Children(id)) sum += odds[child];
-                odds[id] = sum / 12;
-            }
-        };
-        for (int c = 1; c <= 18; ++c)
-            if (c != kChance)
-                fill(category[c], [&](int r) {
-                    return ds.Made(r, solver::FiveKindRule::Never) & (1u << (c - 1));
-                });
-        for (int t = 5; t <= 30; ++t) fill(chance[t], [&](int r) { return ds.Sum(r) == t; });
-    }
-
-    float Odds(int c, int target, int id) const {
-        return c == kChance ? (target >= 5 && target <= 30 ? chance[target][id] : 0) : category[c][id];
-    }
-};
-
-Choice GreedyChoice(const GreedyOdds& odds, const SoloGame& s) {
-    const std::array<int, 5> values = s.Values(), colours = s.Colours();
-    const int roll = s.State().RollsUsed, target = s.State().ChanceRoll;
-    const solver::ClaimedSet claimed = s.Claimed();
-    const solver::DiceSpace& ds = solver::DiceSpace::Get();
-    auto open = [&](int c) { return !(claimed & (1u << (c - 1))); };
-
-    // The rarest made category; failing that, after the third roll, the rarest open one.
-    auto rarest = [&](bool mustBeMade) {
-        int best = 0;
-        for (int c = 1; c <= 18; ++c) {
-            if (!open(c) || (mustBeMade && !JudgeHand(c, values, colours, target))) continue;
-            if (best == 0 || odds.Odds(c, target, 0) < odds.Odds(best, target, 0)) best = c;
-        }
-        return best;
-    };
-    if (const int made = rarest(true)) return {0, made, 0};
-    if (roll >= 3) return {0, rarest(false), 0};
-
-    Choice best{31, 0, -1};
-    for (int marks = 0; marks < 32; ++marks) {
-        solver::Multiset kept{};
-        for (int d = 0; d < 5; ++d)
-            if (!(marks & (1 << d))) ++kept[solver::FaceOf(values[d], colours[d])];
-        const int id = ds.Id(kept);
-        for (int c = 1; c <= 18; ++c)
-            if (open(c) && odds.Odds(c, target, id) > best.value)
-                best = {marks, 0, odds.Odds(c, target, id)};
-    }
-    return best;
+// The computer golfers' rule of thumb, on the solitaire player's dice.
+Choice GreedyChoice(const SoloGame& s) {
+    Decision d;
+    d.seat = 1;
+    d.claimed = s.Claimed();
+    d.target = s.State().ChanceRoll;
+    d.values = s.Values();
+    d.colours = s.Colours();
+    d.roll = s.State().RollsUsed;
+    d.accepted = s.State().RollStage == 4;
+    return RuleOfThumbMove(d);
 }
 
 }  // namespace
 
 RunSummary PlayGreedy(int games, std::uint64_t seed, int threads, const GameOver& onGameOver) {
-    static const GreedyOdds odds;
     return RunBlocks(games, 64, threads, [&](int first, int count, Tally& tally) {
         SoloGame s;
         for (int g = 0; g < count; ++g) {
@@ -230,7 +182,7 @@ RunSummary PlayGreedy(int games, std::uint64_t seed, int threads, const GameOver
             for (int turn = 0; turn < kHoles; ++turn) {
                 s.Play().RollDice();
                 while (true) {
-                    const Choice choice = GreedyChoice(odds, s);
+                    const Choice choice = GreedyChoice(s);
                     s.Do(choice);
                     if (!choice.IsRoll()) break;
                 }

@@ -24,9 +24,10 @@ using GameOver = std::function<void(const Game&)>;
 RunSummary PlayOptimal(const StrategyTable& table, int games, std::uint64_t seed, int threads,
                        const GameOver& onGameOver = {});
 
-// Claims the rarest open category that the dice make; otherwise keeps the dice that give
-// one open category its best chance on the next throw; after the third roll with nothing
-// made, gives up the open category least likely to be made.
+// The "Casual" computer golfer's rule of thumb (RuleOfThumbMove): claims the rarest open
+// category that the dice make; otherwise keeps the dice that give one open category its
+// best chance on the next throw; after the third roll with nothing made, gives up the open
+// category least likely to be made.
 RunSummary PlayGreedy(int games, std::uint64_t seed, int threads, const GameOver& onGameOver = {});
 
 }  // namespace teeroll::testing

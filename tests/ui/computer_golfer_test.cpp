@@ -1,0 +1,192 @@
+// Computer golfers in the window: a game of four computers played unattended to the End of
+// Game window, a person's turn between computers, clicks while the computer plays, and New
+// Game and Exit in the middle of a computer's turn.
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
+#include <random>
+
+#include "engine/number_text.h"
+#include "ui/qt_effects.h"
+#include "tests/ui/window_test_support.h"
+
+namespace teeroll::testing {
+namespace {
+
+struct Seat {
+    const char* name;
+    int kind;  // 0 a person, 1 Casual, 2 Club, 3 Pro
+};
+
+class ComputerGolfers : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // Enough uniform draws for any game; the same every run.
+        std::mt19937_64 engine(12);
+        std::uniform_real_distribution<double> uniform(0, 1);
+        for (int i = 0; i < 4000; ++i) random.draws.push_back(uniform(engine));
+    }
+
+    // A game started with the New Game dialog, as a person would.
+    void StartThroughTheDialog(std::array<Seat, 4> seats, bool skins, bool atOnce) {
+        Find<QAction>("ComputerAtOnce_cmd")->setChecked(atOnce);
+        catcher.onOther = [&](QWidget* dialog) {
+            ASSERT_EQ(dialog->objectName(), "Form2");
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1)), seats[i].name);
+                dialog->findChild<QComboBox*>(QStringLiteral("Seat%1Kind").arg(i + 1))->setCurrentIndex(seats[i].kind);
+            }
+            if (skins) QTest::mouseClick(dialog->findChild<QRadioButton*>("Skins"), Qt::LeftButton);
+            auto* list = dialog->findChild<QListWidget*>("File1");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            QTest::mouseClick(dialog->findChild<QPushButton*>("SSCommand1"), Qt::LeftButton);
+        };
+        QTest::mouseClick(Find<QToolButton>("btn1"), Qt::LeftButton);
+        catcher.onOther = nullptr;
+    }
+    const GameState& State() { return window->GameEngine().State(); }
+};
+
+TEST_F(ComputerGolfers, FourComputersPlayToTheEndOfGameUnattended) {
+    StartThroughTheDialog({{{"", 3}, {"", 2}, {"", 1}, {"Deep Blue", 3}}}, true, true);
+    QElapsedTimer clock;
+    clock.start();
+    bool ended = false;
+    catcher.onOther = [&](QWidget* modal) {
+        if (modal->objectName() != "Form5") return;
+        ended = true;
+        const qint64 ms = clock.elapsed();
+        std::printf("four computers at once: %lld ms from the first roll to the End of Game window\n",
+                    static_cast<long long>(ms));
+        std::fflush(stdout);
+        // Every cell of the card as the window shows it, and the sums of its own cells.
+        for (int p = 1; p <= 4; ++p) {
+            long front = 0, back = 0;
+            for (int k = 0; k < 18; ++k) {
+                const QString text = TextOf(QStringLiteral("Golfer%1_%2").arg(p).arg(k));
+                const long score = TextNumber(text.toStdString());
+                EXPECT_GE(score, kTestPars[k] - 1) << p << " " << k;
+                EXPECT_LE(score, kTestPars[k] + 2) << p << " " << k;
+                (k < 9 ? front : back) += score;
+            }
+            EXPECT_EQ(TextOf(QStringLiteral("Golfer%1_18").arg(p)).toStdString(), NumberText(front));
+            EXPECT_EQ(TextOf(QStringLiteral("Golfer%1_19").arg(p)).toStdString(), NumberText(back));
+            EXPECT_EQ(TextOf(QStringLiteral("Golfer%1_20").arg(p)).toStdString(), NumberText(front + back));
+        }
+        // No more play once this game is over: the window goes, then the End of Game one.
+        window->close();
+        QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    };
+    EXPECT_EQ(Find<QLabel>("Player1")->text(), "CPU Pro");
+    EXPECT_EQ(Find<QLabel>("Player3")->text(), "CPU Casual");
+    EXPECT_EQ(State().PlayerCount, 4);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+    // The missed hands' messages closed by themselves or by the catcher; no other box.
+    for (const SeenBox& box : catcher.boxes) EXPECT_EQ(box.title, "") << box;
+}
+
+TEST_F(ComputerGolfers, ComputerNamesFitTheScorecard) {
+    for (const char* name : {"CPU Casual", "CPU Club", "CPU Pro"}) {
+        QLabel* panel = Find<QLabel>("Player1");
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(QString::fromLatin1(name)), panel->contentsRect().width())
+            << name;
+    }
+}
+
+TEST_F(ComputerGolfers, APersonBetweenTwoComputersGetsTheTurnBack) {
+    StartThroughTheDialog({{{"", 3}, {"Ann", 0}, {"", 1}, {"", 0}}}, false, true);
+    ASSERT_EQ(State().PlayerCount, 3);
+    for (int hole = 1; hole <= 2; ++hole) {
+        QTRY_VERIFY(State().CurrentPlayer == 2 && State().RollStage == 1);
+        EXPECT_EQ(State().CurrentHole, hole);
+        EXPECT_EQ(TextOf("Hacker"), "Ann");
+        EXPECT_EQ(TextOf("RollNum"), "Roll's Left = 3");
+        EXPECT_FALSE(TextOf(QStringLiteral("Golfer1_%1").arg(hole - 1)).isEmpty());
+        EXPECT_TRUE(TextOf(QStringLiteral("Golfer2_%1").arg(hole - 1)).isEmpty());
+        // Ann's own categories: all but the one she claimed on hole 1.
+        for (int k = 1; k <= 18; ++k)
+            EXPECT_EQ(Find(QStringLiteral("Command%1").arg(k))->isVisible(), State().HandAvailable[2][k] == 1) << k;
+        QTest::qWait(200);  // a person's reaction; earlier input counts as given during the computer's turn
+        Click("SSCommand1");
+        EXPECT_EQ(State().RollStage, 2);
+        Click("SSCommand2");
+        const int category = hole;  // One's, then Two's
+        Click(QStringLiteral("Command%1").arg(category));
+        EXPECT_EQ(State().HandAvailable[2][category], 0);
+        EXPECT_FALSE(TextOf(QStringLiteral("Golfer2_%1").arg(hole - 1)).isEmpty());
+        EXPECT_EQ(State().CurrentPlayer, 3);
+    }
+}
+
+TEST_F(ComputerGolfers, ClicksAndKeysDuringAComputerTurnChangeNothing) {
+    StartThroughTheDialog({{{"", 3}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, false);
+    // With the pause between steps there is time to click before each one.
+    for (int step = 0; step < 3; ++step) {
+        QTRY_VERIFY(window->ComputerPlaying());
+        const GameState before = State();
+        const std::size_t boxes = catcher.boxes.size();
+        Click("SSCommand1");
+        Click("SSCommand2");
+        Click("Image6");
+        if (Find("Command1")->isVisible()) Click("Command1");
+        for (Qt::Key key : {Qt::Key_R, Qt::Key_1, Qt::Key_A, Qt::Key_Space})
+            QTest::keyClick(window.get(), key);
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(catcher.boxes.size(), boxes);
+        QTest::qWait(MainWindow::kComputerStepMs + 100);
+        if (!window->ComputerPlaying()) break;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(State().CurrentPlayer == 2, 10000);
+    EXPECT_FALSE(TextOf("Golfer1_0").isEmpty());
+}
+
+TEST_F(ComputerGolfers, NewGameDuringAComputerTurnLeavesNothingRunning) {
+    StartThroughTheDialog({{{"", 3}, {"", 2}, {"", 0}, {"", 0}}}, false, false);
+    QTRY_VERIFY(State().RollStage >= 2);  // the computer has rolled
+    // Cancelled, the computer's turn goes on where it was.
+    catcher.onOther = [](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+    };
+    QTest::mouseClick(Find<QToolButton>("btn1"), Qt::LeftButton);
+    catcher.onOther = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(State().CurrentPlayer == 2, 10000);
+
+    // A new game of one person: the old turn's steps never land on it.
+    StartThroughTheDialog({{{"Zed", 0}, {"", 0}, {"", 0}, {"", 0}}}, false, false);
+    const GameState fresh = State();
+    EXPECT_EQ(fresh.PlayerNames[1], "Zed");
+    EXPECT_EQ(fresh.RollStage, 1);
+    EXPECT_FALSE(window->ComputerPlaying());
+    QTest::qWait(3 * MainWindow::kComputerStepMs);
+    EXPECT_EQ(State(), fresh);
+    EXPECT_TRUE(TextOf("Golfer1_0").isEmpty());
+}
+
+TEST_F(ComputerGolfers, ExitDuringAComputerTurnStopsIt) {
+    StartThroughTheDialog({{{"", 3}, {"", 1}, {"", 0}, {"", 0}}}, false, false);
+    QTRY_VERIFY(State().RollStage >= 2);
+    Find<QAction>("Exit_cmd")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    const GameState left = State();
+    QTest::qWait(3 * MainWindow::kComputerStepMs);
+    EXPECT_EQ(State(), left);
+}
+
+// Nobody here answers message boxes: the box of a computer's turn must close by itself.
+TEST(ComputerTurnMessage, ClosesByItself) {
+    QElapsedTimer clock;
+    clock.start();
+    ShowMessageBox(nullptr, "You missed your Full House", MessageIcon::Information, "", 100);
+    EXPECT_GE(clock.elapsed(), 90);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace teeroll::testing
