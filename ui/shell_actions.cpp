@@ -7,6 +7,9 @@
 #include "engine/solver/strategy_table.h"
 #include "results/windows/best_scores_window.h"
 #include "ui/help/show_help.h"
+#include "ui/kit/data_folders.h"
+
+#include <QFile>
 
 namespace teeroll {
 
@@ -19,7 +22,8 @@ void MainWindow::ShowHelp() { teeroll::ShowHelp(game_.State(), this); }
 void MainWindow::ShowHint() {
     if (!strategy_) {
         // A missing or damaged table leaves an empty one, and the hint says it cannot help.
-        StrategyReadResult read = ReadStrategyTable(kStrategyFileName);
+        StrategyReadResult read =
+            ReadStrategyTable(QFile::encodeName(DataFile(QString::fromLatin1(kStrategyFileName))).toStdString());
         strategy_ = std::make_unique<StrategyTable>(read.table ? std::move(*read.table) : StrategyTable{});
     }
     std::string text = HintText(game_.State(), *strategy_);
