@@ -4,7 +4,6 @@
 // and the sound server connection. PipeWire desktops serve the same protocol.
 
 #include <pulse/context.h>
-#include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/simple.h>
