@@ -115,11 +115,14 @@ std::string HintText(const GameState& state, const StrategyTable& table) {
             second = &c;
             break;
         }
-    if (second)
+    if (!second)
+        text += "There is no other choice.\n";
+    else if (Fixed(second->value - best.value, false) == "0.00")
+        text += "Equally good: " + Describe(*second, turn) + ".\n";
+    else
         text += "Second best: " + Describe(*second, turn) + ", " +
                 Fixed(second->value - best.value, false) + " strokes more.\n";
-    else
-        text += "There is no other choice.\n";
+    if (state.SkinsMode == 1) text += "This advice plays for the fewest strokes, not for skins.\n";
     return text;
 }
 

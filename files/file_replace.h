@@ -16,6 +16,10 @@ using ReplaceStepHook = std::function<int(ReplaceStep)>;
 
 // 0, or the errno of the step that failed; the old file is then untouched and the
 // temporary file removed. Keeps an existing file's permission bits.
+// The temporary file is `<path>.tmp<pid>-<n>`. Before creating one, removes the files of
+// that pattern for `path` that a killed save left: those of processes no longer running
+// and those of this process's pid (saves here run one at a time). A running process's
+// file is left alone: it may be another copy of the program saving the same file.
 int ReplaceFileContents(const std::string& path, std::string_view contents,
                         const ReplaceStepHook& hook = {});
 

@@ -1,16 +1,19 @@
 #include "setup/new_game_dialog.h"
 
 #include <QBackingStore>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QValidator>
 
+#include "courses/course_list.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
+#include "ui/kit/fit_text.h"
 #include "ui/kit/twips.h"
 
 namespace teeroll {
@@ -23,12 +26,52 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QRect& rect, co
     return frame;
 }
 
-// The working directory's course files by name, whatever the case of their extension. A
-// suffix test rather than a "*.gpf" name filter, which would compile a regular expression.
-QStringList CourseFiles() {
-    QStringList names = QDir::current().entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    names.removeIf([](const QString& name) { return !name.endsWith(QLatin1String(".gpf"), Qt::CaseInsensitive); });
-    return names;
+// A name is one line wherever it is shown: a pasted line break becomes a blank in the box.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        QString line;
+        line.reserve(input.size());
+        int newPos = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input[i];
+            const bool pair = c == u'\r' && i + 1 < input.size() && input[i + 1] == u'\n';
+            if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+                line += u' ';
+                if (pair) {
+                    if (i + 1 < pos) --newPos;
+                    ++i;
+                }
+            } else {
+                line += c;
+            }
+        }
+        input = line;
+        pos = newPos;
+        return Acceptable;
+    }
+};
+
+// Sets the list's font so that three names show, and names too long for it are cut in the
+// middle with the whole name in the tooltip.
+void FitCourseList(QListWidget& list) {
+    if (list.count() == 0) return;
+    QFont font = list.font();
+    const int room = list.contentsRect().height();
+    while (3 * list.sizeHintForRow(0) > room && font.pointSizeF() > 5.25) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        list.setFont(font);
+    }
+    const int width = list.contentsRect().width() - (list.count() > 3 ? list.verticalScrollBar()->sizeHint().width() : 0);
+    const QFontMetrics metrics(font);
+    for (int row = 0; row < list.count(); ++row) {
+        QListWidgetItem* item = list.item(row);
+        // The item's own padding is a few pixels a side.
+        if (metrics.horizontalAdvance(item->text()) + 8 > width)
+            item->setToolTip(QStringLiteral("<p style='white-space:pre'>") + item->text().toHtmlEscaped() +
+                             QStringLiteral("</p>"));
+    }
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& rect, const QString& caption) {
@@ -56,6 +99,7 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
         names_[i] = new QLineEdit(names);
         names_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         names_[i]->setGeometry(TwipRect(120, 360 + 360 * i, 1935, 285));
+        names_[i]->setValidator(new OneLineValidator(names_[i]));
     }
 
     QGroupBox* type = MakeFrame(this, QStringLiteral("SSFrame2"), TwipRect(120, 2280, 2295, 735),
@@ -76,7 +120,15 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     files_ = new QListWidget(course);
     files_->setObjectName(QStringLiteral("File1"));
     files_->setGeometry(TwipRect(120, 720, 1935, 645));
-    files_->addItems(CourseFiles());
+    files_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    files_->setTextElideMode(Qt::ElideMiddle);
+    files_->setUniformItemSizes(true);
+    for (const std::string& file : ListCourseFiles(".")) {
+        // Shown as well as it decodes; opened by its bytes.
+        auto* item = new QListWidgetItem(QString::fromUtf8(file.data(), qsizetype(file.size())), files_);
+        item->setData(Qt::UserRole, QByteArray(file.data(), qsizetype(file.size())));
+    }
+    FitCourseList(*files_);
     connect(files_, &QListWidget::itemSelectionChanged, this, [this] { CourseSelected(); });
 
     QPushButton* ok = MakeButton(this, QStringLiteral("SSCommand1"), TwipRect(2760, 360, 1095, 375),
@@ -110,9 +162,9 @@ void NewGameDialog::SkinsClicked() {
 void NewGameDialog::CourseSelected() {
     const QList<QListWidgetItem*> selected = files_->selectedItems();
     if (selected.isEmpty()) return;
-    const QString name = selected.first()->text();
-    entries_.courseFile = name.toStdString();
-    theCourse_->setText(name);
+    const QByteArray file = selected.first()->data(Qt::UserRole).toByteArray();
+    entries_.courseFile = file.toStdString();
+    SetElidedText(*theCourse_, selected.first()->text(), Qt::ElideMiddle);
 }
 
 void NewGameDialog::OkClicked() {

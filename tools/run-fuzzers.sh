@@ -11,6 +11,8 @@ seconds=${TEEROLL_FUZZ_SECONDS:-60}
 targets=(
   "fuzz_course_reader:tests/fuzz/corpus/course"
   "fuzz_best_scores_reader:tests/fuzz/corpus/best_scores"
+  "fuzz_wav_reader:tests/fuzz/corpus/wav"
+  "fuzz_strategy_reader:tests/fuzz/corpus/strategy"
 )
 
 cmake --preset fuzz >/dev/null

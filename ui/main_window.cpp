@@ -16,6 +16,7 @@
 #include "setup/new_game_dialog.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
+#include "ui/kit/fit_text.h"
 #include "ui/kit/picture_store.h"
 #include "ui/kit/twips.h"
 
@@ -136,12 +137,14 @@ void MainWindow::BuildMenus() {
     game->setObjectName(QStringLiteral("game_cmd"));
     QAction* newGame = game->addAction(QStringLiteral("New Game"), this, [this] { OpenNewGame(); });
     newGame->setObjectName(QStringLiteral("NewGame_cmd"));
+    newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* hint = game->addAction(QStringLiteral("Hint"), this, [this] { ShowHint(); });
     hint->setObjectName(QStringLiteral("Hint_cmd"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
     game->addSeparator();
     QAction* exitItem = game->addAction(QStringLiteral("Exit"), this, [this] { close(); });
     exitItem->setObjectName(QStringLiteral("Exit_cmd"));
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("opt_cmd"));
@@ -168,6 +171,8 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
                                        canvas);
         button->setObjectName(QStringLiteral("Command%1").arg(k));
         button->setGeometry(TwipRect(x, kCategoryTops[row], width, 255));
+        // Enter presses a focused button, as Space does.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, k] { CategoryClicked(k); });
         commands_[k - 1] = button;
     }
@@ -207,10 +212,16 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     hacker_->setFont(SansFont(12, true));
     for (QLabel* label : {holeNum_, distance_}) {
         QFont font = SansFont(9.75, true);
-        // Three-digit yards fit the narrow box; tighter spacing needs no second face to load.
+        // Tighter spacing lets the narrow boxes keep a larger face.
         font.setLetterSpacing(QFont::PercentageSpacing, 90);
         label->setFont(font);
     }
+    // Each box is sized once for the widest text it shows: hole " 18", yards of four digits.
+    ShrinkToFit(*holeNum_, QStringLiteral(" 18"));
+    ShrinkToFit(*distance_, QStringLiteral(" 8888"));
+    ShrinkToFit(*dieTotal_, QStringLiteral("Die Total =  30"));
+    ShrinkToFit(*label3_, QStringLiteral("Chance Roll =  30"));
+    ShrinkToFit(*note_, QStringLiteral("Choose a Poker hand"));
 
     auto* rollFrame = new QFrame(canvas);
     rollFrame->setObjectName(QStringLiteral("RollNumFrame"));
@@ -219,11 +230,14 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     rollNum_ = MakeLabel(canvas, QStringLiteral("RollNum"), TwipRect(6480, 2340, 2685, 300));
     rollNum_->setAlignment(Qt::AlignCenter);
     rollNum_->setFont(SansFont(9.75, true));
+    ShrinkToFit(*rollNum_, QStringLiteral("Roll's Left = 3"));
+    ShrinkToFit(*rollNum_, QStringLiteral("No more Rolls!"));
 
     rollButton_ = new QPushButton(QStringLiteral("ROLL DICE"), canvas);
     rollButton_->setObjectName(QStringLiteral("SSCommand1"));
     rollButton_->setGeometry(TwipRect(6390, 2715, 1545, 1755));
     rollButton_->setFont(SansFont(9.75, true));
+    rollButton_->setAutoDefault(true);
     connect(rollButton_, &QPushButton::clicked, this, [this] { RollClicked(); });
 
     picture2_ = new PictureView(canvas, QStringLiteral("Picture2"), TwipRect(7920, 2715, 1380, 1380));
@@ -235,6 +249,7 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     acceptButton_->setObjectName(QStringLiteral("SSCommand2"));
     acceptButton_->setGeometry(TwipRect(7935, 4095, 1380, 375));
     acceptButton_->setFont(SansFont(8.25, true));
+    acceptButton_->setAutoDefault(true);
     connect(acceptButton_, &QPushButton::clicked, this, [this] { AcceptClicked(); });
 }
 
@@ -260,9 +275,11 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     const int headerOrder[21] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 18, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
     for (int n = 0; n < 21; ++n) {
         const int index = headerOrder[n];
-        MakePanel(card, QStringLiteral("SSPanel%1").arg(n + 1),
-                  TwipRect(columnLeft(index), 120, columnWidth(index), 255), header(index));
+        ShrinkToFit(*MakePanel(card, QStringLiteral("SSPanel%1").arg(n + 1),
+                               TwipRect(columnLeft(index), 120, columnWidth(index), 255), header(index)));
     }
+    // Hole cells hold two digits (a double bogey on a par 9 is 11), sums three.
+    auto widest = [](int index) { return QString::fromLatin1(index < 18 ? " 88" : " 888"); };
     QLabel* holeLabel = MakeLabel(card, QStringLiteral("Label1"), TwipRect(630, 120, 615, 255), QStringLiteral("Hole:"));
     QLabel* parLabel = MakeLabel(card, QStringLiteral("Label2"), TwipRect(720, 480, 525, 255), QStringLiteral("Par:"));
     for (QLabel* label : {holeLabel, parLabel}) {
@@ -275,6 +292,7 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
                                         TwipRect(columnLeft(k), 480, columnWidth(k), 255));
         holePar_[k]->setAlignment(Qt::AlignCenter);
         SetLabelColours(*holePar_[k], Qt::white, QColor(0, 0, 255));
+        ShrinkToFit(*holePar_[k], widest(k));
     }
     const int rowTops[kSeats] = {840, 1200, 1560, 1920};
     for (int p = 1; p <= kSeats; ++p) {
@@ -283,6 +301,7 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
             QLabel* cell = MakeBorderedLabel(card, QStringLiteral("Golfer%1_%2").arg(p).arg(k),
                                              TwipRect(columnLeft(k), rowTops[p - 1], columnWidth(k), 255));
             cell->setAlignment(Qt::AlignCenter);
+            ShrinkToFit(*cell, widest(k));
             golfer_[p - 1][k] = cell;
         }
     }
@@ -299,8 +318,8 @@ void MainWindow::BuildKeys() {
     };
     for (int d = 1; d <= kDice; ++d)
         bind(QKeySequence(Qt::Key_0 + d), [this, d] { DieClicked(d); });
+    // Space and Enter are left to the focused control, as everywhere else.
     bind(QKeySequence(Qt::Key_R), [this] { RollClicked(); });
-    bind(QKeySequence(Qt::Key_Space), [this] { RollClicked(); });
     bind(QKeySequence(Qt::Key_A), [this] { AcceptClicked(); });
 }
 
@@ -312,7 +331,12 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 void MainWindow::RollClicked() { Handle([this] { game_.RollDice(); }); }
 void MainWindow::AcceptClicked() { Handle([this] { game_.AcceptDice(); }); }
 void MainWindow::DieClicked(int die) { Handle([this, die] { game_.ToggleRerollMark(die); }); }
-void MainWindow::CategoryClicked(int category) { Handle([this, category] { game_.ClaimCategory(category); }); }
+void MainWindow::CategoryClicked(int category) {
+    Handle([this, category] { game_.ClaimCategory(category); });
+    // The claimed button hides; the keyboard goes on from ROLL DICE for the next turn.
+    QWidget* focused = focusWidget();
+    if (!focused || !focused->isVisible()) rollButton_->setFocus(Qt::OtherFocusReason);
+}
 
 void MainWindow::ToolbarClicked(int position) {
     switch (position) {

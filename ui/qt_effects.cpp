@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "ui/kit/classic_widgets.h"
 #include "ui/main_window.h"
 #include "ui/sound_output.h"
 
@@ -25,6 +26,7 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, std::string_view title) {
     QMessageBox box(BoxIcon(icon), FromUtf8(title), FromUtf8(text), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
+    PrepareMessageBox(box);
     box.exec();
 }
 

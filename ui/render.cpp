@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/kit/classic_widgets.h"
+#include "ui/kit/fit_text.h"
 #include "ui/main_window.h"
 #include "ui/kit/picture_store.h"
 
@@ -31,15 +32,16 @@ QString DieDescription(int die, StoreImage image) {
 
 void MainWindow::Render() {
     const MainDisplay& d = game_.Display();
-    SetText(*hacker_, d.Hacker);
     SetText(*rollNum_, d.RollNum);
     SetText(*dieTotal_, d.DieTotal);
     SetText(*label3_, d.Label3);
     SetText(*note_, d.Note);
     SetText(*holeNum_, d.HoleNum);
     SetText(*distance_, d.Distance);
-    SetText(*course_, d.Course);
-    for (int p = 1; p <= kSeats; ++p) SetText(*players_[p - 1], d.PlayerPanels[p]);
+    // Names have no bound on their length: cut to their box, whole in the tooltip.
+    SetElidedText(*hacker_, Text(d.Hacker));
+    SetElidedText(*course_, Text(d.Course));
+    for (int p = 1; p <= kSeats; ++p) SetElidedText(*players_[p - 1], Text(d.PlayerPanels[p]));
     picture2_->SetPicture(PictureStore::BallName(d.Picture2));
 
     for (int die = 1; die <= kDice; ++die) {

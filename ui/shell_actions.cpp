@@ -2,14 +2,18 @@
 
 #include "ui/main_window.h"
 
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+
 #include "courses/editor/course_editor.h"
 #include "engine/hint.h"
 #include "engine/solver/strategy_table.h"
 #include "results/windows/best_scores_window.h"
 #include "ui/help/show_help.h"
+#include "ui/kit/classic_widgets.h"
 #include "ui/kit/data_folders.h"
-
-#include <QFile>
 
 namespace teeroll {
 
@@ -28,7 +32,26 @@ void MainWindow::ShowHint() {
     }
     std::string text = HintText(game_.State(), *strategy_);
     while (!text.empty() && text.back() == '\n') text.pop_back();
-    effects_.ShowMessage(text, MessageIcon::Information, "Hint");
+
+    Render();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Hint"), QString::fromStdString(text),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    PrepareMessageBox(box);
+    box.adjustSize();
+    // Centred over the window, it would hide the dice it talks about: it opens below the
+    // tees instead, on the screen.
+    const QPoint teesBottom = tees_[0]->mapToGlobal(QPoint(0, tees_[0]->height()));
+    const QRect frame = frameGeometry();
+    const int frameExtra = 40;  // title bar and borders the box gains once it is a window
+    QPoint at(frame.center().x() - box.width() / 2, teesBottom.y() + 8);
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - box.width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - box.height() - frameExtra)));
+    }
+    box.move(at);
+    box.exec();
 }
 
 }  // namespace teeroll

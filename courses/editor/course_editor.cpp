@@ -17,6 +17,7 @@
 #include "engine/number_text.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
+#include "ui/kit/fit_text.h"
 #include "ui/kit/twips.h"
 
 namespace teeroll {
@@ -25,19 +26,6 @@ namespace {
 // The boxes' design numbers, holes 1 to 18.
 constexpr int kParBoxes[kHoles] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 constexpr int kYardsBoxes[kHoles] = {3, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41};
-
-// The layout was drawn for a narrower system font: a wrapped caption that does not fit its
-// box is set smaller rather than cut off.
-void ShrinkToFit(QLabel& label) {
-    const int flags = Qt::TextWordWrap | int(label.alignment());
-    QFont font = label.font();
-    while (font.pointSizeF() > 6) {
-        const QRect need = QFontMetrics(font).boundingRect(label.contentsRect(), flags, label.text());
-        if (need.width() <= label.contentsRect().width() && need.height() <= label.contentsRect().height()) break;
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label.setFont(font);
-}
 
 int ColumnLeft(int hole) { return 1260 + 540 * ((hole - 1) % 9); }
 
@@ -55,6 +43,7 @@ QLabel* MakeHeader(QWidget* parent, int number, const QRect& rect, const QString
     header->setText(text);
     header->setAlignment(Qt::AlignCenter);
     SetLabelColours(*header, parent->palette().color(QPalette::Text), parent->palette().color(QPalette::Base));
+    ShrinkToFit(*header);
     return header;
 }
 
@@ -68,6 +57,7 @@ QLabel* MakeSum(QWidget* parent, int number, int top) {
     QLabel* sum = MakeBorderedLabel(parent, QStringLiteral("Label%1").arg(number), TwipRect(6120, top, 555, 285));
     sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetLabelColours(*sum, Qt::black, Qt::white);
+    ShrinkToFit(*sum, QStringLiteral(" 8888"));  // nine holes of 999 yards
     return sum;
 }
 

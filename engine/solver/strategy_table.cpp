@@ -12,8 +12,10 @@ namespace teeroll {
 namespace {
 
 constexpr char kMagic[8] = {'T', 'E', 'E', 'R', 'O', 'L', 'L', 'V'};
-constexpr std::uint32_t kVersion = 1;
+// 2: the checksum covers the header too. A version 1 file is refused, and solved again.
+constexpr std::uint32_t kVersion = 2;
 constexpr std::size_t kHeaderSize = 8 + 4 * 4;
+constexpr std::size_t kCrcAt = kHeaderSize - 4;  // the checksum is the header's last word
 
 constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
     std::array<std::uint32_t, 256> table{};
@@ -44,9 +46,9 @@ StrategyReadResult Fail(std::string why) { return {std::nullopt, std::move(why)}
 StrategyTable::StrategyTable(std::vector<float> values, solver::FiveKindRule rule)
     : values_(std::move(values)), rule_(rule) {}
 
-std::uint32_t Crc32(const void* data, std::size_t size) {
+std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t crc) {
     const auto* p = static_cast<const unsigned char*>(data);
-    std::uint32_t c = 0xFFFFFFFFu;
+    std::uint32_t c = crc ^ 0xFFFFFFFFu;
     for (std::size_t i = 0; i < size; ++i) c = kCrcTable[(c ^ p[i]) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
@@ -60,7 +62,7 @@ std::string FormatStrategyBytes(const StrategyTable& table) {
     PutWord(out, kVersion);
     PutWord(out, static_cast<std::uint32_t>(table.Values().size()));
     PutWord(out, table.Rule() == solver::FiveKindRule::Never ? 0 : 1);
-    PutWord(out, Crc32(payload.data(), payload.size()));
+    PutWord(out, Crc32(payload.data(), payload.size(), Crc32(out.data(), kCrcAt)));
     return out + payload;
 }
 
@@ -68,6 +70,7 @@ namespace {
 
 struct Header {
     std::uint32_t rule = 0, crc = 0;
+    std::uint32_t headCrc = 0;  // of the bytes before the checksum, to go on over the values
 };
 
 // Empty when the header and the file size agree with a table this program can read.
@@ -75,7 +78,8 @@ std::string CheckHeader(std::string_view bytes, std::size_t fileSize, Header& he
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         return "not a strategy table";
     if (GetWord(bytes, 8) != kVersion)
-        return "strategy table version " + std::to_string(GetWord(bytes, 8)) + " is not 1";
+        return "strategy table version " + std::to_string(GetWord(bytes, 8)) + " is not " +
+               std::to_string(kVersion);
     const std::uint32_t count = GetWord(bytes, 12);
     if (count != StrategyTable::kCount)
         return "strategy table holds " + std::to_string(count) + " values, not 262144";
@@ -85,13 +89,14 @@ std::string CheckHeader(std::string_view bytes, std::size_t fileSize, Header& he
     if (fileSize != expected)
         return "strategy table is " + std::to_string(fileSize) + " bytes long, not " +
                std::to_string(expected);
-    header.crc = GetWord(bytes, 20);
+    header.crc = GetWord(bytes, kCrcAt);
+    header.headCrc = Crc32(bytes.data(), kCrcAt);
     return {};
 }
 
 // The values hold the payload's bytes as they lie in the file.
 StrategyReadResult FromPayload(std::vector<float> values, const Header& header) {
-    if (Crc32(values.data(), 4 * values.size()) != header.crc)
+    if (Crc32(values.data(), 4 * values.size(), header.headCrc) != header.crc)
         return Fail("strategy table checksum does not match");
     for (std::size_t i = 0; i < values.size(); ++i) {
         if constexpr (std::endian::native == std::endian::big)

@@ -3,8 +3,9 @@
 // the program so that no game has to solve them.
 //
 // File layout, little-endian: 8 bytes magic "TEEROLLV", then four 32-bit words: version
-// (1), count (262144), the solver's five-of-a-kind rule (0 Never, 1 Always) and the CRC-32
-// of the values; then count 32-bit floats, V(S) at index S.
+// (2), count (262144), the solver's five-of-a-kind rule (0 Never, 1 Always) and the CRC-32
+// of everything else in the file, the header's first 20 bytes and then the values; then
+// count 32-bit floats, V(S) at index S.
 
 #include <cstdint>
 #include <optional>
@@ -51,7 +52,7 @@ std::string FormatStrategyBytes(const StrategyTable& table);
 // it, so that a failed write never leaves half a table under the real name.
 std::string WriteStrategyTable(const std::string& path, const StrategyTable& table);
 
-// CRC-32 as in zip and PNG.
-std::uint32_t Crc32(const void* data, std::size_t size);
+// CRC-32 as in zip and PNG; `crc`, the CRC-32 of the bytes before these, goes on over them.
+std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t crc = 0);
 
 }  // namespace teeroll

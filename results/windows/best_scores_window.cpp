@@ -6,6 +6,7 @@
 
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
+#include "ui/kit/fit_text.h"
 #include "ui/kit/twips.h"
 
 namespace teeroll {
@@ -40,15 +41,18 @@ BestScoresWindow::BestScoresWindow(const BestScoresView& view, QWidget* parent)
     setModal(true);
     setFixedSize(Px(3945), Px(3795));
 
-    MakePanel(this, QStringLiteral("SSPanel1"), TwipRect(90, 90, 1110, 255), QStringLiteral(" Player"));
-    MakePanel(this, QStringLiteral("SSPanel2"), TwipRect(1215, 90, 525, 255), QStringLiteral("Score"));
-    MakePanel(this, QStringLiteral("SSPanel3"), TwipRect(1770, 90, 1995, 255),
-              QString::fromStdString(view.Heading));
+    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel1"), TwipRect(90, 90, 1110, 255), QStringLiteral(" Player")));
+    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel2"), TwipRect(1215, 90, 525, 255), QStringLiteral("Score")));
+    SetElidedText(*MakePanel(this, QStringLiteral("SSPanel3"), TwipRect(1770, 90, 1995, 255)),
+                  QString::fromStdString(view.Heading), Qt::ElideMiddle);
 
     for (int row = 0; row < kBestScoreRows; ++row) {
         const int left = row < 5 ? 90 : 105;
-        MakeCell(this, 3 + row, TwipRect(left, kRowTops[row], 1095, 255), view.Rows[row].Name);
-        MakeCell(this, 13 + row, TwipRect(1290, ScoreTop(row), 375, 255), view.Rows[row].Score);
+        QLabel* name = MakeCell(this, 3 + row, TwipRect(left, kRowTops[row], 1095, 255), "");
+        SetElidedText(*name, QString::fromStdString(view.Rows[row].Name));
+        QLabel* score = MakeCell(this, 13 + row, TwipRect(1290, ScoreTop(row), 375, 255), "");
+        ShrinkToFit(*score, QStringLiteral(" 888"));
+        score->setText(QString::fromStdString(view.Rows[row].Score));
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

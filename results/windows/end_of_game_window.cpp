@@ -10,6 +10,7 @@
 
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
+#include "ui/kit/fit_text.h"
 #include "ui/kit/twips.h"
 
 namespace teeroll {
@@ -18,26 +19,20 @@ namespace {
 constexpr int kRowTops[kSeats] = {720, 1080, 1440, 1800};
 constexpr int kCellHeight = 255;
 
-// The layout was drawn for a narrower system font: a wrapped caption that does not fit its
-// box is set smaller rather than cut off.
-void ShrinkToFit(QLabel& label) {
-    const int flags = Qt::TextWordWrap | int(label.alignment());
-    QFont font = label.font();
-    while (font.pointSizeF() > 6) {
-        const QRect need = QFontMetrics(font).boundingRect(label.contentsRect(), flags, label.text());
-        if (need.width() <= label.contentsRect().width() && need.height() <= label.contentsRect().height()) break;
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label.setFont(font);
-}
-
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QLabel* MakeCell(QWidget* frame, int number, int left, int width, int row, const std::string& text) {
+// A number cell is sized for the widest number it may hold; a name cell cuts a long name.
+QLabel* MakeCell(QWidget* frame, int number, int left, int width, int row, const std::string& text,
+                 const QString& widest = {}) {
     QLabel* cell = MakeBorderedLabel(frame, QStringLiteral("Label%1").arg(number),
                                      TwipRect(left, kRowTops[row], width, kCellHeight));
     SetLabelColours(*cell, Qt::black, Qt::white);
-    cell->setText(Text(text));
+    if (widest.isEmpty()) {
+        SetElidedText(*cell, Text(text));
+    } else {
+        ShrinkToFit(*cell, widest);
+        cell->setText(Text(text));
+    }
     return cell;
 }
 
@@ -63,9 +58,9 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
     review->setObjectName(QStringLiteral("SSFrame1"));
     review->setGeometry(TwipRect(120, 240, 3975, 2295));
     MakeHead(review, 5, TwipRect(90, 360, 1695, kCellHeight), QStringLiteral("Player"));
-    MakeHead(review, 22, TwipRect(1920, 360, 375, kCellHeight), QStringLiteral("Ft.9"));
-    MakeHead(review, 23, TwipRect(2400, 360, 375, kCellHeight), QStringLiteral("Bk.9"));
-    MakeHead(review, 24, TwipRect(2880, 360, 375, kCellHeight), QStringLiteral("Total"));
+    ShrinkToFit(*MakeHead(review, 22, TwipRect(1920, 360, 375, kCellHeight), QStringLiteral("Ft.9")));
+    ShrinkToFit(*MakeHead(review, 23, TwipRect(2400, 360, 375, kCellHeight), QStringLiteral("Bk.9")));
+    ShrinkToFit(*MakeHead(review, 24, TwipRect(2880, 360, 375, kCellHeight), QStringLiteral("Total")));
     ShrinkToFit(*MakeHead(review, 25, TwipRect(3360, 240, 495, 375), QStringLiteral("Skins Won")));
 
     auto* games = new QGroupBox(this);
@@ -86,11 +81,11 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
         const EndOfGameRow& row = results_.Rows[p];
         const int i = p - 1;
         MakeCell(review, 1 + i, 120, 1695, i, row.Name);
-        MakeCell(review, 6 + i, 1920, 375, i, row.Front);
-        MakeCell(review, 10 + i, 2400, 375, i, row.Back);
-        MakeCell(review, 14 + i, 2880, 375, i, row.Total);
-        MakeCell(review, 18 + i, 3360, 375, i, row.Skins);
-        MakeCell(games, 26 + i, 360, 375, i, row.Games);
+        MakeCell(review, 6 + i, 1920, 375, i, row.Front, QStringLiteral(" 888"));
+        MakeCell(review, 10 + i, 2400, 375, i, row.Back, QStringLiteral(" 888"));
+        MakeCell(review, 14 + i, 2880, 375, i, row.Total, QStringLiteral(" 888"));
+        MakeCell(review, 18 + i, 3360, 375, i, row.Skins, QStringLiteral(" 18"));
+        MakeCell(games, 26 + i, 360, 375, i, row.Games, QStringLiteral(" 888"));
     }
     recordError_ = RecordFinishedGame(game_.State(), results_.Entries);
 }

@@ -117,7 +117,8 @@ TEST_F(CrashSafetyTest, ProcessKilledAtAnyStepLeavesOldOrNewRecords) {
             } else {
                 EXPECT_EQ(folder.Read("LAKES.dat"), Updated(start));
             }
-            // Whatever a dead update left beside the file does not stop the next one.
+            // Whatever a dead update left beside the file does not stop the next one, which
+            // clears it away.
             Entries before = ReadBestScores(path).entries;
             ASSERT_EQ(RecordGameScores(path, {{"Cy", 75}}), "");
             Entries expected = RankBestScores([&] {
@@ -126,9 +127,72 @@ TEST_F(CrashSafetyTest, ProcessKilledAtAnyStepLeavesOldOrNewRecords) {
                 return all;
             }());
             EXPECT_EQ(ReadBestScores(path).entries, expected);
-            for (const std::string& name : OtherFiles()) std::filesystem::remove(folder.File(name));
+            EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
         }
     }
+}
+
+// A process of its own: ended and reaped (its pid then names no process), or left waiting
+// until the test kills it, as another copy of the program in the middle of a save.
+pid_t ChildProcess(bool running) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (running) ::pause();
+        ::_exit(0);
+    }
+    if (child > 0 && !running) ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(CrashSafetyTest, SaveRemovesOnlyItsOwnTemporariesOfDeadSaves) {
+    const pid_t dead = ChildProcess(false);
+    const pid_t running = ChildProcess(true);
+    ASSERT_GT(dead, 0);
+    ASSERT_GT(running, 0);
+    const std::string d = std::to_string(dead), r = std::to_string(running);
+    const std::string self = std::to_string(::getpid());
+    struct Leftover {
+        std::string name;
+        bool removed;
+    };
+    const Leftover leftovers[] = {
+        {"LAKES.dat.tmp" + d + "-0", true},
+        {"LAKES.dat.tmp" + d + "-99", true},
+        {"LAKES.dat.tmp" + self + "-1", true},  // an earlier process that had this pid
+        {"LAKES.dat.tmp" + r + "-0", false},    // a save still going on
+        {"LAKES.dat.tmp" + d + "-100", false},  // more attempts than the writer makes
+        {"LAKES.dat.tmp" + d + "-01", false},
+        {"LAKES.dat.tmp0" + d + "-1", false},
+        {"LAKES.dat.tmp" + d + "-", false},
+        {"LAKES.dat.tmp-" + d + "-1", false},
+        {"LAKES.dat.tmp" + d + "-1.bak", false},
+        {"LAKES.dat.tmp" + d + "-+1", false},
+        {"LAKES.dat.tmp" + d, false},
+        {"LAKES.dat.tmp", false},
+        {"LAKES.dat.tmp0-0", false},
+        {"LAKES.dat.tmp99999999999999999999-0", false},
+        {"lakes.dat.tmp" + d + "-0", false},    // another file's
+        {"LAKES.gpf.tmp" + d + "-0", false},
+        {"XLAKES.dat.tmp" + d + "-0", false},
+        {"LAKES.dat.part", false},
+    };
+    for (const Leftover& leftover : leftovers) folder.Write(leftover.name, "half a file");
+    // Only files: a folder of that name was not made by a save.
+    const std::string folderName = "LAKES.dat.tmp" + d + "-2";
+    std::filesystem::create_directory(folder.File(folderName));
+
+    ASSERT_EQ(RecordGameScores(path, kGame), "");
+    for (const Leftover& leftover : leftovers) {
+        EXPECT_EQ(std::filesystem::exists(folder.File(leftover.name)), !leftover.removed) << leftover.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File(folderName)));
+    EXPECT_EQ(ReadBestScores(path).entries, RankBestScores(kGame));
+
+    // Once that save's process has died, its file goes with the next save.
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    ASSERT_EQ(RecordGameScores(path, {{"Cy", 75}}), "");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("LAKES.dat.tmp" + r + "-0")));
 }
 
 }  // namespace

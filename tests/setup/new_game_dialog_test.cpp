@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +209,42 @@ TEST_F(NewGameDialogTest, OkStartsTheGameAndCloses) {
     EXPECT_EQ(s.RollStage, 1);
     EXPECT_EQ(game.Display().HolePar[20], " 72");
     EXPECT_EQ(game.Display().Course, "Pine Valley");
+}
+
+TEST_F(NewGameDialogTest, PastedLineBreaksBecomeBlanksInTheNameBox) {
+    Open();
+    auto* box = Find<QLineEdit>("Text1");
+    const struct {
+        const char* pasted;
+        const char* shown;
+    } cases[] = {{"Ann\nLee", "Ann Lee"}, {"Ann\r\nLee", "Ann Lee"}, {"Ann\rLee\n", "Ann Lee "},
+                 {"Ann\u2028Lee", "Ann Lee"}};
+    for (const auto& c : cases) {
+        box->clear();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        box->paste();
+        EXPECT_EQ(box->text().toStdString(), c.shown);
+    }
+    ChooseCourse("Lakes.gpf");
+    Click("SSCommand1");
+    EXPECT_EQ(game.State().PlayerNames[1], "Ann Lee");
+}
+
+TEST_F(NewGameDialogTest, ACourseFileWhoseNameIsNotUtf8IsListedAndOpens) {
+    const std::string file = "Ch\xe9teau.gpf";  // Latin-1, as an older system may have named it
+    CourseFolder::Write(file, "Ch\xe9teau", kPar72);
+    Open();
+    auto* list = Find<QListWidget>("File1");
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(QStringLiteral("Ch"))) item = list->item(i);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    Type(1, "Ann");
+    Click("SSCommand1");
+    EXPECT_TRUE(effects.Messages().empty()) << effects.Messages().front().text;
+    EXPECT_EQ(game.State().CourseFile, file);
+    EXPECT_EQ(game.State().CourseName, "Ch\xe9teau");
 }
 
 }  // namespace

@@ -136,6 +136,29 @@ TEST_F(HintTest, AfterTheThirdRollTheCheaperClaimComesFirst) {
                       }));
 }
 
+TEST_F(HintTest, MovesOfEqualValueAreEquallyGood) {
+    // One's and Six's mirror each other, so missing either leaves games of the same value.
+    Start({kOnes, kSixes});
+    FirstRoll(17, {2, 3, 4, 5, 2}, {1, 1, 1, 2, 2});
+    game.AcceptDice();
+    const std::vector<std::string> lines = Hint();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].rfind("Equally good: claim \"", 0), 0u) << lines[2];
+    EXPECT_NE(lines[0].find("(a double bogey)"), std::string::npos) << lines[0];
+}
+
+TEST_F(HintTest, InASkinsGameSaysItPlaysForStrokes) {
+    GameState& s = game.State();
+    s.PlayerNames[1] = "Ann";
+    s.PlayerNames[2] = "Bob";
+    s.PlayerCount = 2;
+    s.SkinsMode = 1;
+    for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
+    game.StartGame();
+    FirstRoll(17, {3, 1, 5, 2, 4}, {1, 1, 1, 1, 1});
+    EXPECT_EQ(Hint().back(), "This advice plays for the fewest strokes, not for skins.");
+}
+
 TEST_F(HintTest, FollowsTheCategoriesOfThePlayerWhoseTurnItIs) {
     GameState& s = game.State();
     s.PlayerNames[1] = "Ann";

@@ -29,15 +29,20 @@ void PutWord(std::string& bytes, std::size_t at, std::uint32_t w) {
     for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>(w >> (8 * k) & 0xFF);
 }
 
-// A payload change with the checksum made to agree, to reach the checks after it.
+// The checksum made to agree with the rest of the file, to reach the checks after it.
+void MendChecksum(std::string& bytes) {
+    PutWord(bytes, 20, Crc32(bytes.data() + 24, bytes.size() - 24, Crc32(bytes.data(), 20)));
+}
+
 void SetValue(std::string& bytes, std::size_t index, float value) {
     PutWord(bytes, 24 + 4 * index, std::bit_cast<std::uint32_t>(value));
-    PutWord(bytes, 20, Crc32(bytes.data() + 24, bytes.size() - 24));
+    MendChecksum(bytes);
 }
 
 TEST(StrategyTableFile, Crc32IsTheStandardOne) {
     EXPECT_EQ(Crc32("123456789", 9), 0xCBF43926u);
     EXPECT_EQ(Crc32("", 0), 0u);
+    EXPECT_EQ(Crc32("56789", 5, Crc32("1234", 4)), 0xCBF43926u);
 }
 
 TEST(StrategyTableFile, BytesReadBackAsWritten) {
@@ -62,9 +67,13 @@ TEST(StrategyTableFile, DamagedBytesAreRefused) {
     const Damage damages[] = {
         {"empty", [](std::string& b) { b.clear(); }, "not a strategy table"},
         {"wrong magic", [](std::string& b) { b[0] = 'X'; }, "not a strategy table"},
-        {"newer version", [](std::string& b) { PutWord(b, 8, 2); }, "version"},
+        {"newer version", [](std::string& b) { PutWord(b, 8, 3); }, "version 3"},
+        // Its checksum left the header out; solve_table makes it again.
+        {"first version", [](std::string& b) { PutWord(b, 8, 1); }, "version 1 is not 2"},
         {"other count", [](std::string& b) { PutWord(b, 12, 1000); }, "262144"},
         {"unknown rule", [](std::string& b) { PutWord(b, 16, 7); }, "rule"},
+        {"unknown rule, checksum mended",
+         [](std::string& b) { PutWord(b, 16, 2); MendChecksum(b); }, "rule"},
         {"cut short", [](std::string& b) { b.pop_back(); }, "bytes long"},
         {"trailing byte", [](std::string& b) { b.push_back('\0'); }, "bytes long"},
         {"flipped bit", [](std::string& b) { b[1000] ^= 0x10; }, "checksum"},
@@ -80,6 +89,30 @@ TEST(StrategyTableFile, DamagedBytesAreRefused) {
         const StrategyReadResult read = ParseStrategyBytes(bytes);
         EXPECT_FALSE(read.table) << d.what;
         EXPECT_NE(read.error.find(d.reason), std::string::npos) << d.what << ": " << read.error;
+    }
+}
+
+// One bit flipped anywhere in the header, where a rule bit read under the other rule, or in
+// the values is caught, whatever the check that catches it.
+TEST(StrategyTableFile, EverySingleBitFlipInTheHeaderAndValuesIsRefused) {
+    for (FiveKindRule rule : {FiveKindRule::Never, FiveKindRule::Always}) {
+        const std::string good = FormatStrategyBytes(StrategyTable(SampleTable().Values(), rule));
+        ASSERT_TRUE(ParseStrategyBytes(good).table);
+        std::vector<std::size_t> offsets;
+        for (std::size_t at = 0; at < 24; ++at) offsets.push_back(at);
+        // The values' bytes are all alike to the checksum; a few under one rule suffice.
+        if (rule == FiveKindRule::Never)
+            for (std::size_t at : {std::size_t{24}, std::size_t{27}, std::size_t{4099}, good.size() - 1})
+                offsets.push_back(at);
+        for (std::size_t at : offsets) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string bytes = good;
+                bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+                const StrategyReadResult read = ParseStrategyBytes(bytes);
+                EXPECT_FALSE(read.table) << "rule " << int(rule) << ", byte " << at << ", bit " << bit;
+                EXPECT_FALSE(read.error.empty());
+            }
+        }
     }
 }
 

@@ -110,7 +110,7 @@ protected:
         Key(Qt::Key_5);
         EXPECT_TRUE(Find("Image5")->isVisible());
         PushDice({{6, 2}});
-        Key(Qt::Key_Space);
+        Key(Qt::Key_R);
         EXPECT_EQ(TextOf("RollNum"), "No more Rolls!");
         EXPECT_EQ(TextOf("Note"), "Choose a Poker hand");
         Click("Command4");

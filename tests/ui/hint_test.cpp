@@ -61,6 +61,23 @@ TEST_F(Hint, NamesTheDiceToRollAgainOrTheHandToClaim) {
     EXPECT_EQ(afterAccept.find("again"), std::string::npos) << "no roll is left to suggest";
 }
 
+TEST_F(Hint, OpensClearOfTheDiceItTalksAbout) {
+    InstallTable();
+    StartOnePlayerGame();
+    PushFirstRoll(20, {{{6, 1}, {6, 2}, {1, 1}, {6, 1}, {6, 2}}});
+    Click("SSCommand1");
+    Click("Image6");  // a tee shows under die 1
+    QRect box, diceAndTees;
+    for (const char* name : {"Image6", "Image10", "Image1"}) {
+        QWidget* w = Find(QString::fromLatin1(name));
+        diceAndTees |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    catcher.onBox = [&](QMessageBox* shown) { box = shown->frameGeometry(); };
+    HintShown();
+    ASSERT_TRUE(box.isValid());
+    EXPECT_FALSE(box.intersects(diceAndTees)) << "box top " << box.top() << ", dice bottom " << diceAndTees.bottom();
+}
+
 TEST_F(Hint, SaysSoWhenTheTableIsMissing) {
     StartOnePlayerGame();
     PushFirstRoll(20, {{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 1}}});

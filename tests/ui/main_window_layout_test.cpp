@@ -138,8 +138,10 @@ TEST_F(MainWindowLayout, CaptionsAndColoursBeforeTheFirstGame) {
     EXPECT_EQ(Find<QLabel>("Note")->font().pointSizeF(), 8.25);
     EXPECT_TRUE(Find<QLabel>("Note")->font().bold());
     EXPECT_EQ(Find<QLabel>("Hacker")->font().pointSizeF(), 12.0);
+    // Drawn at 9.75 points; smaller where the widest text would not fit the system font.
     for (const char* name : {"HoleNum", "Distance", "RollNum"}) {
-        EXPECT_EQ(Find<QLabel>(name)->font().pointSizeF(), 9.75) << name;
+        EXPECT_LE(Find<QLabel>(name)->font().pointSizeF(), 9.75) << name;
+        EXPECT_GE(Find<QLabel>(name)->font().pointSizeF(), 6.0) << name;
         EXPECT_TRUE(Find<QLabel>(name)->font().bold()) << name;
     }
 }

@@ -31,6 +31,8 @@ class ModalCatcher {
 public:
     // Called with a modal window that is not a message box; it must close it.
     std::function<void(QWidget*)> onOther;
+    // Called with each message box before its OK is pressed.
+    std::function<void(QMessageBox*)> onBox;
     std::vector<SeenBox> boxes;
     std::vector<std::string> others;  // object names of the other modal windows seen
 
@@ -54,6 +56,7 @@ private:
             seen.onlyOk = seen.buttons == 1 && box->standardButtons() == QMessageBox::Ok;
             seen.detail = box->informativeText().toStdString();
             boxes.push_back(seen);
+            if (onBox) onBox(box);
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
             else box->reject();
         } else {

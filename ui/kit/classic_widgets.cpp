@@ -1,10 +1,12 @@
 #include "ui/kit/classic_widgets.h"
 
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWindow>
 
 #include "ui/kit/picture_store.h"
 
@@ -19,7 +21,10 @@ QFont SansFont(double points, bool bold) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    // Labels show names and file texts; markup in them must show as typed.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setGeometry(rect);
     return label;
@@ -40,6 +45,16 @@ QLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const QRect& rec
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
     return label;
+}
+
+void PrepareMessageBox(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    // An empty title would make the platform show the program's name in its place; a blank
+    // one shows nothing. Only the platform window gets it: the box keeps its empty title.
+    if (box.windowTitle().isEmpty()) {
+        box.winId();
+        if (QWindow* window = box.windowHandle()) window->setTitle(QStringLiteral(" "));
+    }
 }
 
 void SetLabelColours(QLabel& label, const QColor& fore, const QColor& back) {

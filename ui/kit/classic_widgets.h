@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QMessageBox;
+
 namespace teeroll {
 
 inline const QColor kFormGrey(192, 192, 192);
@@ -18,9 +20,12 @@ QLabel* MakePanel(QWidget* parent, const QString& name, const QRect& rect,
                   const QString& caption = {});
 // A label with a sunken border, as the scorecard cells and the hole and yards boxes.
 QLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const QRect& rect);
-// A plain label without border.
+// A plain label without border. Labels made here show their text as plain text.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect,
                   const QString& text = {});
+
+// Every message box: its texts shown as plain text, and an empty title shown empty.
+void PrepareMessageBox(QMessageBox& box);
 
 // Text and background colour of a label; only changes what differs.
 void SetLabelColours(QLabel& label, const QColor& fore, const QColor& back);

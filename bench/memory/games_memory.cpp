@@ -1,0 +1,211 @@
+// Plays whole games through the main window as a player would, every modal window answered
+// as it opens, and reports resident memory and the live heap after game 10 and after the
+// last game: what each game leaves behind.
+//
+//   games_memory [--games N] [--limit-kib K] [--every N] [--sounds] [--no-teardown]
+//
+// Each game: the New Game dialog from the toolbar (names typed, stroke play or skins, the
+// course picked, OK), a hint, 18 holes of two players rolling once or twice and claiming a
+// category at random (the missed hands among them, each with its message box), then the
+// End of Game window, which records the best scores in a temporary folder, and its "New
+// Game". Sounds are switched off unless --sounds: each holds the game while it plays.
+// --limit-kib: exit status 1 when resident memory after the last game exceeds that after
+// game 10 by K KiB or more. --no-teardown: end without destroying anything, so that a heap
+// profiler (heaptrack) counts what the games left as leaked.
+
+#include <malloc.h>
+
+// Its size, for the report, in MiB rounded up; exported, but declared only for Qt's tests.
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
+#undef Q_TEST_QPIXMAPCACHE
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "ui/main_window.h"
+#include "ui/startup.h"
+
+namespace {
+
+using namespace teeroll;
+
+// Fixed draws, so that every run plays the same games.
+class SeededRandom final : public RandomSource {
+public:
+    double Next() override { return std::uniform_real_distribution<double>(0, 1)(engine_); }
+    void SeedFromClock() override {}
+
+private:
+    std::mt19937_64 engine_{20261213};
+};
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+long HeapKiB() { return long(mallinfo2().uordblks / 1024); }
+
+// Answers each modal window once it is open and its event loop runs.
+class Answerer : public QObject {
+public:
+    int endOfGames = 0, messages = 0, newGames = 0;
+    int game = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(object);
+            if (window->isWindow() && window->isModal())
+                QTimer::singleShot(0, window, [this, window] { Answer(window); });
+        }
+        return false;
+    }
+
+private:
+    void Answer(QWidget* window) {
+        // Painted before it is answered, as a player sees it.
+        window->repaint();
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            ++messages;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        } else if (window->objectName() == QLatin1String("Form2")) {
+            ++newGames;
+            window->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Ann"));
+            window->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("Bob %1").arg(game));
+            window->findChild<QRadioButton*>(game % 2 ? QStringLiteral("Skins") : QStringLiteral("Stroke"))->click();
+            window->findChild<QListWidget*>(QStringLiteral("File1"))->setCurrentRow(0);
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("SSCommand1")), Qt::LeftButton);
+        } else if (window->objectName() == QLatin1String("Form5")) {
+            ++endOfGames;
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        } else {
+            std::fprintf(stderr, "unexpected window %s\n", qPrintable(window->objectName()));
+            std::exit(2);
+        }
+    }
+};
+
+void PlayGame(MainWindow& window, std::mt19937& player) {
+    auto click = [&](const QString& name) {
+        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    };
+    const GameState& state = window.GameEngine().State();
+    for (int turn = 0; turn < 18 * state.PlayerCount; ++turn) {
+        click(QStringLiteral("SSCommand1"));
+        if (turn == 0) window.ShowHint();
+        if (player() % 2) {
+            for (int k = 0; k < 2; ++k) {
+                const QString die = QStringLiteral("Image%1").arg(6 + int(player() % 5));
+                QTest::mouseClick(window.findChild<QWidget*>(die), Qt::LeftButton);
+            }
+            click(QStringLiteral("SSCommand1"));
+        }
+        if (state.RollStage != 4) click(QStringLiteral("SSCommand2"));
+        std::vector<int> open;
+        for (int k = 1; k <= kCategories; ++k)
+            if (window.findChild<QPushButton*>(QStringLiteral("Command%1").arg(k))->isVisible()) open.push_back(k);
+        if (open.empty()) std::exit(3);
+        click(QStringLiteral("Command%1").arg(open[player() % open.size()]));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int games = 100, every = 0;
+    long limitKiB = -1;
+    bool teardown = true, sounds = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--games" && i + 1 < argc) games = std::atoi(argv[++i]);
+        else if (arg == "--limit-kib" && i + 1 < argc) limitKiB = std::atol(argv[++i]);
+        else if (arg == "--every" && i + 1 < argc) every = std::atoi(argv[++i]);
+        else if (arg == "--no-teardown") teardown = false;
+        else if (arg == "--sounds") sounds = true;
+        else {
+            std::fprintf(stderr, "usage: games_memory [--games N] [--limit-kib K] [--every N] [--sounds] [--no-teardown]\n");
+            return 2;
+        }
+    }
+    if (games < 1) games = 1;
+
+    QApplication app(argc, argv);
+    ApplyClassicLook(app);
+    QTemporaryDir folder;
+    if (!folder.isValid()) return 2;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    {
+        std::ofstream course("Lakes.gpf", std::ios::binary);
+        course << "\"Lakeside\"\r\n";
+        for (int h = 1; h <= 18; ++h) course << 3 + h % 3 << ',' << 300 + h << "\r\n";
+    }
+    QFile::link(QStringLiteral(TEEROLL_STRATEGY_TABLE), QStringLiteral("teeroll-strategy.bin"));
+
+    Answerer answerer;
+    app.installEventFilter(&answerer);
+    SeededRandom random;
+    std::mt19937 player(7);
+    auto* window = new MainWindow(random);
+    window->show();
+    if (!sounds) window->findChild<QAction*>(QStringLiteral("Sounds_cmd"))->trigger();
+    const long rssAtStart = ResidentKiB(), heapAtStart = HeapKiB();
+
+    long rssAt10 = -1, heapAt10 = 0;
+    std::printf("%6s %12s %12s %14s\n", "game", "VmRSS KiB", "heap KiB", "pixmaps MiB");
+    for (int game = 1; game <= games; ++game) {
+        answerer.game = game;
+        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("btn1")), Qt::LeftButton);
+        PlayGame(*window, player);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const bool report = game == 10 || game == games || (every > 0 && game % every == 0);
+        if (!report) continue;
+        const long rss = ResidentKiB(), heap = HeapKiB();
+        if (game == 10) rssAt10 = rss, heapAt10 = heap;
+        std::printf("%6d %12ld %12ld %14d\n", game, rss, heap, QPixmapCache::totalUsed());
+        std::fflush(stdout);
+    }
+    if (answerer.endOfGames != games || answerer.newGames != games) {
+        std::fprintf(stderr, "played %d games but saw %d End of Game windows and %d New Game dialogs\n",
+                     games, answerer.endOfGames, answerer.newGames);
+        return 2;
+    }
+    // Fewer than ten games (a quick look with sounds): from the start instead.
+    const int from = rssAt10 < 0 ? 0 : 10;
+    if (rssAt10 < 0) rssAt10 = rssAtStart, heapAt10 = heapAtStart;
+    const long rssGrowth = ResidentKiB() - rssAt10, heapGrowth = HeapKiB() - heapAt10;
+    std::printf("%d games, %d message boxes; from game %d to game %d: VmRSS %+ld KiB, heap %+ld KiB\n",
+                games, answerer.messages, from, games, rssGrowth, heapGrowth);
+    std::fflush(stdout);
+    if (!teardown) std::_Exit(0);
+    delete window;
+    QDir::setCurrent(previous);
+    if (limitKiB >= 0 && rssGrowth >= limitKiB) {
+        std::fprintf(stderr, "resident memory grew by %ld KiB, the limit is %ld KiB\n", rssGrowth, limitKiB);
+        return 1;
+    }
+    return 0;
+}

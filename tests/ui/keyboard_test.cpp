@@ -1,0 +1,83 @@
+// A game played from the keyboard alone: keys reach the focused control, as in any Qt window.
+
+#include <QApplication>
+#include <QDialog>
+
+#include "engine/hands.h"
+#include "tests/ui/window_test_support.h"
+
+namespace teeroll::testing {
+namespace {
+
+class KeyboardTest : public WindowTest {
+protected:
+    // A key to whatever holds the keyboard focus, as a real key press goes.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : window.get(), Qt::Key(key), modifiers);
+    }
+    // Tab until `name` has the focus; false when a whole round of the window never reaches it.
+    bool TabTo(const QString& name) {
+        for (int i = 0; i < 100; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused && focused->objectName() == name) return true;
+            Press(Qt::Key_Tab);
+        }
+        return false;
+    }
+};
+
+TEST_F(KeyboardTest, WholeTurnsAndClaimsWithKeysAlone) {
+    StartOnePlayerGame();
+    const GameState& s = window->GameEngine().State();
+    // Each turn: roll, mark die 1, roll again, accept, then reach a category with Tab and
+    // claim it with the key a player would use on a focused button.
+    const struct {
+        int key;
+        HandCategory category;
+    } turns[] = {{Qt::Key_Space, kOnes}, {Qt::Key_Return, kTwos}, {Qt::Key_Enter, kThrees}};
+    int hole = 1;
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.key);
+        PushFirstRoll(5, {{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 1}}});
+        Press(Qt::Key_R);
+        EXPECT_EQ(s.RollStage, 2);
+        Press(Qt::Key_1);
+        EXPECT_EQ(s.Dice.RerollMark[1], 1);
+        PushDice({{turn.category, 1}});
+        Press(Qt::Key_R);
+        EXPECT_EQ(s.RollStage, 3);
+        Press(Qt::Key_A);
+        EXPECT_EQ(s.RollStage, 4);
+        const QString button = QStringLiteral("Command%1").arg(turn.category);
+        ASSERT_TRUE(TabTo(button));
+        Press(turn.key);
+        EXPECT_EQ(s.HandAvailable[1][turn.category], 0);
+        EXPECT_EQ(s.CurrentHole, ++hole);
+        EXPECT_FALSE(Find(button)->isVisible());
+    }
+    // The next turn goes on from ROLL DICE, where Space rolls.
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_EQ(window->focusWidget()->objectName(), "SSCommand1");
+    PushFirstRoll(5, {{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 1}}});
+    Press(Qt::Key_Space);
+    EXPECT_EQ(s.RollStage, 2);
+}
+
+TEST_F(KeyboardTest, CtrlNOpensNewGameAndCtrlQExits) {
+    QString opened;
+    catcher.onOther = [&](QWidget* dialog) {
+        opened = dialog->objectName();
+        static_cast<QDialog*>(dialog)->reject();
+    };
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(opened, "Form2");
+    EXPECT_TRUE(window->isVisible());
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace teeroll::testing

@@ -1,0 +1,141 @@
+// Every label of every window holds the widest text it can show without cutting it off.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+#include "courses/editor/course_editor.h"
+#include "results/windows/best_scores_window.h"
+#include "results/windows/end_of_game_window.h"
+#include "setup/new_game_dialog.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/kit/fit_text.h"
+
+namespace teeroll::testing {
+namespace {
+
+// The widest texts a label shows, by its object name; labels not listed show fixed captions.
+struct Widest {
+    const char* names;  // a pattern over object names
+    std::vector<QString> texts;
+};
+
+const std::vector<Widest> kMainWindow = {
+    {"^Golfer\\d_([0-9]|1[0-7])$", {" 10", " 11", " 88"}},
+    {"^Golfer\\d_(18|19|20)$", {" 101", " 198", " 888"}},
+    {"^HolePar_([0-9]|1[0-7])$", {" 9", " 88"}},
+    {"^HolePar_(18|19|20)$", {" 81", " 162", " 888"}},
+    {"^HoleNum$", {" 10", " 18"}},
+    {"^Distance$", {" 999", " 8888"}},
+    {"^DieTotal$", {"Die Total =  30"}},
+    {"^Label3$", {"Chance Roll =  30"}},
+    {"^RollNum$", {"Roll's Left = 3", "Rolls Left = 2", "No more Rolls!"}},
+    {"^Note$", {"Choose a Poker hand"}},
+};
+const std::vector<Widest> kEndOfGame = {
+    {"^Label([6-9]|1[0-7]|2[6-9])$", {" 101", " 198", " 888"}},
+    {"^Label(1[89]|2[01])$", {" 18"}},
+};
+const std::vector<Widest> kBestScores = {{"^Label(1[3-9]|2[0-2])$", {" 101", " 198", " 888"}}};
+const std::vector<Widest> kCourseEditor = {{"^Label(2[1-4])$", {" 81", " 8991", " 8888"}}};
+
+// Where QLabel lays out a line: inside frame and margin, less an indent of half an "x" on
+// an aligned side when the label has a frame.
+int Room(const QLabel& label) {
+    int room = label.contentsRect().width() - 2 * label.margin();
+    if (label.frameWidth() > 0 && label.indent() < 0) {
+        const int indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+        if (label.alignment() & Qt::AlignLeft) room -= indent;
+        if (label.alignment() & Qt::AlignRight) room -= indent;
+    }
+    return room;
+}
+
+void ExpectEveryLabelFits(const QWidget& window, const std::vector<Widest>& table) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->wordWrap() || !label->pixmap().isNull()) continue;  // wrapped captions: below
+        std::vector<QString> texts = {label->text()};
+        for (const Widest& w : table)
+            if (QRegularExpression(QString::fromLatin1(w.names)).match(label->objectName()).hasMatch()) texts = w.texts;
+        for (const QString& text : texts)
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(text), Room(*label))
+                << window.objectName().toStdString() << "." << label->objectName().toStdString() << " \""
+                << text.toStdString() << "\"";
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->wordWrap()) continue;
+        const QRect need = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+        EXPECT_LE(need.height(), label->contentsRect().height()) << label->objectName().toStdString();
+        EXPECT_LE(need.width(), label->contentsRect().width()) << label->objectName().toStdString();
+    }
+}
+
+class TextFit : public WindowTest {};
+
+TEST_F(TextFit, MainWindow) { ExpectEveryLabelFits(*window, kMainWindow); }
+
+TEST_F(TextFit, LongNamesAreCutToTheirBoxWithTheWholeNameInTheTooltip) {
+    GameState& s = window->GameEngine().State();
+    const std::string longName = "Maximilian Alexander von Hohenzollern-Sigmaringen";
+    s.PlayerNames[1] = longName;
+    s.PlayerCount = 1;
+    s.CourseName = "The Royal and Ancient Golf Club of St Andrews, Old Course";
+    for (int h = 1; h <= 18; ++h) s.CoursePar[h] = 4;
+    window->GameEngine().ShowCourse();
+    window->GameEngine().StartGame();
+    window->Render();
+    for (const char* name : {"Hacker", "Player1", "Course"}) {
+        const QLabel* label = Find<QLabel>(QString::fromLatin1(name));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), Room(*label)) << name;
+        EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << name << ": " << label->text().toStdString();
+        EXPECT_TRUE(label->toolTip().contains(QString::fromStdString(name == std::string("Course") ? s.CourseName : longName)))
+            << name;
+    }
+}
+
+TEST_F(TextFit, OtherWindows) {
+    GameState& s = window->GameEngine().State();
+    s.PlayerNames[1] = "Ann";
+    s.PlayerCount = 1;
+    for (int h = 1; h <= 18; ++h) s.CoursePar[h] = 4;
+    window->GameEngine().StartGame();
+    {
+        EndOfGameWindow endOfGame(window->GameEngine(), window->GameEffects(), window.get());
+        ExpectEveryLabelFits(endOfGame, kEndOfGame);
+    }
+    {
+        BestScoresView view;
+        view.Heading = "LAKESIDE";
+        BestScoresWindow bestScores(view, window.get());
+        ExpectEveryLabelFits(bestScores, kBestScores);
+    }
+    {
+        FakeEffects fx;
+        CourseEditor editor(fx, window.get());
+        ExpectEveryLabelFits(editor, kCourseEditor);
+    }
+    {
+        NewGameDialog dialog(window.get(), window->GameEngine(), window->GameEffects());
+        ExpectEveryLabelFits(dialog, {});
+    }
+}
+
+TEST_F(TextFit, CourseListShowsThreeNamesWithoutSidewaysScrolling) {
+    for (const char* name : {"Birch Hills.gpf", "Cedar Park.gpf", "Dune Links.gpf",
+                             "The Royal and Ancient Golf Club of St Andrews Old Course.gpf"})
+        WriteTestCourse(name);
+    NewGameDialog dialog(window.get(), window->GameEngine(), window->GameEffects());
+    dialog.show();
+    auto* list = dialog.findChild<QListWidget*>("File1");
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_GE(list->viewport()->height(), 3 * list->sizeHintForRow(0));
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const QListWidgetItem* longest = list->item(4);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
+    EXPECT_TRUE(longest->toolTip().contains(longest->text())) << longest->toolTip().toStdString();
+    EXPECT_TRUE(list->item(0)->toolTip().isEmpty());
+}
+
+}  // namespace
+}  // namespace teeroll::testing

@@ -1,0 +1,25 @@
+#pragma once
+// Texts that fit their boxes. The layout was drawn for a narrower system font than today's
+// desktops use: a box keeps its designed size and its text gets smaller instead.
+
+#include <QString>
+#include <Qt>
+
+class QLabel;
+
+namespace teeroll {
+
+// Makes the label's font smaller, a quarter point at a time, until `widest` fits its box
+// (its own text when `widest` is empty); a wrapped label must fit in height too. Only ever
+// shrinks, so it can be applied once for the widest text the box will hold.
+void ShrinkToFit(QLabel& label, const QString& widest = {});
+
+// Shows `text` whole when it fits, else cut with "..." (in the middle for file names, at the
+// end for names), the whole text then in the tooltip. Names and file names have no bound
+// on their length, so shrinking alone cannot make them fit.
+void SetElidedText(QLabel& label, const QString& text, Qt::TextElideMode mode = Qt::ElideRight);
+
+// The whole text a label was given through SetElidedText.
+QString FullText(const QLabel& label);
+
+}  // namespace teeroll
