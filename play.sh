@@ -2,10 +2,7 @@
 # Builds Teeroll and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/ensure-deps.sh
+tools/ensure-deps.sh play
 cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)"
-if [ -x build/default/bin/teeroll ]; then
-  exec build/default/bin/teeroll "$@"
-fi
-exec build/default/bin/teeroll-demo "$@"
+cmake --build --preset default -j"$(nproc)" --target teeroll
+exec build/default/bin/teeroll "$@"

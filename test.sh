@@ -2,7 +2,7 @@
 # Builds and runs every test: the optimised build, then the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/ensure-deps.sh
+tools/ensure-deps.sh test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, when missing.
+# Installs the Debian packages that are missing for one of the two commands:
+#   tools/ensure-deps.sh play   building and playing the game
+#   tools/ensure-deps.sh test   that, and the tools the tests, benchmarks and packaging use
+# As root, or through sudo otherwise.
 set -euo pipefail
 
-packages=(
-  cmake make g++ clang libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev x11-utils xdotool
-  xvfb xauth imagemagick pulseaudio pulseaudio-utils sox
+play=(
+  cmake make g++ pkg-config
+  qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev
 )
+test=(
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-qpa-plugins x11-utils xdotool xvfb xauth imagemagick
+  pulseaudio pulseaudio-utils sox
+  desktop-file-utils appstream dpkg-dev file
+)
+
+case "${1:-}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # docs/new-game.png (the New Game dialog) and docs/main-window.png (the main window mid-game).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/ensure-deps.sh
+tools/ensure-deps.sh test
 cmake --preset default >/dev/null
 cmake --build --preset default --target teeroll teeroll_sample_courses >/dev/null
 

@@ -8,6 +8,9 @@
 #include "ui/startup_probe.h"
 
 int main(int argc, char** argv) {
+    // Before the first window, so that desktops group the windows under the menu entry.
+    QApplication::setApplicationName(QStringLiteral("Teeroll"));
+    QApplication::setDesktopFileName(QString::fromLatin1(teeroll::kDesktopFileName));
     QApplication app(argc, argv);
     teeroll::ApplyClassicLook(app);
     teeroll::InstallStartupProbe();

@@ -49,6 +49,8 @@ int QtEffects::WaveOutputDevices() { return WaveOutputDeviceCount(); }
 
 void QtEffects::PlayWave(std::string_view fileName) {
     window_.Render();
+    // The sound holds this thread, so the window is painted now or only after it.
+    window_.repaint();
     PlayWaveFile(fileName);
 }
 

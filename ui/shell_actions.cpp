@@ -2,6 +2,7 @@
 
 #include "ui/main_window.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "results/windows/review_window.h"
 #include "ui/help/show_help.h"
 #include "ui/kit/classic_widgets.h"
+#include "ui/kit/data_folders.h"
 
 namespace teeroll {
 
@@ -26,7 +28,8 @@ const StrategyTable& MainWindow::Strategy() {
     if (!strategy_) {
         // A missing or damaged table leaves an empty one: the hint and review say they cannot
         // help, and the computer golfers play by their rule of thumb.
-        StrategyReadResult read = ReadStrategyTable(kStrategyFileName);
+        StrategyReadResult read =
+            ReadStrategyTable(QFile::encodeName(DataFile(QString::fromLatin1(kStrategyFileName))).toStdString());
         strategy_ = std::make_unique<StrategyTable>(read.table ? std::move(*read.table) : StrategyTable{});
     }
     return *strategy_;

@@ -1,7 +1,10 @@
-// Wave sound through the sound player, which loads Qt Multimedia with the first request.
+// Wave sound through the sound player, which loads its module with the first request.
 
 #include "ui/sound_output.h"
 
+#include <QFile>
+
+#include "ui/kit/data_folders.h"
 #include "ui/media/sound_player.h"
 
 namespace teeroll {
@@ -15,6 +18,9 @@ SoundPlayer& Player() {
 }  // namespace
 
 int WaveOutputDeviceCount() { return Player().WaveOutputDevices(); }
-void PlayWaveFile(std::string_view fileName) { Player().PlayWave(fileName); }
+void PlayWaveFile(std::string_view fileName) {
+    const QString name = QString::fromUtf8(fileName.data(), qsizetype(fileName.size()));
+    Player().PlayWave(QFile::encodeName(DataFile(name)).toStdString());
+}
 
 }  // namespace teeroll

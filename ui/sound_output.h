@@ -6,7 +6,7 @@
 namespace teeroll {
 
 int WaveOutputDeviceCount();
-// Plays a wave file of the working directory to its end; failures are silent.
+// Plays one of the program's wave files, by its bare name, to its end; failures are silent.
 void PlayWaveFile(std::string_view fileName);
 
 }  // namespace teeroll

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
+#include "ui/kit/data_folders.h"
 #include "ui/main_window.h"
 
 namespace teeroll {
@@ -26,8 +28,18 @@ void ApplyClassicLook(QApplication& app) {
     app.setFont(SansFont(8.25));
 }
 
+void SettleFolders() {
+    const Folders folders = ChooseFolders(QCoreApplication::applicationDirPath(),
+                                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (folders.work != folders.data) {
+        PrepareWorkFolder(folders);
+        SetDataFolder(folders.data);
+    }
+    QDir::setCurrent(folders.work);
+}
+
 void StartUp(MainWindow& window) {
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    SettleFolders();
     window.show();
     CentreWindow(window, &window);
     window.GameEngine().StartUp();

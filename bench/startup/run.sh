@@ -21,14 +21,15 @@ for _ in $(seq 50); do
 done
 
 # Prints "microseconds rss_kib libraries_loaded" for one launch of the given program; the
-# last counts Qt Multimedia and the help libraries, which must wait until first used.
+# last counts the sound module, the sound server's library and the help libraries, which
+# must wait until first used.
 measure() {
   local start out painted rss media help
   start=$(date +%s%N)
   out=$(DISPLAY=$display TEEROLL_STARTUP_PROBE=1 timeout 30 "$@")
   painted=$(awk '/^painted_ns/ {print $2}' <<<"$out")
   rss=$(awk '/^rss_kib/ {print $2}' <<<"$out")
-  media=$(awk '/^multimedia_loaded/ {print $2}' <<<"$out")
+  media=$(awk '/^sound_loaded/ {print $2}' <<<"$out")
   help=$(awk '/^help_loaded/ {print $2}' <<<"$out")
   echo "$(( (painted - start) / 1000 )) $rss $(( ${media:-0} + ${help:-0} ))"
 }

@@ -85,6 +85,30 @@ TEST(SearchHelpFile, TableOfPlacesAndPaths) {
     }
 }
 
+// An installed copy also looks in its data folder: after its own folder, before PATH.
+TEST(SearchHelpFile, InstalledDataFolderBetweenProgramAndPath) {
+    struct DataCase {
+        const char* name;
+        std::map<std::string, std::vector<std::string>> folders;
+        std::optional<std::string> found;
+        std::vector<std::string> listed;
+    };
+    const DataCase cases[] = {
+        {"data folder before PATH", {{"/usr/share/teeroll/", kHelp}, {"/a/", kHelp}},
+         "/usr/share/teeroll/Teeroll.HLP", {"/usr/bin/", "/usr/share/teeroll/"}},
+        {"program folder before the data folder", {{"/usr/bin/", kHelp}, {"/usr/share/teeroll/", kHelp}},
+         "/usr/bin/Teeroll.HLP", {"/usr/bin/"}},
+        {"PATH after an empty data folder", {{"/a/", kHelp}}, "/a/Teeroll.HLP",
+         {"/usr/bin/", "/usr/share/teeroll/", "/a/"}},
+    };
+    for (const DataCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDisk disk{c.folders, {}};
+        EXPECT_EQ(SearchHelpFile("/usr/bin", "/a", disk.Lister(), "/usr/share/teeroll"), c.found);
+        EXPECT_EQ(disk.listed, c.listed);
+    }
+}
+
 TEST(FindHelpFile, SuccessSetsBothNamesFailureKeepsTheEarlierOnes) {
     GameState state;
     state.HelpFileName = "Teeroll.hlp";

@@ -1,5 +1,6 @@
-// Sound through the main window: ROLL DICE waits for the dice sound, and the Options
-// menu's item switches it off. Needs an audio output device, else skips.
+// Sound through the main window: ROLL DICE waits for the dice sound, the Options menu's
+// item switches it off, and a close asked for meanwhile ends the program after the sound.
+// Needs an audio output device, else skips.
 
 #include <QAction>
 #include <QApplication>
@@ -10,8 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <span>
+#include <thread>
 
 #include "engine/random_source.h"
 #include "ui/main_window.h"
@@ -19,6 +24,15 @@
 
 namespace teeroll {
 namespace {
+
+double SecondsOfDice1() {
+    QFile wav("dice1.wav");
+    if (!wav.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray bytes = wav.readAll();
+    const auto layout = ReadWavLayout(std::span(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                                static_cast<std::size_t>(bytes.size())));
+    return layout ? layout->Seconds() : 0;
+}
 
 double SecondsToClick(QWidget* button) {
     const auto start = std::chrono::steady_clock::now();
@@ -64,14 +78,10 @@ TEST_F(WindowSound, RollWaitsForTheDiceAndTheMenuSilencesThem) {
     auto* sounds = window->findChild<QAction*>("Sounds_cmd");
     ASSERT_TRUE(roll && sounds);
 
-    QFile wav("dice1.wav");
-    ASSERT_TRUE(wav.open(QIODevice::ReadOnly));
-    const QByteArray bytes = wav.readAll();
-    const auto layout = ReadWavLayout(std::span(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                                static_cast<std::size_t>(bytes.size())));
-    ASSERT_TRUE(layout.has_value());
+    const double length = SecondsOfDice1();
+    ASSERT_GT(length, 0.2);
 
-    EXPECT_GE(SecondsToClick(roll), layout->Seconds() - 0.02);
+    EXPECT_GE(SecondsToClick(roll), length - 0.02);
     EXPECT_EQ(window->GameEngine().State().RollStage, 2);
 
     sounds->trigger();
@@ -79,6 +89,43 @@ TEST_F(WindowSound, RollWaitsForTheDiceAndTheMenuSilencesThem) {
     for (int die = 1; die <= 5; ++die) window->GameEngine().ToggleRerollMark(die);
     EXPECT_LT(SecondsToClick(roll), 0.2) << "no sound with the sounds off";
     EXPECT_EQ(window->GameEngine().State().RollStage, 3);
+}
+
+// The player closes the window from its title bar while the dice sound plays: the sound
+// plays to its end, the roll goes on, and then the program ends.
+TEST_F(WindowSound, CloseDuringTheSoundEndsTheProgramAfterIt) {
+    auto* roll = window->findChild<QPushButton*>("SSCommand1");
+    ASSERT_TRUE(roll);
+    const double length = SecondsOfDice1();
+    ASSERT_GT(length, 0.2);
+    QWindow* handle = window->windowHandle();
+    ASSERT_TRUE(handle);
+
+    const auto start = std::chrono::steady_clock::now();
+    double held = 0;
+    std::thread windowSystem;
+    QTimer::singleShot(0, [&] {
+        // The window system's close arrives from outside the game's thread.
+        windowSystem = std::thread([handle] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QCoreApplication::postEvent(handle, new QCloseEvent);
+        });
+        held = SecondsToClick(roll);
+    });
+    bool lost = false;
+    QTimer::singleShot(std::chrono::milliseconds(int(length * 1000) + 5000), [&] {
+        lost = true;
+        QCoreApplication::exit(1);
+    });
+    QApplication::exec();
+    const double ended = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    windowSystem.join();
+
+    EXPECT_FALSE(lost) << "the close was lost: the program still runs";
+    EXPECT_GE(held, length - 0.02) << "the sound was cut short";
+    EXPECT_GE(ended, length - 0.02);
+    EXPECT_EQ(window->GameEngine().State().RollStage, 2) << "the roll went on after the sound";
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -53,9 +53,13 @@ std::vector<std::string> ListFilesOnDisk(const std::string& folder) {
 }
 
 std::optional<std::string> SearchHelpFile(std::string_view programDir, std::optional<std::string_view> pathValue,
-                                          const ListFiles& list) {
+                                          const ListFiles& list, std::optional<std::string_view> dataDir) {
     std::string d = AsFolder(programDir);
     if (auto name = HelpFileIn(d, list)) return d + *name;
+    if (dataDir) {
+        d = AsFolder(*dataDir);
+        if (auto name = HelpFileIn(d, list)) return d + *name;
+    }
 
     if (!pathValue || pathValue->empty()) return std::nullopt;
     std::string rest(*pathValue);
@@ -71,8 +75,8 @@ std::optional<std::string> SearchHelpFile(std::string_view programDir, std::opti
 }
 
 bool FindHelpFile(GameState& state, std::string_view programDir, std::optional<std::string_view> pathValue,
-                  const ListFiles& list) {
-    const auto found = SearchHelpFile(programDir, pathValue, list);
+                  const ListFiles& list, std::optional<std::string_view> dataDir) {
+    const auto found = SearchHelpFile(programDir, pathValue, list, dataDir);
     if (!found) return false;
     state.HelpFilePath = *found;
     state.HelpFileName = *found;

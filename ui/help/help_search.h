@@ -1,5 +1,6 @@
 #pragma once
-// Where the help file is: the program's folder first, then each entry of PATH in order.
+// Where the help file is: the program's folder first, then the installed data folder of
+// an installed copy, then each entry of PATH in order.
 // The search is a plain function of its inputs so that every case can be tried without
 // touching the real environment.
 
@@ -24,13 +25,14 @@ std::vector<std::string> ListFilesOnDisk(const std::string& folder);
 
 // The path of the first help file found: a folder as given, a "/" added when it does
 // not end in one, and the file's name as the folder holds it. `pathValue` is PATH's
-// value, nothing when PATH is not set.
+// value, nothing when PATH is not set; `dataDir` the installed data folder, if any.
 std::optional<std::string> SearchHelpFile(std::string_view programDir, std::optional<std::string_view> pathValue,
-                                          const ListFiles& list);
+                                          const ListFiles& list,
+                                          std::optional<std::string_view> dataDir = std::nullopt);
 
 // Searches and, on success, makes the found file the program's help file
 // (HelpFilePath and HelpFileName). A failed search leaves both as they were.
 bool FindHelpFile(GameState& state, std::string_view programDir, std::optional<std::string_view> pathValue,
-                  const ListFiles& list);
+                  const ListFiles& list, std::optional<std::string_view> dataDir = std::nullopt);
 
 }  // namespace teeroll

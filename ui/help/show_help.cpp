@@ -1,9 +1,11 @@
 #include "ui/help/show_help.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "ui/help/help_window.h"
+#include "ui/kit/data_folders.h"
 
 namespace teeroll {
 namespace {
@@ -19,7 +21,10 @@ constexpr const char* kText =
 
 HelpPlaces HelpPlaces::OfThisProgram() {
     HelpPlaces places;
-    places.programDir = QCoreApplication::applicationDirPath().toStdString();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    places.programDir = programDir.toStdString();
+    const QString dataDir = InstalledDataFolder(programDir);
+    if (QFileInfo(dataDir).isDir()) places.dataDir = dataDir.toStdString();
     if (qEnvironmentVariableIsSet("PATH")) places.pathValue = qgetenv("PATH").toStdString();
     return places;
 }
@@ -27,7 +32,7 @@ HelpPlaces HelpPlaces::OfThisProgram() {
 void ShowHelp(GameState& state, QWidget* owner) { ShowHelp(state, owner, HelpPlaces::OfThisProgram()); }
 
 void ShowHelp(GameState& state, QWidget* owner, const HelpPlaces& places) {
-    if (!FindHelpFile(state, places.programDir, places.pathValue, places.list)) {
+    if (!FindHelpFile(state, places.programDir, places.pathValue, places.list, places.dataDir)) {
         QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kTitle), QString::fromLatin1(kText), QMessageBox::Ok,
                         owner);
         box.setObjectName(QStringLiteral("MessageBox"));

@@ -15,10 +15,12 @@ namespace teeroll {
 // The places searched and how a folder is listed.
 struct HelpPlaces {
     std::string programDir;
+    std::optional<std::string> dataDir;    // the installed data folder, when there is one
     std::optional<std::string> pathValue;  // nothing when PATH is not set
     ListFiles list = ListFilesOnDisk;
 
-    // The program's own folder, the PATH of the environment, the disk.
+    // The program's own folder, the installed data folder beside it, the PATH of the
+    // environment, the disk.
     static HelpPlaces OfThisProgram();
 };
 

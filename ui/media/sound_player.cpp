@@ -1,6 +1,8 @@
 #include "ui/media/sound_player.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <string>
 
@@ -13,13 +15,16 @@ SoundPlayer::SoundPlayer() : SoundPlayer(InstalledModulePath()) {}
 SoundPlayer::SoundPlayer(QString modulePath) : modulePath_(std::move(modulePath)) {}
 
 QString SoundPlayer::InstalledModulePath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/" TEEROLL_WAVE_MODULE_FILE);
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString beside = dir + QStringLiteral("/" TEEROLL_WAVE_MODULE_FILE);
+    if (QFileInfo::exists(beside)) return beside;
+    return QDir::cleanPath(dir + QStringLiteral("/" TEEROLL_MODULE_RELDIR "/" TEEROLL_WAVE_MODULE_FILE));
 }
 
 const TeerollWaveModule* SoundPlayer::Module() {
     if (tried_) return module_;
     tried_ = true;
-    // Never unloaded: the module's Qt objects may outlive this player in Qt's caches.
+    // Never unloaded: once a run has had a sound it keeps the module to its end.
     QLibrary library(modulePath_);
     const auto entry = reinterpret_cast<TeerollWaveModuleEntry>(library.resolve(kWaveModuleEntry));
     if (!entry) return nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// The game's sound output. Qt Multimedia sits in a module beside the program that is
+// The game's sound output. The sound server's client library sits in a module that is
 // loaded by the first request, so start-up and a game without sound never load it.
 
 #include <QString>
@@ -11,7 +11,7 @@ namespace teeroll {
 
 class SoundPlayer {
 public:
-    // The module installed beside the program.
+    // The module beside the program (a build) or in the installed library folder.
     SoundPlayer();
     explicit SoundPlayer(QString modulePath);
 

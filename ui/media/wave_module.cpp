@@ -1,19 +1,15 @@
-// The sound module: Qt Multimedia output for the game's wave files. Loaded by
-// SoundPlayer at the first sound request so that a game played without sound never
-// pays for Qt Multimedia and the sound server connection.
+// The sound module: PulseAudio output for the game's wave files, through the simple
+// client library, which writes and drains synchronously. Loaded by SoundPlayer at the
+// first sound request so that a game played without sound never pays for the library
+// and the sound server connection. PipeWire desktops serve the same protocol.
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QMediaDevices>
-#include <QThread>
-#include <QTimer>
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
+#include <pulse/simple.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -25,130 +21,90 @@ namespace {
 using teeroll::WavLayout;
 using teeroll::WavSample;
 
-// How often the end of playback is looked for.
-constexpr int kDrainPollMs = 5;
-// The sound server's buffer for a sound; what it holds plays after the last sample is
-// handed over.
-constexpr int kBufferMs = 200;
-// Past the sound's own length plus the output buffer, a stalled sound server is not
-// allowed to hold the game any longer.
-constexpr int kGraceMs = 2000;
+constexpr const char* kClientName = "Teeroll";
 
-// Qt's PulseAudio sink asks the server to drain a stream that has run dry and is called
-// back when it has, also after it has been stopped: a sink destroyed meanwhile is called
-// back after its death. So sinks are never destroyed; one per device and format is kept
-// and used again. The list stays reachable to the end, which is no leak.
-QAudioSink& SinkFor(const QAudioDevice& device, const QAudioFormat& format) {
-    struct Kept {
-        QByteArray device;
-        QAudioFormat format;
-        QAudioSink* sink;
-    };
-    static auto* kept = new std::vector<Kept>;
-    for (const Kept& k : *kept)
-        if (k.device == device.id() && k.format == format) return *k.sink;
-    kept->push_back({device.id(), format, new QAudioSink(device, format)});
-    return *kept->back().sink;
-}
+struct SinkCount {
+    int sinks = 0;
+    bool done = false;
+};
 
-// Qt also closes its sound server connection at exit without waiting for the server's
-// last replies, and races those of a sound that has only just ended (libpulse aborts now
-// and then). Quitting right after a sound therefore gives them a moment to arrive.
-constexpr int kSettleMs = 150;
-QElapsedTimer lastStop;
-
-void SettleBeforeExit() {
-    if (!lastStop.isValid()) return;
-    const qint64 left = kSettleMs - lastStop.elapsed();
-    if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
-}
-
-void WatchExit() {
-    static const bool watching = (qAddPostRoutine(&SettleBeforeExit), true);
-    (void)watching;
-}
-
-int OutputDevices() {
-    WatchExit();
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
-}
-
-QAudioFormat FormatOf(const WavLayout& layout) {
-    QAudioFormat format;
-    format.setSampleRate(layout.SampleRate);
-    format.setChannelCount(layout.Channels);
-    switch (layout.Sample) {
-    case WavSample::UInt8: format.setSampleFormat(QAudioFormat::UInt8); break;
-    case WavSample::Int16: format.setSampleFormat(QAudioFormat::Int16); break;
-    case WavSample::Int32: format.setSampleFormat(QAudioFormat::Int32); break;
-    case WavSample::Float32: format.setSampleFormat(QAudioFormat::Float); break;
+// Runs the main loop until `finished` says so or the connection fails.
+template <typename Finished>
+bool RunUntil(pa_mainloop* loop, pa_context* context, Finished finished) {
+    while (!finished()) {
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) return false;
+        if (pa_mainloop_iterate(loop, 1, nullptr) < 0) return false;
     }
-    return format;
+    return true;
+}
+
+// The sound server's output devices, asked anew: a server that cannot be reached has none.
+int OutputDevices() {
+    pa_mainloop* loop = pa_mainloop_new();
+    if (!loop) return 0;
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), kClientName);
+    SinkCount count;
+    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0 &&
+        RunUntil(loop, context, [&] { return pa_context_get_state(context) == PA_CONTEXT_READY; })) {
+        auto onSink = [](pa_context*, const pa_sink_info* info, int eol, void* data) {
+            auto* c = static_cast<SinkCount*>(data);
+            if (eol) c->done = true;
+            else if (info) ++c->sinks;
+        };
+        if (pa_operation* op = pa_context_get_sink_info_list(context, onSink, &count)) {
+            if (!RunUntil(loop, context, [&] { return count.done; })) count.sinks = 0;
+            pa_operation_unref(op);
+        }
+        pa_context_disconnect(context);
+    }
+    if (context) pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return count.sinks;
+}
+
+pa_sample_format_t SampleFormat(WavSample sample) {
+    switch (sample) {
+    case WavSample::UInt8: return PA_SAMPLE_U8;
+    case WavSample::Int16: return PA_SAMPLE_S16LE;
+    case WavSample::Int32: return PA_SAMPLE_S32LE;
+    case WavSample::Float32: return PA_SAMPLE_FLOAT32LE;
+    }
+    return PA_SAMPLE_INVALID;
+}
+
+std::vector<unsigned char> ReadWholeFile(const char* fileName) {
+    std::vector<unsigned char> bytes;
+    FILE* file = std::fopen(fileName, "rb");
+    if (!file) return bytes;
+    unsigned char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(file);
+    return bytes;
 }
 
 void PlayWave(const char* fileName) {
-    WatchExit();
-    QFile file(QFile::decodeName(fileName));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray contents = file.readAll();
-    file.close();
-    const auto layout = teeroll::ReadWavLayout(std::span(
-        reinterpret_cast<const unsigned char*>(contents.constData()), static_cast<std::size_t>(contents.size())));
+    const std::vector<unsigned char> contents = ReadWholeFile(fileName);
+    const auto layout = teeroll::ReadWavLayout(contents);
     if (!layout) return;
 
-    const QAudioFormat format = FormatOf(*layout);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(format)) return;
+    pa_sample_spec spec{};
+    spec.format = SampleFormat(layout->Sample);
+    spec.rate = static_cast<std::uint32_t>(layout->SampleRate);
+    spec.channels = static_cast<std::uint8_t>(layout->Channels);
+    if (!pa_sample_spec_valid(&spec)) return;
 
-    QBuffer samples;
-    samples.setData(contents.constData() + layout->DataOffset, static_cast<qsizetype>(layout->DataBytes));
-    samples.open(QIODevice::ReadOnly);
-
-    QAudioSink& sink = SinkFor(device, format);
-    // Asked for anew each time: a sink used again otherwise asks for what it got last
-    // time, gets less, and ends up with a buffer too small to be fed.
-    const qint64 bytesPerSecond = static_cast<qint64>(layout->SampleRate) * layout->BytesPerFrame();
-    sink.setBufferSize(bytesPerSecond * kBufferMs / 1000 / layout->BytesPerFrame() * layout->BytesPerFrame());
-    sink.start(&samples);
-    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState) {
-        sink.stop();
-        lastStop.start();
-        return;
-    }
-
-    QEventLoop loop;
-    // Watched only from here on: starting a sink that was used before reports its
-    // stop first.
-    bool stopped = false;  // the sink gave up (server gone, device lost)
-    QObject::connect(&sink, &QAudioSink::stateChanged, &loop, [&](QAudio::State state) {
-        stopped = state == QAudio::StoppedState;
-        if (stopped) loop.quit();
-    });
-
-    // The sink turns idle on any underrun, the first one often before a sample has
-    // played, and once more when the last sample is in the sound server's buffer. The
-    // sound has ended when every sample has been taken and that buffer has played out.
-    QTimer drain;
-    drain.setInterval(kDrainPollMs);
-    QObject::connect(&drain, &QTimer::timeout, &loop, [&] {
-        if (stopped || (samples.atEnd() && sink.bytesFree() >= sink.bufferSize())) loop.quit();
-    });
-    const qint64 limitMs = qint64(layout->Seconds() * 1000) + sink.bufferSize() * 1000 / bytesPerSecond + kGraceMs;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(static_cast<int>(limitMs));
-    drain.start();
-
-    // Timers and the sound system's notifications run; clicks and keys wait until the
-    // game goes on.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    sink.stop();
-    lastStop.start();
+    int error = 0;
+    pa_simple* stream =
+        pa_simple_new(nullptr, kClientName, PA_STREAM_PLAYBACK, nullptr, "sound effect", &spec, nullptr, nullptr, &error);
+    if (!stream) return;
+    // The drain returns once the server has played the last sample.
+    if (pa_simple_write(stream, contents.data() + layout->DataOffset, layout->DataBytes, &error) == 0)
+        pa_simple_drain(stream, &error);
+    pa_simple_free(stream);
 }
 
 const TeerollWaveModule kModule{kWaveModuleAbi, &OutputDevices, &PlayWave};
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT const TeerollWaveModule* teeroll_wave_module() { return &kModule; }
+extern "C" __attribute__((visibility("default"))) const TeerollWaveModule* teeroll_wave_module() { return &kModule; }
