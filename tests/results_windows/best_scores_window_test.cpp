@@ -10,6 +10,7 @@
 #include "tests/courses/temp_folder.h"
 #include "tests/results_windows/when_modal.h"
 #include "tests/support/fakes.h"
+#include "ui/kit/fit_text.h"
 
 namespace teeroll::testing {
 namespace {
@@ -103,7 +104,8 @@ TEST_F(OpenBestScoresTest, OpensTheWindowModallyUntilOk) {
     state.CourseFile = folder.File("Lakes.gpf");
     QString heading, secondName;
     WhenModalShows([&](QWidget* window) {
-        heading = LabelText(*window, "SSPanel3");
+        // A long path is cut to its box; the whole heading is kept for its tooltip.
+        heading = FullText(*window->findChild<QLabel*>("SSPanel3"));
         secondName = LabelText(*window, "Label4");
         QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     });
