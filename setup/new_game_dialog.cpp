@@ -12,14 +12,15 @@
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/zoom.h"
 
 namespace teeroll {
 namespace {
 
-QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QRect& rect, const QString& caption) {
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const TwipBox& box, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    frame->setGeometry(rect);
+    Place(*frame, box);
     return frame;
 }
 
@@ -31,10 +32,10 @@ QStringList CourseFiles() {
     return names;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& rect, const QString& caption) {
+QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipBox& box, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(rect);
+    Place(*button, box);
     return button;
 }
 
@@ -48,40 +49,42 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("New Game"));
     setModal(true);
-    setFixedSize(Px(4035), Px(4875));
+    SetTwipSize(*this, 4035, 4875, true);
 
-    QGroupBox* names = MakeFrame(this, QStringLiteral("SSFrame1"), TwipRect(120, 240, 2295, 1935),
+    QGroupBox* names = MakeFrame(this, QStringLiteral("SSFrame1"), Twips(120, 240, 2295, 1935),
                                  QStringLiteral("Player's Names"));
     for (int i = 0; i < kSeats; ++i) {
         names_[i] = new QLineEdit(names);
         names_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        names_[i]->setGeometry(TwipRect(120, 360 + 360 * i, 1935, 285));
+        names_[i]->setAccessibleName(QStringLiteral("Player %1 name").arg(i + 1));
+        Place(*names_[i], Twips(120, 360 + 360 * i, 1935, 285));
     }
 
-    QGroupBox* type = MakeFrame(this, QStringLiteral("SSFrame2"), TwipRect(120, 2280, 2295, 735),
+    QGroupBox* type = MakeFrame(this, QStringLiteral("SSFrame2"), Twips(120, 2280, 2295, 735),
                                 QStringLiteral("Type of Game to Play"));
     stroke_ = new QRadioButton(QStringLiteral("Stroke"), type);
     stroke_->setObjectName(QStringLiteral("Stroke"));
-    stroke_->setGeometry(TwipRect(120, 360, 1095, 255));
+    Place(*stroke_, Twips(120, 360, 1095, 255));
     skins_ = new QRadioButton(QStringLiteral("Skins"), type);
     skins_->setObjectName(QStringLiteral("Skins"));
-    skins_->setGeometry(TwipRect(1080, 360, 735, 255));
+    Place(*skins_, Twips(1080, 360, 735, 255));
     stroke_->setChecked(true);
     connect(stroke_, &QRadioButton::clicked, this, [this] { entries_.skins = false; });
     connect(skins_, &QRadioButton::clicked, this, [this] { SkinsClicked(); });
 
-    QGroupBox* course = MakeFrame(this, QStringLiteral("SSFrame3"), TwipRect(120, 3120, 2295, 1575),
+    QGroupBox* course = MakeFrame(this, QStringLiteral("SSFrame3"), Twips(120, 3120, 2295, 1575),
                                   QStringLiteral("Select a Golf Course to Play"));
-    theCourse_ = MakePanel(course, QStringLiteral("TheCourse"), TwipRect(120, 360, 1935, 255));
+    theCourse_ = MakePanel(course, QStringLiteral("TheCourse"), Twips(120, 360, 1935, 255));
     files_ = new QListWidget(course);
     files_->setObjectName(QStringLiteral("File1"));
-    files_->setGeometry(TwipRect(120, 720, 1935, 645));
+    files_->setAccessibleName(QStringLiteral("Courses"));
+    Place(*files_, Twips(120, 720, 1935, 645));
     files_->addItems(CourseFiles());
     connect(files_, &QListWidget::itemSelectionChanged, this, [this] { CourseSelected(); });
 
-    QPushButton* ok = MakeButton(this, QStringLiteral("SSCommand1"), TwipRect(2760, 360, 1095, 375),
+    QPushButton* ok = MakeButton(this, QStringLiteral("SSCommand1"), Twips(2760, 360, 1095, 375),
                                  QStringLiteral("OK"));
-    QPushButton* cancel = MakeButton(this, QStringLiteral("SSCommand2"), TwipRect(2760, 840, 1095, 375),
+    QPushButton* cancel = MakeButton(this, QStringLiteral("SSCommand2"), Twips(2760, 840, 1095, 375),
                                      QStringLiteral("Cancel"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });

@@ -1,14 +1,19 @@
 // Teeroll: golf played with poker dice.
 
 #include <QApplication>
+#include <QScreen>
 
 #include "engine/random_source.h"
+#include "ui/kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/startup_probe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The largest zoom at which the main window fits the screen; nothing is stored.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        teeroll::SetZoom(teeroll::MainWindow::StartupZoom(screen->availableGeometry().size()));
     teeroll::ApplyClassicLook(app);
     teeroll::InstallStartupProbe();
 

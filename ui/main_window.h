@@ -4,6 +4,7 @@
 // into the widgets after every handled event.
 
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <functional>
 #include <memory>
@@ -12,12 +13,15 @@
 #include "ui/qt_effects.h"
 
 class QAction;
+class QActionGroup;
+class QMenuBar;
 class QLabel;
 class QPushButton;
 class QFrame;
 
 namespace teeroll {
 
+class PictureButton;
 class PictureView;
 class StrategyTable;
 
@@ -52,10 +56,16 @@ public:
     // The best move for the dice in play, from the solved strategy table.
     void ShowHint();
 
+    // Sets the zoom of every window (View menu) and keeps this one on the screen.
+    void SetWindowZoom(double zoom);
+    // The largest zoom step at which this window fits in 85 % of `available` (pixels).
+    static double StartupZoom(QSize available);
+
 private:
     void BuildToolbar(QWidget* canvas);
     void SetToolbarPictures();
     void BuildMenus();
+    void BuildViewMenu(QMenuBar& bar);
     void BuildUpperArea(QWidget* canvas);
     void BuildScorecard(QWidget* canvas);
     void BuildKeys();
@@ -68,6 +78,8 @@ private:
 
     QFrame* toolbar_ = nullptr;
     QAction* soundsItem_ = nullptr;
+    QActionGroup* zoomItems_ = nullptr;
+    QString lastTurn_;  // announced to screen readers
     QLabel* hacker_ = nullptr;
     QLabel* rollNum_ = nullptr;
     QLabel* dieTotal_ = nullptr;
@@ -79,7 +91,7 @@ private:
     PictureView* picture2_ = nullptr;
     QPushButton* rollButton_ = nullptr;
     QPushButton* acceptButton_ = nullptr;
-    std::array<PictureView*, kDice> dice_{};
+    std::array<PictureButton*, kDice> dice_{};
     std::array<PictureView*, kDice> tees_{};
     std::array<QPushButton*, kCategories> commands_{};
     std::array<QLabel*, kSeats> players_{};
