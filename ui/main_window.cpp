@@ -162,11 +162,16 @@ void MainWindow::BuildMenus() {
     soundsItem_->setCheckable(true);
     connect(soundsItem_, &QAction::triggered, this, [this] { Handle([this] { game_.ToggleSounds(); }); });
 
-    BuildViewMenu(*bar);
-
     QAction* about = bar->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About_cmd"));
     connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+
+    // After the designed menus, so that none of them moves.
+    BuildViewMenu(*bar);
+
+    // The menus keep the system size at every zoom.
+    bar->setFont(SystemSansFont());
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(SystemSansFont());
 }
 
 void MainWindow::BuildViewMenu(QMenuBar& bar) {

@@ -24,8 +24,6 @@ void ApplyClassicLook(QApplication& app) {
     palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
     app.setPalette(palette);
     app.setFont(SansFont(8.25));
-    // The menus keep the system size at every zoom.
-    for (const char* kind : {"QMenuBar", "QMenu"}) app.setFont(SystemSansFont(8.25), kind);
 }
 
 void StartUp(MainWindow& window) {

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
+#include "ui/kit/announce.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/twips.h"
@@ -98,6 +100,17 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
 
 void EndOfGameWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The end of the game for a screen reader: who scored what, as the window shows.
+    QStringList totals;
+    for (int p = 1; p <= kSeats; ++p) {
+        const EndOfGameRow& row = results_.Rows[p];
+        if (row.Name.empty()) continue;
+        QString line = QStringLiteral("%1, total %2").arg(Text(row.Name), Text(row.Total).trimmed());
+        if (const QString skins = Text(row.Skins).trimmed(); game_.State().SkinsMode == 1 && !skins.isEmpty())
+            line += QStringLiteral(", skins %1").arg(skins);
+        totals << line;
+    }
+    Announce(*this, QStringLiteral("End of Game: %1").arg(totals.join(QStringLiteral("; "))));
     if (recordError_.empty() || errorTold_) return;
     errorTold_ = true;
     // Over the window, once it stands, so that the user sees which results went unsaved.

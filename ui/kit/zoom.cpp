@@ -1,6 +1,8 @@
 #include "ui/kit/zoom.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -24,7 +26,13 @@ void ApplySize(QWidget& widget, QSizeF twips, bool fixed) {
 }
 
 void Relayout(QWidget& widget, double oldZoom) {
-    if (widget.testAttribute(Qt::WA_SetFont)) {
+    // The menus keep the system size.
+    if (qobject_cast<QMenuBar*>(&widget) || qobject_cast<QMenu*>(&widget)) return;
+    if (!widget.testAttribute(Qt::WA_SetFont)) {
+        // Qt tells widgets of a new application font only once its event loop runs.
+        QEvent changed(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(&widget, &changed);
+    } else {
         QVariant points = widget.property(kPointsProperty);
         if (!points.isValid()) {
             points = widget.font().pointSizeF() / oldZoom;
@@ -64,7 +72,6 @@ void SetZoom(double zoom) {
     detail::g_zoom = zoom;
     if (!qApp) return;
     QApplication::setFont(SansFont());
-    for (const char* kind : {"QMenuBar", "QMenu"}) QApplication::setFont(SystemSansFont(), kind);
     for (QWidget* window : QApplication::topLevelWidgets()) Relayout(*window, old);
 }
 

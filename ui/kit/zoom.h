@@ -20,8 +20,8 @@ void Place(QWidget& widget, const TwipBox& box);
 void SetTwipSize(QWidget& widget, double width, double height, bool fixed);
 
 // Sets the zoom and lays out every open window again: positions and sizes kept in twips,
-// fonts set on a widget and the application font scaled. The menu bar and its menus keep
-// the system size. Pictures take their size from the zoom when they are painted.
+// fonts set on a widget and the application font scaled. Menu bars and menus are left as
+// they are: they keep the font set on them, the system size. Pictures take their size from the zoom when they are painted.
 void SetZoom(double zoom);
 
 // The largest step at which a window of `design` pixels at 100 % plus `chrome` pixels that
