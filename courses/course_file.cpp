@@ -1,6 +1,9 @@
 #include "courses/course_file.h"
 
+#include <cerrno>
+
 #include "files/file_bytes.h"
+#include "files/file_replace.h"
 #include "files/number_field.h"
 
 namespace teeroll {
@@ -84,6 +87,8 @@ std::string Shortened(std::string_view token) {
 }  // namespace
 
 CourseReadResult ParseCourseText(std::string_view text, const std::string& source) {
+    // Editors that save UTF-8 may put a byte-order mark first; it is no part of the name.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     FieldReader reader(text);
     Course course;
     course.CourseName = reader.ReadName();
@@ -111,7 +116,8 @@ CourseReadResult ParseCourseText(std::string_view text, const std::string& sourc
 
 CourseReadResult ReadCourseFile(const std::string& path) {
     std::string text;
-    if (int error = ReadFileBytes(path, text); error != 0) {
+    if (int error = ReadFileBytes(path, text, kCourseFileLimit); error != 0) {
+        if (error == EFBIG) return {std::nullopt, "The course file \"" + path + "\" is too large."};
         return {std::nullopt, FileErrorText("open the course file", path, error)};
     }
     return ParseCourseText(text, path);
@@ -127,8 +133,9 @@ std::string FormatCourseText(const Course& course) {
 }
 
 std::string WriteCourseFile(const std::string& path, const Course& course) {
-    if (int error = WriteFileBytes(path, FormatCourseText(course)); error != 0) {
-        return FileErrorText("write the course file", path, error);
+    // A failed save leaves the old file whole, never a cut-off one or an empty new one.
+    if (int error = ReplaceFileContents(path, FormatCourseText(course)); error != 0) {
+        return WriteErrorText("write the course file", path, error);
     }
     return "";
 }

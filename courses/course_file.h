@@ -2,6 +2,7 @@
 // Course files (.gpf): the course's name and the par and yards of its eighteen holes, and
 // the path of the best-scores file that belongs to a course file.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,16 +23,21 @@ struct CourseReadResult {
     std::string error;             // otherwise, a reason a person can read
 };
 
+// A course file is 19 short lines; anything much larger is no course and is refused
+// before it is read into memory.
+inline constexpr std::size_t kCourseFileLimit = 64 * 1024;
+
 // Reads field by field: a comma and a line end both end a field, whatever line it is on.
 // A number field that is not a number reads as 0; a file that ends before the yards of
-// hole 18, or a number outside -32768..32767, is an error. Trailing data is ignored.
+// hole 18, or a number outside -32768..32767, is an error. Trailing data is ignored, and so
+// is a UTF-8 byte-order mark before the name.
 CourseReadResult ReadCourseFile(const std::string& path);
 
 // The reader's work on text already in memory. `source` names it in error texts.
 CourseReadResult ParseCourseText(std::string_view text, const std::string& source);
 
-// Empty on success, else a reason a person can read. The name is written as it is; one
-// holding a double quote does not read back whole.
+// Empty on success, else a reason a person can read. The file is replaced whole or not at
+// all. The name is written as it is; one holding a double quote does not read back whole.
 std::string WriteCourseFile(const std::string& path, const Course& course);
 
 // The exact bytes WriteCourseFile writes: the quoted name, then "par,yards" for every

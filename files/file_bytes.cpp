@@ -1,6 +1,7 @@
 #include "files/file_bytes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,10 +9,17 @@
 
 namespace teeroll {
 
-int ReadFileBytes(const std::string& path, std::string& out) {
+int ReadFileBytes(const std::string& path, std::string& out, std::size_t limit) {
     out.clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
+    // A regular file's size is known before any read; a pipe's only as it is read.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<unsigned long long>(info.st_size) > limit) {
+        ::close(fd);
+        return EFBIG;
+    }
     char buffer[8192];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -22,27 +30,14 @@ int ReadFileBytes(const std::string& path, std::string& out) {
             return error;
         }
         if (n == 0) break;
+        if (out.size() + static_cast<std::size_t>(n) > limit) {
+            out.clear();
+            ::close(fd);
+            return EFBIG;
+        }
         out.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return 0;
-}
-
-int WriteFileBytes(const std::string& path, std::string_view bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            return error;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    // close can report a delayed write error (full disk on a network drive, for one).
-    if (::close(fd) != 0) return errno;
     return 0;
 }
 
@@ -51,6 +46,29 @@ std::string FileErrorText(std::string_view action, const std::string& path, int 
     text += action;
     text += " \"" + path + "\": ";
     text += std::strerror(error);
+    return text;
+}
+
+std::string WriteErrorText(std::string_view action, const std::string& path, int error) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    // The replacement is made in the folder, so the folder's own state explains most failures.
+    int folderError = 0;
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        folderError = errno;
+    } else if (!S_ISDIR(info.st_mode)) {
+        folderError = ENOTDIR;
+    } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        folderError = errno;
+    } else if (error == EROFS) {
+        folderError = EROFS;
+    }
+    if (folderError == 0) return FileErrorText(action, path, error);
+    std::string text = "Cannot ";
+    text += action;
+    text += " \"" + path + "\": the folder \"" + folder + "\" cannot be written: ";
+    text += std::strerror(folderError);
     return text;
 }
 

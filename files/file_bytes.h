@@ -1,18 +1,21 @@
 #pragma once
 // Whole-file reads and writes with the system's reason on failure.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace teeroll {
 
-// 0 and the file's bytes in `out`, or the errno of the failed open or read.
-int ReadFileBytes(const std::string& path, std::string& out);
-
-// Creates or empties the file and writes `bytes`; 0 or the errno of the failed step.
-int WriteFileBytes(const std::string& path, std::string_view bytes);
+// 0 and the file's bytes in `out`, or the errno of the failed open or read. A file of
+// more than `limit` bytes is refused with EFBIG before it is read into memory.
+int ReadFileBytes(const std::string& path, std::string& out, std::size_t limit);
 
 // "Cannot <action> "<path>": <system reason>".
 std::string FileErrorText(std::string_view action, const std::string& path, int error);
+
+// The same for a failed replacement of `path`, which also needs its folder: when the folder
+// is what cannot be written (missing, read-only), the text names the folder instead.
+std::string WriteErrorText(std::string_view action, const std::string& path, int error);
 
 }  // namespace teeroll

@@ -80,7 +80,7 @@ BestScoresReadResult ParseBestScores(std::string_view text, const std::string& s
 
 BestScoresReadResult ReadBestScores(const std::string& path) {
     std::string text;
-    if (int error = ReadFileBytes(path, text); error != 0) {
+    if (int error = ReadFileBytes(path, text, kBestScoresFileLimit); error != 0) {
         if (error == ENOENT) {
             return Failure(Status::NotFound, "The best scores file \"" + path + "\" was not found.");
         }

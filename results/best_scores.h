@@ -25,6 +25,8 @@ struct BestScoresReadResult {
 
 constexpr std::size_t kBestScoresKept = 10;
 constexpr std::size_t kBestScoresReadLimit = 20;  // more in a file is an error
+// Twenty records of the longest names a name box takes; a larger file is refused unread.
+constexpr std::size_t kBestScoresFileLimit = 1024 * 1024;
 
 // Accepts blanks around the fields, LF-only line ends, blank lines and a last line
 // without a line end; anything else that is not a record makes the file Malformed.

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -87,9 +89,21 @@ QString AskCourseSavePath(QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("gpf"));
-    if (dialog.exec() != QDialog::Accepted) return {};
-    const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted) return {};
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty()) return {};
+        // The dialog asked about replacing the name as typed; the file written may be
+        // another one once the suffix is added, so that one is asked about here.
+        const QString path = QString::fromStdString(WithCourseSuffix(chosen.first().toStdString()));
+        if (path == chosen.first() || !QFileInfo::exists(path)) return path;
+        QMessageBox ask(QMessageBox::Warning, dialog.windowTitle(),
+                        QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                            .arg(QFileInfo(path).fileName()),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        ask.setTextFormat(Qt::PlainText);
+        if (ask.exec() == QMessageBox::Yes) return path;
+    }
 }
 
 CourseEditor::CourseEditor(Effects& effects, QWidget* parent, SavePathAsker askPath)
@@ -197,7 +211,7 @@ void CourseEditor::SaveClicked() {
         course.CoursePar[hole] = entry_.Par[hole];
         course.CourseYards[hole] = entry_.Yards[hole];
     }
-    const std::string path = chosen.toStdString();
+    const std::string path = WithCourseSuffix(chosen.toStdString());
     if (const std::string error = WriteCourseFile(path, course); !error.empty()) {
         // The typing is still here; the user may choose another place.
         effects_.ShowMessage("Unable to create a New Course file.\r\n\r\n" + error, MessageIcon::Critical,

@@ -107,4 +107,15 @@ std::optional<EditorMessage> CheckCourseEntry(const CourseEntry& entry) {
     return std::nullopt;
 }
 
+std::string WithCourseSuffix(std::string path) {
+    constexpr std::string_view kSuffix = ".gpf";
+    bool has = path.size() >= kSuffix.size();
+    for (std::size_t i = 0; has && i < kSuffix.size(); ++i) {
+        const char c = path[path.size() - kSuffix.size() + i];
+        has = (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) == kSuffix[i];
+    }
+    if (!has) path += kSuffix;
+    return path;
+}
+
 }  // namespace teeroll

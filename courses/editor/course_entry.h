@@ -53,6 +53,10 @@ struct EditorMessage {
 // message when any hole lacks its yards, else nothing.
 std::optional<EditorMessage> CheckCourseEntry(const CourseEntry& entry);
 
+// The path a save writes: the chosen one with ".gpf" added unless it already ends in it, in
+// any case. A name with a dot of its own ("Pine Lake No. 2") still needs it to be listed.
+std::string WithCourseSuffix(std::string path);
+
 extern const EditorMessage kParMissingMessage;    // critical icon
 extern const EditorMessage kYardsMissingMessage;  // critical icon
 extern const EditorMessage kEntryHelpMessage;     // exclamation icon

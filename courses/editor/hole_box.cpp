@@ -1,6 +1,7 @@
 #include "courses/editor/hole_box.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QValidator>
 
 namespace teeroll {
@@ -52,6 +53,15 @@ void HoleBox::focusInEvent(QFocusEvent* event) {
     // with Tab starts at 0, so that typing replaces the whole text.
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     setSelection(start, int(text().size()));
+    selectOnPress_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void HoleBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    // A click that brings the focus selects the whole text, as Tab does; later clicks place
+    // the caret as usual.
+    if (selectOnPress_) selectAll();
+    selectOnPress_ = false;
 }
 
 void HoleBox::focusOutEvent(QFocusEvent* event) {

@@ -23,9 +23,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     HoleBoxKind kind_;
+    bool selectOnPress_ = false;  // the focus came with a click, which would place the caret
 };
 
 }  // namespace teeroll

@@ -167,6 +167,16 @@ TEST_F(CourseEditorTest, GainingTheFocusSelectsSoThatTypingReplaces) {
     EXPECT_EQ(box->selectedText(), "4");
     QTest::keyClicks(box, "5");
     EXPECT_EQ(box->text(), "5");
+
+    // A click into a box that has not the focus selects all of it too, wherever it lands.
+    for (const QPoint where : {QPoint(2, 5), QPoint(box->width() - 4, 5)}) {
+        Enter("Text6", "3");
+        const QString before = box->text();
+        QTest::mouseClick(box, Qt::LeftButton, {}, where);
+        EXPECT_EQ(box->selectedText(), before);
+        QTest::keyClicks(box, "7");
+        EXPECT_EQ(box->text(), "7");
+    }
 }
 
 TEST_F(CourseEditorTest, PastedTextIsHeldToTheSameRule) {
@@ -274,6 +284,15 @@ TEST_F(CourseEditorTest, SaveWritesACourseThatReadsBackAndStaysOpen) {
     EXPECT_EQ(editor.SavedPath(), folder.File("Links.gpf"));
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(Find("Text41")->text(), "465");
+}
+
+TEST_F(CourseEditorTest, ANameWithADotIsSavedAsACourseFile) {
+    TypeCourse("Pine Lake");
+    pathToGive = QString::fromStdString(folder.File("Pine Lake No. 2"));
+    ClickSave();
+    EXPECT_TRUE(fx.Messages().empty());
+    EXPECT_EQ(editor.SavedPath(), folder.File("Pine Lake No. 2.gpf"));
+    EXPECT_TRUE(ReadCourseFile(folder.File("Pine Lake No. 2.gpf")).course);
 }
 
 TEST_F(CourseEditorTest, SaveWritesTheNameBoxAsItStandsEvenEmpty) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/course_editor/key_cases.h"
@@ -100,6 +102,20 @@ TEST(CourseEntryChecks, MessagesReadAsThreeParagraphs) {
               "continuing.\r\n\r\n"
               "This information can be found on your scorecard.");
     EXPECT_EQ(kYardsMissingMessage.Title, "Yardage Error!");
+}
+
+TEST(CourseSaveName, GetsTheCourseSuffixUnlessItEndsInIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/g/Lakes", "/g/Lakes.gpf"},
+        {"/g/Lakes.gpf", "/g/Lakes.gpf"},
+        {"/g/LAKES.GPF", "/g/LAKES.GPF"},
+        {"/g/Lakes.Gpf", "/g/Lakes.Gpf"},
+        {"/g/Pine Lake No. 2", "/g/Pine Lake No. 2.gpf"},
+        {"/g/Lakes.gpf.bak", "/g/Lakes.gpf.bak.gpf"},
+        {"/g/Lakes.txt", "/g/Lakes.txt.gpf"},
+        {"/g.v2/gpf", "/g.v2/gpf.gpf"},
+    };
+    for (const auto& [chosen, written] : cases) EXPECT_EQ(WithCourseSuffix(chosen), written) << chosen;
 }
 
 }  // namespace

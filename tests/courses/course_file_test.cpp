@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <array>
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,6 +204,70 @@ TEST_F(CourseFileTest, WriteFailuresAreReported) {
         std::string error = WriteCourseFile(path, Lakeside());
         EXPECT_NE(error.find(path), std::string::npos) << error;
     }
+}
+
+TEST_F(CourseFileTest, MissingFolderIsNamedAsTheReason) {
+    const std::string path = folder.File("no such folder/c.gpf");
+    const std::string error = WriteCourseFile(path, Lakeside());
+    EXPECT_NE(error.find("the folder \"" + folder.File("no such folder") + "\" cannot be written"),
+              std::string::npos)
+        << error;
+}
+
+// A file size limit makes writes fail part-way, as a full disk does.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(CourseFileTest, FailedSaveLeavesTheOldFileWholeAndNoNewFile) {
+    const std::string old = FormatCourseText(Lakeside("Old"));
+    folder.Write("Old.gpf", old);
+    const Course longer = Lakeside(std::string(200, 'L'));
+    {
+        FullDisk full(old.size() + 10);
+        EXPECT_NE(WriteCourseFile(folder.File("Old.gpf"), longer), "");
+        EXPECT_NE(WriteCourseFile(folder.File("New.gpf"), longer), "");
+    }
+    EXPECT_EQ(folder.Read("Old.gpf"), old);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Old.gpf"});
+    // With room again the same save goes through.
+    EXPECT_EQ(WriteCourseFile(folder.File("Old.gpf"), longer), "");
+    EXPECT_EQ(ReadCourseFile(folder.File("Old.gpf")).course, longer);
+}
+
+TEST_F(CourseFileTest, FileLargerThanTheLimitIsRefusedUnread) {
+    const std::string course = FormatCourseText(Lakeside());
+    // Trailing data is ignored, so a real course padded to the limit still reads.
+    const std::string atLimit = course + std::string(kCourseFileLimit - course.size(), ' ');
+    EXPECT_TRUE(ReadText(atLimit).course);
+    const CourseReadResult over = ReadText(atLimit + " ");
+    EXPECT_FALSE(over.course);
+    EXPECT_EQ(over.error, "The course file \"" + folder.File("course.gpf") + "\" is too large.");
+    EXPECT_FALSE(ReadText("\"" + std::string(8 << 20, 'N') + "\"\r\n" + Holes(",", "\r\n")).course);
+}
+
+TEST_F(CourseFileTest, ByteOrderMarkIsNoPartOfTheName) {
+    const CourseReadResult read = ReadText("\xEF\xBB\xBF\"Lakeside\"\r\n" + Holes(",", "\r\n"));
+    ASSERT_TRUE(read.course) << read.error;
+    EXPECT_EQ(*read.course, Lakeside());
 }
 
 }  // namespace
