@@ -8,6 +8,7 @@
 #include "ui/kit/announce.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/picture_button.h"
+#include "ui/kit/spoken_label.h"
 #include "ui/spoken_names.h"
 #include "ui/main_window.h"
 #include "ui/kit/picture_store.h"
@@ -68,7 +69,7 @@ void MainWindow::Render() {
 
     for (int k = 0; k < 21; ++k) {
         SetText(*holePar_[k], d.HolePar[k]);
-        SetSpoken(*holePar_[k], SpokenCell(QStringLiteral("Par"), k, {d.HolePar[k]}));
+        SetSpokenName(*holePar_[k], SpokenCell(QStringLiteral("Par"), k, {d.HolePar[k]}));
     }
     for (int p = 1; p <= kSeats; ++p) {
         QString row = Text(d.PlayerPanels[p]).trimmed();
@@ -78,7 +79,7 @@ void MainWindow::Render() {
             QLabel& label = *golfer_[p - 1][k];
             SetText(label, cell.Text);
             SetLabelColours(label, ToQColor(cell.Fore), ToQColor(cell.Back));
-            SetSpoken(label, SpokenCell(row, k, cell));
+            SetSpokenName(label, SpokenCell(row, k, cell));
         }
     }
 
