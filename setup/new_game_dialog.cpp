@@ -17,14 +17,15 @@
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/zoom.h"
 
 namespace teeroll {
 namespace {
 
-QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QRect& rect, const QString& caption) {
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const TwipBox& box, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    frame->setGeometry(rect);
+    Place(*frame, box);
     return frame;
 }
 
@@ -56,12 +57,14 @@ public:
 };
 
 // Sets the list's font so that three names show, and names too long for it are cut in the
-// middle with the whole name in the tooltip.
+// middle with the whole name in the tooltip. From the inherited font, so that it can be
+// done again at each zoom.
 void FitCourseList(QListWidget& list) {
+    list.setFont(QFont());
     if (list.count() == 0) return;
     QFont font = list.font();
     const int room = list.contentsRect().height();
-    while (3 * list.sizeHintForRow(0) > room && font.pointSizeF() > 5.25) {
+    while (3 * list.sizeHintForRow(0) > room && font.pointSizeF() > 5.25 * Zoom()) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         list.setFont(font);
     }
@@ -70,16 +73,17 @@ void FitCourseList(QListWidget& list) {
     for (int row = 0; row < list.count(); ++row) {
         QListWidgetItem* item = list.item(row);
         // The item's own padding is a few pixels a side.
-        if (metrics.horizontalAdvance(item->text()) + 8 > width)
-            item->setToolTip(QStringLiteral("<p style='white-space:pre'>") + item->text().toHtmlEscaped() +
-                             QStringLiteral("</p>"));
+        const bool cut = metrics.horizontalAdvance(item->text()) + 8 > width;
+        item->setToolTip(cut ? QStringLiteral("<p style='white-space:pre'>") + item->text().toHtmlEscaped() +
+                                   QStringLiteral("</p>")
+                             : QString());
     }
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& rect, const QString& caption) {
+QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipBox& box, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(rect);
+    Place(*button, box);
     return button;
 }
 
@@ -94,35 +98,37 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     setWindowTitle(QStringLiteral("New Game"));
     setModal(true);
     // One column wider than designed, for who plays each seat.
-    setFixedSize(Px(5250), Px(4875));
+    SetTwipSize(*this, 5250, 4875, true);
 
-    QGroupBox* names = MakeFrame(this, QStringLiteral("SSFrame1"), TwipRect(120, 240, 2295, 1935),
+    QGroupBox* names = MakeFrame(this, QStringLiteral("SSFrame1"), Twips(120, 240, 2295, 1935),
                                  QStringLiteral("Player's Names"));
     for (int i = 0; i < kSeats; ++i) {
         names_[i] = new QLineEdit(names);
         names_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        names_[i]->setGeometry(TwipRect(120, 360 + 360 * i, 1935, 285));
+        names_[i]->setAccessibleName(QStringLiteral("Player %1 name").arg(i + 1));
+        Place(*names_[i], Twips(120, 360 + 360 * i, 1935, 285));
         names_[i]->setValidator(new OneLineValidator(names_[i]));
     }
 
-    QGroupBox* type = MakeFrame(this, QStringLiteral("SSFrame2"), TwipRect(120, 2280, 2295, 735),
+    QGroupBox* type = MakeFrame(this, QStringLiteral("SSFrame2"), Twips(120, 2280, 2295, 735),
                                 QStringLiteral("Type of Game to Play"));
     stroke_ = new QRadioButton(QStringLiteral("Stroke"), type);
     stroke_->setObjectName(QStringLiteral("Stroke"));
-    stroke_->setGeometry(TwipRect(120, 360, 1095, 255));
+    Place(*stroke_, Twips(120, 360, 1095, 255));
     skins_ = new QRadioButton(QStringLiteral("Skins"), type);
     skins_->setObjectName(QStringLiteral("Skins"));
-    skins_->setGeometry(TwipRect(1080, 360, 735, 255));
+    Place(*skins_, Twips(1080, 360, 735, 255));
     stroke_->setChecked(true);
     connect(stroke_, &QRadioButton::clicked, this, [this] { entries_.skins = false; });
     connect(skins_, &QRadioButton::clicked, this, [this] { SkinsClicked(); });
 
-    QGroupBox* course = MakeFrame(this, QStringLiteral("SSFrame3"), TwipRect(120, 3120, 2295, 1575),
+    QGroupBox* course = MakeFrame(this, QStringLiteral("SSFrame3"), Twips(120, 3120, 2295, 1575),
                                   QStringLiteral("Select a Golf Course to Play"));
-    theCourse_ = MakePanel(course, QStringLiteral("TheCourse"), TwipRect(120, 360, 1935, 255));
+    theCourse_ = MakePanel(course, QStringLiteral("TheCourse"), Twips(120, 360, 1935, 255));
     files_ = new QListWidget(course);
     files_->setObjectName(QStringLiteral("File1"));
-    files_->setGeometry(TwipRect(120, 720, 1935, 645));
+    files_->setAccessibleName(QStringLiteral("Courses"));
+    Place(*files_, Twips(120, 720, 1935, 645));
     files_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     files_->setTextElideMode(Qt::ElideMiddle);
     files_->setUniformItemSizes(true);
@@ -132,23 +138,24 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
         item->setData(Qt::UserRole, QByteArray(file.data(), qsizetype(file.size())));
     }
     FitCourseList(*files_);
+    WhenZoomed(*files_, [list = files_] { FitCourseList(*list); });
     connect(files_, &QListWidget::itemSelectionChanged, this, [this] { CourseSelected(); });
 
-    QPushButton* ok = MakeButton(this, QStringLiteral("SSCommand1"), TwipRect(2760, 360, 1095, 375),
+    QPushButton* ok = MakeButton(this, QStringLiteral("SSCommand1"), Twips(2760, 360, 1095, 375),
                                  QStringLiteral("OK"));
-    QPushButton* cancel = MakeButton(this, QStringLiteral("SSCommand2"), TwipRect(2760, 840, 1095, 375),
+    QPushButton* cancel = MakeButton(this, QStringLiteral("SSCommand2"), Twips(2760, 840, 1095, 375),
                                      QStringLiteral("Cancel"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Who plays each seat, on the rows of the name boxes, right of the buttons.
-    auto* playedBy = MakeLabel(this, QStringLiteral("PlayedBy"), TwipRect(3975, 330, 1095, 255),
+    auto* playedBy = MakeLabel(this, QStringLiteral("PlayedBy"), Twips(3975, 330, 1095, 255),
                                QStringLiteral("&Played by"));
     for (int i = 0; i < kSeats; ++i) {
         kinds_[i] = new QComboBox(this);
         kinds_[i]->setObjectName(QStringLiteral("Seat%1Kind").arg(i + 1));
-        kinds_[i]->setGeometry(TwipRect(3975, 240 + 360 + 360 * i, 1095, 285));
+        Place(*kinds_[i], Twips(3975, 240 + 360 + 360 * i, 1095, 285));
         kinds_[i]->addItem(QStringLiteral("Person"));
         for (Strength strength : kStrengths)
             kinds_[i]->addItem(QString::fromLatin1(StrengthName(strength).data(),

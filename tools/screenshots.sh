@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Plays a few rolls of Teeroll in a real X window under Xvfb, driven by xdotool, and saves
-# docs/new-game.png (the New Game dialog) and docs/main-window.png (the main window mid-game).
+# docs/new-game.png (the New Game dialog) and docs/main-window.png (the main window mid-game)
+# at 100 %, then docs/new-game-150.png and docs/main-window-150.png at 150 %. The program
+# picks its zoom from the screen, so each pass runs on a screen of the size that gives it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/ensure-deps.sh test
 cmake --preset default >/dev/null
 cmake --build --preset default --target teeroll teeroll_sample_courses >/dev/null
 
-display=":$((300 + $$ % 500))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# shoot SCREEN PERCENT SUFFIX: one pass on an Xvfb screen of SCREEN (WxH), where Teeroll
+# starts at PERCENT; the pictures are saved as docs/new-game$SUFFIX.png and
+# docs/main-window$SUFFIX.png.
+shoot() {
+local screen=$1 zoom=$2 suffix=$3
+display=":$((300 + ($$ + zoom) % 500))"
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break || sleep 0.1; done
+# Pixels at 100 % (twips / 15) to pixels at the zoom.
+z() { echo $(( ($1 * zoom + 50) / 100 )); }
 
 build/default/bin/teeroll >/dev/null 2>&1 &
 program_pid=$!
@@ -33,17 +37,17 @@ xdotool type --delay 40 "Bob"
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 dx=$X dy=$Y
 # Positions inside the dialog in pixels (twips / 15): Skins, the first list row, OK.
-xdotool mousemove $((dx + 95)) $((dy + 184)) click 1
+xdotool mousemove $((dx + $(z 95))) $((dy + $(z 184))) click 1
 sleep 0.3
-xdotool mousemove $((dx + 40)) $((dy + 264)) click 1
+xdotool mousemove $((dx + $(z 40))) $((dy + $(z 264))) click 1
 sleep 0.5
-import -window "$dialog" docs/new-game.png
-xdotool mousemove $((dx + 220)) $((dy + 36)) click 1
+import -window "$dialog" "docs/new-game$suffix.png"
+xdotool mousemove $((dx + $(z 220))) $((dy + $(z 36))) click 1
 sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-menu=$((HEIGHT - 458))  # the menu bar stands above the designed area
+menu=$((HEIGHT - $(z 458)))  # the menu bar stands above the designed area
 
 # Answers a message box if the last click opened one (a missed hand tells its double bogey).
 dismiss_box() {
@@ -58,7 +62,7 @@ keys() { xdotool windowfocus "$main"; sleep 0.1; xdotool key "$@"; sleep 0.3; }
 claim() {
   local k=$1 tops=(78 102 126 152 176 200 224 248 272) x y
   if [ "$k" -le 9 ]; then x=28 y=${tops[$((k - 1))]}; else x=96 y=${tops[$((k - 10))]}; fi
-  xdotool mousemove $((mx + x)) $((my + menu + y + 8)) click 1
+  xdotool mousemove $((mx + $(z "$x"))) $((my + menu + $(z $((y + 8))))) click 1
   dismiss_box
 }
 
@@ -76,5 +80,24 @@ keys 1 3 5
 keys r
 keys 2 4
 sleep 0.5
-import -window "$main" docs/main-window.png
-echo "saved docs/new-game.png and docs/main-window.png"
+import -window "$main" "docs/main-window$suffix.png"
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+kill "$xvfb_pid" 2>/dev/null || true
+wait "$xvfb_pid" 2>/dev/null || true
+program_pid= xvfb_pid=
+echo "saved docs/new-game$suffix.png and docs/main-window$suffix.png"
+}
+
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# 85 % of 600 pixels is too little even for 100 %, the smallest step; 85 % of 1280 x 1024
+# holds 150 % but not 200 %.
+shoot 800x600 100 ""
+shoot 1280x1024 150 "-150"

@@ -1,8 +1,10 @@
 // Teeroll: golf played with poker dice.
 
 #include <QApplication>
+#include <QScreen>
 
 #include "engine/random_source.h"
+#include "ui/kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/startup_probe.h"
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Teeroll"));
     QApplication::setDesktopFileName(QString::fromLatin1(teeroll::kDesktopFileName));
     QApplication app(argc, argv);
+    // The largest zoom at which the main window fits the screen; nothing is stored.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        teeroll::SetZoom(teeroll::MainWindow::StartupZoom(screen->availableGeometry().size()));
     teeroll::ApplyClassicLook(app);
     teeroll::InstallStartupProbe();
 

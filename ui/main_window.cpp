@@ -5,6 +5,9 @@
 #include <utility>
 
 #include <QAction>
+#include <QActionGroup>
+#include <QScreen>
+#include <cmath>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLayout>
@@ -17,11 +20,15 @@
 
 #include "results/windows/end_of_game_window.h"
 #include "setup/new_game_dialog.h"
+#include "ui/kit/announce.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
 #include "ui/kit/picture_store.h"
+#include "ui/kit/picture_button.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/zoom.h"
+#include "ui/spoken_names.h"
 
 namespace teeroll {
 namespace {
@@ -29,9 +36,11 @@ namespace {
 constexpr int kDieLefts[kDice] = {2520, 3120, 3720, 4320, 4920};
 constexpr int kTeeLefts[kDice] = {2520, 3120, 3720, 4320, 4935};
 constexpr int kCategoryTops[9] = {1170, 1530, 1890, 2280, 2640, 3000, 3360, 3720, 4080};
-const QRect kGolfHoleRect = TwipRect(1980, 720, 4335, 3750);  // a sunken border of 2 pixels
-constexpr QSize kBallSize(87, 87);
+const TwipBox kGolfHoleBox{1980, 720, 4335, 3750};  // a sunken border of 2 pixels
+constexpr QSize kBallSize(87, 87);  // pixels at 100 %, as the toolbar pictures
 constexpr QSize kToolPictureSize(32, 32);
+// The menu bar and a window frame, which keep the system size, for the start-up zoom.
+constexpr QSize kWindowChrome(16, 64);
 
 struct ToolButton {
     const char* key;
@@ -45,12 +54,12 @@ const ToolButton kToolButtons[] = {
     {"btn4", picture::kToolHelp, "Help"},
 };
 
-QFrame* MakeLine(QWidget* parent, const QString& name, const QRect& rect, QFrame::Shape shape) {
+QFrame* MakeLine(QWidget* parent, const QString& name, const TwipBox& box, QFrame::Shape shape) {
     auto* line = new QFrame(parent);
     line->setObjectName(name);
     line->setFrameShape(shape);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(rect);
+    Place(*line, box);
     return line;
 }
 
@@ -66,16 +75,16 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     // paint.
     const qreal dpr = qApp->devicePixelRatio();
     std::vector<PictureStore::Request> ahead;
-    for (const ToolButton& b : kToolButtons) ahead.push_back({b.picture, kToolPictureSize, dpr});
+    for (const ToolButton& b : kToolButtons) ahead.push_back({b.picture, Zoomed(kToolPictureSize), dpr});
     ahead.push_back({picture::kAppIcon, {64, 64}, 1.0});
     const std::size_t neededFirst = ahead.size();
-    ahead.push_back({PictureStore::BallName(BallPicture::Plain), kBallSize, dpr});
-    ahead.push_back({picture::kGolfHole, kGolfHoleRect.size() - QSize(4, 4), dpr});
+    ahead.push_back({PictureStore::BallName(BallPicture::Plain), Zoomed(kBallSize), dpr});
+    ahead.push_back({picture::kGolfHole, TwipRect(kGolfHoleBox).size() - QSize(4, 4), dpr});
     PictureStore::DrawAhead(ahead, neededFirst, [] { QFontDatabase::families(); });
 
     auto* canvas = new QWidget(this);
     canvas->setObjectName(QStringLiteral("Canvas"));
-    canvas->setFixedSize(Px(9390), Px(6870));
+    SetTwipSize(*canvas, 9390, 6870, true);
     setCentralWidget(canvas);
 
     BuildToolbar(canvas);
@@ -121,7 +130,7 @@ void MainWindow::BuildToolbar(QWidget* canvas) {
     toolbar_ = new QFrame(canvas);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    toolbar_->setGeometry(0, 0, Px(9390), Px(630));
+    Place(*toolbar_, Twips(0, 0, 9390, 630));
     int position = 1;
     for (const ToolButton& b : kToolButtons) {
         // The picture comes last, in SetToolbarPictures().
@@ -133,8 +142,9 @@ void MainWindow::BuildToolbar(QWidget* canvas) {
         button->setObjectName(QString::fromLatin1(b.key));
         button->setDefaultAction(action);
         button->setAutoRaise(true);
-        button->setIconSize(kToolPictureSize);
-        button->setGeometry(3 + 39 * (position - 1), 2, 38, 38);
+        Place(*button, Twips(45 + 585 * (position - 1), 30, 570, 570));
+        // The tooltip is the button's only text; a screen reader says it as the name.
+        button->setAccessibleName(action->toolTip());
         connect(action, &QAction::triggered, this, [this, position] { ToolbarClicked(position); });
         ++position;
     }
@@ -143,9 +153,11 @@ void MainWindow::BuildToolbar(QWidget* canvas) {
 void MainWindow::SetToolbarPictures() {
     // Set once the rest of the window is built, by which time the second core has drawn them.
     const qreal dpr = qApp->devicePixelRatio();
+    const QSize size = Zoomed(kToolPictureSize);
+    for (QToolButton* button : toolbar_->findChildren<QToolButton*>()) button->setIconSize(size);
     const QList<QAction*> actions = toolbar_->actions();
     for (qsizetype i = 0; i < actions.size() && i < qsizetype(std::size(kToolButtons)); ++i)
-        actions[i]->setIcon(QIcon(PictureStore::Pixmap(kToolButtons[i].picture, kToolPictureSize, dpr)));
+        actions[i]->setIcon(QIcon(PictureStore::Pixmap(kToolButtons[i].picture, size, dpr)));
 }
 
 void MainWindow::BuildMenus() {
@@ -180,10 +192,59 @@ void MainWindow::BuildMenus() {
     QAction* about = bar->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About_cmd"));
     connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+
+    // After the designed menus, so that none of them moves.
+    BuildViewMenu(*bar);
+
+    // The menus keep the system size at every zoom.
+    bar->setFont(SystemSansFont());
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(SystemSansFont());
+}
+
+void MainWindow::BuildViewMenu(QMenuBar& bar) {
+    QMenu* view = bar.addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("View_cmd"));
+    auto* steps = new QActionGroup(view);
+    for (double step : kZoomSteps) {
+        const int percent = int(std::lround(step * 100));
+        QAction* item = view->addAction(QStringLiteral("%1 %").arg(percent));
+        item->setObjectName(QStringLiteral("Zoom%1_cmd").arg(percent));
+        item->setCheckable(true);
+        item->setChecked(step == Zoom());
+        item->setActionGroup(steps);
+        connect(item, &QAction::triggered, this, [this, step] { SetWindowZoom(step); });
+    }
+    view->addSeparator();
+    QAction* larger = view->addAction(QStringLiteral("Zoom In"), this, [this] { SetWindowZoom(LargerZoom()); });
+    larger->setObjectName(QStringLiteral("ZoomIn_cmd"));
+    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* smaller = view->addAction(QStringLiteral("Zoom Out"), this, [this] { SetWindowZoom(SmallerZoom()); });
+    smaller->setObjectName(QStringLiteral("ZoomOut_cmd"));
+    smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction* actual = view->addAction(QStringLiteral("Actual Size"), this, [this] { SetWindowZoom(kZoomSteps.front()); });
+    actual->setObjectName(QStringLiteral("ZoomReset_cmd"));
+    actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    zoomItems_ = steps;
+}
+
+void MainWindow::SetWindowZoom(double zoom) {
+    if (zoom != Zoom()) {
+        SetZoom(zoom);
+        SetToolbarPictures();
+        if (layout()) layout()->activate();
+        // Grown at its place, the window may now reach past the screen's edge.
+        KeepOnScreen(*this);
+    }
+    for (QAction* item : zoomItems_->actions())
+        item->setChecked(item->objectName() == QStringLiteral("Zoom%1_cmd").arg(int(std::lround(zoom * 100))));
+}
+
+double MainWindow::StartupZoom(QSize available) {
+    return LargestFittingZoom(QSize(9390, 6870) / kTwipsPerPixel, kWindowChrome, available);
 }
 
 void MainWindow::BuildUpperArea(QWidget* canvas) {
-    MakePanel(canvas, QStringLiteral("SSPanel22"), TwipRect(0, 720, 1935, 375),
+    MakePanel(canvas, QStringLiteral("SSPanel22"), Twips(0, 720, 1935, 375),
               QStringLiteral("Available Poker Hands"));
     for (int k = 1; k <= kCategories; ++k) {
         const bool left = k <= 9;
@@ -194,44 +255,45 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
                                                            qsizetype(CategoryCaption(k).size())),
                                        canvas);
         button->setObjectName(QStringLiteral("Command%1").arg(k));
-        button->setGeometry(TwipRect(x, kCategoryTops[row], width, 255));
+        Place(*button, Twips(x, kCategoryTops[row], width, 255));
         // Enter presses a focused button, as Space does.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, k] { CategoryClicked(k); });
         commands_[k - 1] = button;
     }
 
-    auto* hole = new PictureView(canvas, QStringLiteral("Image11"), kGolfHoleRect);
+    auto* hole = new PictureView(canvas, QStringLiteral("Image11"), kGolfHoleBox);
     hole->SetPicture(picture::kGolfHole);
     hole->SetBorder(PictureView::Border::Sunken);
+    hole->setAccessibleName(QStringLiteral("Golf hole"));
 
     const QColor cyan(0, 255, 255);
-    dieTotal_ = MakeLabel(canvas, QStringLiteral("DieTotal"), TwipRect(2520, 900, 1335, 255));
-    label3_ = MakeLabel(canvas, QStringLiteral("Label3"), TwipRect(3840, 900, 1455, 255));
-    note_ = MakeLabel(canvas, QStringLiteral("Note"), TwipRect(2520, 1185, 2340, 255));
+    dieTotal_ = MakeLabel(canvas, QStringLiteral("DieTotal"), Twips(2520, 900, 1335, 255));
+    label3_ = MakeLabel(canvas, QStringLiteral("Label3"), Twips(3840, 900, 1455, 255));
+    note_ = MakeLabel(canvas, QStringLiteral("Note"), Twips(2520, 1185, 2340, 255));
     note_->setFont(SansFont(8.25, true));
     for (QLabel* label : {dieTotal_, label3_, note_}) SetLabelColours(*label, Qt::black, cyan);
 
     for (int d = 1; d <= kDice; ++d) {
-        dice_[d - 1] = new PictureView(canvas, QStringLiteral("Image%1").arg(5 + d),
-                                       TwipRect(kDieLefts[d - 1], 2340, 495, 495));
+        dice_[d - 1] = new PictureButton(canvas, QStringLiteral("Image%1").arg(5 + d),
+                                         Twips(kDieLefts[d - 1], 2340, 495, 495));
         dice_[d - 1]->setCursor(Qt::PointingHandCursor);
-        connect(dice_[d - 1], &PictureView::clicked, this, [this, d] { DieClicked(d); });
+        connect(dice_[d - 1], &PictureButton::clicked, this, [this, d] { DieClicked(d); });
         tees_[d - 1] = new PictureView(canvas, QStringLiteral("Image%1").arg(d),
-                                       TwipRect(kTeeLefts[d - 1], 2850, 495, 495));
+                                       Twips(kTeeLefts[d - 1], 2850, 495, 495));
         tees_[d - 1]->SetPicture(picture::kTee);
         tees_[d - 1]->setAccessibleName(QStringLiteral("Die %1 marked to roll again").arg(d));
         tees_[d - 1]->hide();
     }
 
-    course_ = MakePanel(canvas, QStringLiteral("Course"), TwipRect(6390, 720, 2865, 375));
-    MakePanel(canvas, QStringLiteral("SSPanel24"), TwipRect(6390, 1200, 825, 375), QStringLiteral("Hole #"));
-    holeNum_ = MakeBorderedLabel(canvas, QStringLiteral("HoleNum"), TwipRect(7200, 1200, 375, 375));
-    MakePanel(canvas, QStringLiteral("SSPanel25"), TwipRect(7740, 1200, 735, 375), QStringLiteral("Yards"));
-    distance_ = MakeBorderedLabel(canvas, QStringLiteral("Distance"), TwipRect(8460, 1200, 525, 375));
-    MakeLine(canvas, QStringLiteral("Line1"), QRect(Px(6390), Px(1680), Px(9240 - 6390), 2), QFrame::HLine);
-    MakePanel(canvas, QStringLiteral("SSPanel26"), TwipRect(6390, 1800, 1215, 375), QStringLiteral("Player"));
-    hacker_ = MakeBorderedLabel(canvas, QStringLiteral("Hacker"), TwipRect(7650, 1800, 1605, 375));
+    course_ = MakePanel(canvas, QStringLiteral("Course"), Twips(6390, 720, 2865, 375));
+    MakePanel(canvas, QStringLiteral("SSPanel24"), Twips(6390, 1200, 825, 375), QStringLiteral("Hole #"));
+    holeNum_ = MakeBorderedLabel(canvas, QStringLiteral("HoleNum"), Twips(7200, 1200, 375, 375));
+    MakePanel(canvas, QStringLiteral("SSPanel25"), Twips(7740, 1200, 735, 375), QStringLiteral("Yards"));
+    distance_ = MakeBorderedLabel(canvas, QStringLiteral("Distance"), Twips(8460, 1200, 525, 375));
+    MakeLine(canvas, QStringLiteral("Line1"), Twips(6390, 1680, 9240 - 6390, 30), QFrame::HLine);
+    MakePanel(canvas, QStringLiteral("SSPanel26"), Twips(6390, 1800, 1215, 375), QStringLiteral("Player"));
+    hacker_ = MakeBorderedLabel(canvas, QStringLiteral("Hacker"), Twips(7650, 1800, 1605, 375));
     hacker_->setAlignment(Qt::AlignCenter);
     hacker_->setFont(SansFont(12, true));
     for (QLabel* label : {holeNum_, distance_}) {
@@ -250,8 +312,8 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     auto* rollFrame = new QFrame(canvas);
     rollFrame->setObjectName(QStringLiteral("RollNumFrame"));
     rollFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    rollFrame->setGeometry(TwipRect(6390, 2250, 9270 - 6390, 2700 - 2250));
-    rollNum_ = MakeLabel(canvas, QStringLiteral("RollNum"), TwipRect(6480, 2340, 2685, 300));
+    Place(*rollFrame, Twips(6390, 2250, 9270 - 6390, 2700 - 2250));
+    rollNum_ = MakeLabel(canvas, QStringLiteral("RollNum"), Twips(6480, 2340, 2685, 300));
     rollNum_->setAlignment(Qt::AlignCenter);
     rollNum_->setFont(SansFont(9.75, true));
     ShrinkToFit(*rollNum_, QStringLiteral("Roll's Left = 3"));
@@ -259,19 +321,19 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
 
     rollButton_ = new QPushButton(QStringLiteral("ROLL DICE"), canvas);
     rollButton_->setObjectName(QStringLiteral("SSCommand1"));
-    rollButton_->setGeometry(TwipRect(6390, 2715, 1545, 1755));
+    Place(*rollButton_, Twips(6390, 2715, 1545, 1755));
     rollButton_->setFont(SansFont(9.75, true));
     rollButton_->setAutoDefault(true);
     connect(rollButton_, &QPushButton::clicked, this, [this] { RollClicked(); });
 
-    picture2_ = new PictureView(canvas, QStringLiteral("Picture2"), TwipRect(7920, 2715, 1380, 1380));
+    picture2_ = new PictureView(canvas, QStringLiteral("Picture2"), Twips(7920, 2715, 1380, 1380));
     picture2_->SetBackground(QColor(0, 255, 0));
     picture2_->SetBorder(PictureView::Border::Sunken);
     picture2_->SetPictureSize(kBallSize);
 
     acceptButton_ = new QPushButton(QStringLiteral("Accept"), canvas);
     acceptButton_->setObjectName(QStringLiteral("SSCommand2"));
-    acceptButton_->setGeometry(TwipRect(7935, 4095, 1380, 375));
+    Place(*acceptButton_, Twips(7935, 4095, 1380, 375));
     acceptButton_->setFont(SansFont(8.25, true));
     acceptButton_->setAutoDefault(true);
     connect(acceptButton_, &QPushButton::clicked, this, [this] { AcceptClicked(); });
@@ -282,7 +344,7 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     card->setObjectName(QStringLiteral("ScoreCard"));
     card->setFrameStyle(QFrame::Panel | QFrame::Raised);
     card->setLineWidth(2);
-    card->setGeometry(TwipRect(0, 4560, 9330, 2295));
+    Place(*card, Twips(0, 4560, 9330, 2295));
 
     // Columns in index order: holes 1-9, 10-18, then "In", "Out", "Total".
     auto columnLeft = [](int index) {
@@ -300,12 +362,12 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     for (int n = 0; n < 21; ++n) {
         const int index = headerOrder[n];
         ShrinkToFit(*MakePanel(card, QStringLiteral("SSPanel%1").arg(n + 1),
-                               TwipRect(columnLeft(index), 120, columnWidth(index), 255), header(index)));
+                               Twips(columnLeft(index), 120, columnWidth(index), 255), header(index)));
     }
     // Hole cells hold two digits (a double bogey on a par 9 is 11), sums three.
     auto widest = [](int index) { return QString::fromLatin1(index < 18 ? " 88" : " 888"); };
-    QLabel* holeLabel = MakeLabel(card, QStringLiteral("Label1"), TwipRect(630, 120, 615, 255), QStringLiteral("Hole:"));
-    QLabel* parLabel = MakeLabel(card, QStringLiteral("Label2"), TwipRect(720, 480, 525, 255), QStringLiteral("Par:"));
+    QLabel* holeLabel = MakeLabel(card, QStringLiteral("Label1"), Twips(630, 120, 615, 255), QStringLiteral("Hole:"));
+    QLabel* parLabel = MakeLabel(card, QStringLiteral("Label2"), Twips(720, 480, 525, 255), QStringLiteral("Par:"));
     for (QLabel* label : {holeLabel, parLabel}) {
         label->setFont(SansFont(8.25, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -313,25 +375,24 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
 
     for (int k = 0; k < 21; ++k) {
         holePar_[k] = MakeBorderedLabel(card, QStringLiteral("HolePar_%1").arg(k),
-                                        TwipRect(columnLeft(k), 480, columnWidth(k), 255));
+                                        Twips(columnLeft(k), 480, columnWidth(k), 255));
         holePar_[k]->setAlignment(Qt::AlignCenter);
         SetLabelColours(*holePar_[k], Qt::white, QColor(0, 0, 255));
         ShrinkToFit(*holePar_[k], widest(k));
     }
     const int rowTops[kSeats] = {840, 1200, 1560, 1920};
     for (int p = 1; p <= kSeats; ++p) {
-        players_[p - 1] = MakePanel(card, QStringLiteral("Player%1").arg(p), TwipRect(90, rowTops[p - 1], 1095, 255));
+        players_[p - 1] = MakePanel(card, QStringLiteral("Player%1").arg(p), Twips(90, rowTops[p - 1], 1095, 255));
         for (int k = 0; k < 21; ++k) {
             QLabel* cell = MakeBorderedLabel(card, QStringLiteral("Golfer%1_%2").arg(p).arg(k),
-                                             TwipRect(columnLeft(k), rowTops[p - 1], columnWidth(k), 255));
+                                             Twips(columnLeft(k), rowTops[p - 1], columnWidth(k), 255));
             cell->setAlignment(Qt::AlignCenter);
             ShrinkToFit(*cell, widest(k));
             golfer_[p - 1][k] = cell;
         }
     }
-    const int width = Px(9330) - 2 * Px(60);
-    MakeLine(card, QStringLiteral("ScoreLine1"), QRect(Px(60), Px(420) - 1, width, 2), QFrame::HLine);
-    MakeLine(card, QStringLiteral("ScoreLine2"), QRect(Px(60), Px(780) - 1, width, 2), QFrame::HLine);
+    MakeLine(card, QStringLiteral("ScoreLine1"), Twips(60, 405, 9330 - 120, 30), QFrame::HLine);
+    MakeLine(card, QStringLiteral("ScoreLine2"), Twips(60, 765, 9330 - 120, 30), QFrame::HLine);
 }
 
 void MainWindow::BuildKeys() {

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "ui/qt_effects.h"
 
 class QAction;
+class QActionGroup;
+class QMenuBar;
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -20,6 +23,7 @@ class QTimer;
 
 namespace teeroll {
 
+class PictureButton;
 class PictureView;
 class StrategyTable;
 
@@ -68,6 +72,11 @@ public:
     // How long a message shown during a computer step stays before it closes itself.
     int ComputerMessageMs() const;
 
+    // Sets the zoom of every window (View menu) and keeps this one on the screen.
+    void SetWindowZoom(double zoom);
+    // The largest zoom step at which this window fits in 85 % of `available` (pixels).
+    static double StartupZoom(QSize available);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -75,6 +84,7 @@ private:
     void BuildToolbar(QWidget* canvas);
     void SetToolbarPictures();
     void BuildMenus();
+    void BuildViewMenu(QMenuBar& bar);
     void BuildUpperArea(QWidget* canvas);
     void BuildScorecard(QWidget* canvas);
     void BuildKeys();
@@ -102,6 +112,9 @@ private:
     bool inComputerStep_ = false;
     bool closed_ = false;
     QElapsedTimer computerTurnEnded_;  // when the computer last passed the turn on
+    QActionGroup* zoomItems_ = nullptr;
+    QString lastTurn_;  // announced to screen readers
+    int lastRollsUsed_ = 0;
     QLabel* hacker_ = nullptr;
     QLabel* rollNum_ = nullptr;
     QLabel* dieTotal_ = nullptr;
@@ -113,7 +126,7 @@ private:
     PictureView* picture2_ = nullptr;
     QPushButton* rollButton_ = nullptr;
     QPushButton* acceptButton_ = nullptr;
-    std::array<PictureView*, kDice> dice_{};
+    std::array<PictureButton*, kDice> dice_{};
     std::array<PictureView*, kDice> tees_{};
     std::array<QPushButton*, kCategories> commands_{};
     std::array<QLabel*, kSeats> players_{};

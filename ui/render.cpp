@@ -4,8 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/hands.h"
+#include "ui/kit/announce.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
+#include "ui/kit/picture_button.h"
+#include "ui/kit/spoken_label.h"
+#include "ui/spoken_names.h"
 #include "ui/main_window.h"
 #include "ui/kit/picture_store.h"
 
@@ -21,11 +26,8 @@ void SetText(QLabel& label, const std::string& text) {
 
 QColor ToQColor(const Colour& c) { return QColor(c.r, c.g, c.b); }
 
-// What a screen reader says for a die: its value and colour, or that it shows nothing.
-QString DieDescription(int die, StoreImage image) {
-    if (image >= 11 && image <= 16) return QStringLiteral("Die %1: %2, grey").arg(die).arg(image - 10);
-    if (image >= 17 && image <= 22) return QStringLiteral("Die %1: %2, teal").arg(die).arg(image - 16);
-    return QStringLiteral("Die %1: not rolled").arg(die);
+void SetSpoken(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name) widget.setAccessibleName(name);
 }
 
 }  // namespace
@@ -43,27 +45,56 @@ void MainWindow::Render() {
     SetElidedText(*course_, Text(d.Course));
     for (int p = 1; p <= kSeats; ++p) SetElidedText(*players_[p - 1], Text(d.PlayerPanels[p]));
     picture2_->SetPicture(PictureStore::BallName(d.Picture2));
+    SetSpoken(*picture2_, SpokenBall(d.Picture2));
 
     for (int die = 1; die <= kDice; ++die) {
-        PictureView& view = *dice_[die - 1];
+        PictureButton& view = *dice_[die - 1];
         view.SetPicture(PictureStore::DieName(d.DiePictures[die]));
-        const QString description = DieDescription(die, d.DiePictures[die]);
-        if (view.accessibleName() != description) view.setAccessibleName(description);
+        SetSpoken(view, SpokenDie(die, d.DiePictures[die], d.TeeVisible[die]));
         tees_[die - 1]->setVisible(d.TeeVisible[die]);
     }
 
-    for (int k = 1; k <= kCategories; ++k) commands_[k - 1]->setVisible(d.CategoryVisible[k]);
-    const QString chance = Text(d.Command14Caption);
-    if (commands_[kChance - 1]->text() != chance) commands_[kChance - 1]->setText(chance);
+    // Once the dice stand, each category says whether they make it.
+    const GameState& state = game_.State();
+    const bool standing = state.RollStage == 4;
+    for (int k = 1; k <= kCategories; ++k) {
+        QPushButton& button = *commands_[k - 1];
+        button.setVisible(d.CategoryVisible[k]);
+        if (k == kChance) {
+            const QString chance = Text(d.Command14Caption);
+            if (button.text() != chance) button.setText(chance);
+        }
+        const bool made = standing && JudgeHand(k, state.Dice, state.ChanceRoll);
+        SetSpoken(button, standing ? button.text() + (made ? QStringLiteral(", made") : QStringLiteral(", not made"))
+                                   : QString());
+    }
 
-    for (int k = 0; k < 21; ++k) SetText(*holePar_[k], d.HolePar[k]);
-    for (int p = 1; p <= kSeats; ++p)
+    for (int k = 0; k < 21; ++k) {
+        SetText(*holePar_[k], d.HolePar[k]);
+        SetSpokenName(*holePar_[k], SpokenCell(QStringLiteral("Par"), k, {d.HolePar[k]}));
+    }
+    for (int p = 1; p <= kSeats; ++p) {
+        QString row = Text(d.PlayerPanels[p]).trimmed();
+        if (row.isEmpty()) row = QStringLiteral("Player %1").arg(p);
         for (int k = 0; k < 21; ++k) {
             const ScorecardCell& cell = d.Golfer[p][k];
             QLabel& label = *golfer_[p - 1][k];
             SetText(label, cell.Text);
             SetLabelColours(label, ToQColor(cell.Fore), ToQColor(cell.Back));
+            SetSpokenName(label, SpokenCell(row, k, cell));
         }
+    }
+
+    // The next player's turn, as a sighted player sees the name change.
+    const QString turn = d.Hacker.empty() ? QString() : SpokenTurn(d);
+    if (turn != lastTurn_) {
+        lastTurn_ = turn;
+        if (!turn.isEmpty()) Announce(*hacker_, turn);
+    }
+
+    // A roll's result, whoever rolled: the dice and the rolls left.
+    if (state.RollsUsed > lastRollsUsed_) Announce(*rollNum_, SpokenRoll(d));
+    lastRollsUsed_ = state.RollsUsed;
 
     const QString sounds = Text(d.SoundsCaption);
     if (soundsItem_->text() != sounds) soundsItem_->setText(sounds);

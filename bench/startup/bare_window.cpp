@@ -1,5 +1,6 @@
-// A bare Qt Widgets window of the main window's size (626 x 458 below a menu bar): prints the
-// wall-clock time (ns) and resident memory (kB) once it has been painted, and exits.
+// A bare Qt Widgets window of the main window's size (626 x 458 below a menu bar at 100 %, or
+// the width and height given): prints the wall-clock time (ns) and resident memory (kB) once
+// it has been painted, and exits.
 
 #include <QApplication>
 #include <QMainWindow>
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     Window window;
     window.menuBar()->addMenu(QStringLiteral("&Game"));
     auto* canvas = new QWidget(&window);
-    canvas->setFixedSize(626, 458);
+    canvas->setFixedSize(argc > 2 ? std::atoi(argv[1]) : 626, argc > 2 ? std::atoi(argv[2]) : 458);
     window.setCentralWidget(canvas);
     window.show();
     return app.exec();

@@ -3,6 +3,8 @@
 # from launch to the New Game dialog painted over the main window (Teeroll) or to the window
 # painted (bare), and the resident memory at that point. Medians of RUNS runs (default 20),
 # the two programs taking turns so that other load on the machine hits both alike.
+# Teeroll picks its zoom from the screen (SCREEN, default 1280x1024, where it takes 150 %);
+# the bare window is made as large as Teeroll's window at that zoom.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${RUNS:-20}
@@ -13,7 +15,7 @@ cmake -S bench/startup -B build/bench-startup -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build/bench-startup >/dev/null
 
 display=":$((200 + $$ % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
@@ -37,13 +39,15 @@ measure() {
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 teeroll_times=() bare_times=() teeroll_rss=() bare_rss=() media_loaded=0
-measure build/default/bin/teeroll >/dev/null  # warm the file cache
-measure build/bench-startup/bare_window >/dev/null
+# Warms the file cache, and reads the zoom Teeroll takes on this screen.
+zoom=$(DISPLAY=$display TEEROLL_STARTUP_PROBE=1 timeout 30 build/default/bin/teeroll | awk '/^zoom/ {print $2}')
+read -r bare_w bare_h < <(awk -v z="${zoom:-1}" 'BEGIN {printf "%d %d\n", 626 * z + 0.5, 458 * z + 0.5}')
+measure build/bench-startup/bare_window "$bare_w" "$bare_h" >/dev/null
 for _ in $(seq "$runs"); do
   read -r t r m < <(measure build/default/bin/teeroll)
   teeroll_times+=("$t") teeroll_rss+=("$r")
   media_loaded=$((media_loaded + m))
-  read -r t r _ < <(measure build/bench-startup/bare_window)
+  read -r t r _ < <(measure build/bench-startup/bare_window "$bare_w" "$bare_h")
   bare_times+=("$t") bare_rss+=("$r")
 done
 
@@ -51,8 +55,9 @@ t_teeroll=$(printf '%s\n' "${teeroll_times[@]}" | median)
 t_bare=$(printf '%s\n' "${bare_times[@]}" | median)
 r_teeroll=$(printf '%s\n' "${teeroll_rss[@]}" | median)
 r_bare=$(printf '%s\n' "${bare_rss[@]}" | median)
-awk -v tt="$t_teeroll" -v tb="$t_bare" -v rt="$r_teeroll" -v rb="$r_bare" -v n="$runs" -v mm="$media_loaded" 'BEGIN {
-  printf "runs: %d each\n", n
+awk -v tt="$t_teeroll" -v tb="$t_bare" -v rt="$r_teeroll" -v rb="$r_bare" -v n="$runs" -v mm="$media_loaded" \
+    -v z="$zoom" -v bw="$bare_w" -v bh="$bare_h" 'BEGIN {
+  printf "runs: %d each; Teeroll at %d %%, the bare window %d x %d\n", n, z * 100, bw, bh
   printf "start-up to first paint, median: teeroll %.1f ms, bare window %.1f ms, ratio %.2f (limit 1.30)\n", tt / 1000, tb / 1000, tt / tb
   printf "resident memory, median: teeroll %.1f MiB (limit 45), bare window %.1f MiB\n", rt / 1024, rb / 1024
   printf "runs with sound or help libraries loaded at start-up: %d\n", mm

@@ -19,6 +19,7 @@
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/zoom.h"
 
 namespace teeroll {
 namespace {
@@ -29,17 +30,17 @@ constexpr int kYardsBoxes[kHoles] = {3, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 
 
 int ColumnLeft(int hole) { return 1260 + 540 * ((hole - 1) % 9); }
 
-QFrame* MakeBox(QWidget* parent, const QString& name, const QRect& rect) {
+QFrame* MakeBox(QWidget* parent, const QString& name, const TwipBox& box) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setGeometry(rect);
+    Place(*frame, box);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setFont(SansFont(8.25, true));
     return frame;
 }
 
-QLabel* MakeHeader(QWidget* parent, int number, const QRect& rect, const QString& text) {
-    QLabel* header = MakeBorderedLabel(parent, QStringLiteral("Label%1").arg(number), rect);
+QLabel* MakeHeader(QWidget* parent, int number, const TwipBox& box, const QString& text) {
+    QLabel* header = MakeBorderedLabel(parent, QStringLiteral("Label%1").arg(number), box);
     header->setText(text);
     header->setAlignment(Qt::AlignCenter);
     SetLabelColours(*header, parent->palette().color(QPalette::Text), parent->palette().color(QPalette::Base));
@@ -48,23 +49,23 @@ QLabel* MakeHeader(QWidget* parent, int number, const QRect& rect, const QString
 }
 
 QLabel* MakeRowTitle(QWidget* parent, int number, int top, const QString& text) {
-    QLabel* title = MakeLabel(parent, QStringLiteral("Label%1").arg(number), TwipRect(240, top, 855, 285), text);
+    QLabel* title = MakeLabel(parent, QStringLiteral("Label%1").arg(number), Twips(240, top, 855, 285), text);
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return title;
 }
 
 QLabel* MakeSum(QWidget* parent, int number, int top) {
-    QLabel* sum = MakeBorderedLabel(parent, QStringLiteral("Label%1").arg(number), TwipRect(6120, top, 555, 285));
+    QLabel* sum = MakeBorderedLabel(parent, QStringLiteral("Label%1").arg(number), Twips(6120, top, 555, 285));
     sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetLabelColours(*sum, Qt::black, Qt::white);
     ShrinkToFit(*sum, QStringLiteral(" 8888"));  // nine holes of 999 yards
     return sum;
 }
 
-QPushButton* MakeButton(QWidget* parent, int number, const QRect& rect, const QString& caption) {
+QPushButton* MakeButton(QWidget* parent, int number, const TwipBox& box, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QStringLiteral("Command%1").arg(number));
-    button->setGeometry(rect);
+    Place(*button, box);
     // Enter in a box would otherwise press a default button without the box losing the focus.
     button->setAutoDefault(false);
     return button;
@@ -103,14 +104,14 @@ CourseEditor::CourseEditor(Effects& effects, QWidget* parent, SavePathAsker askP
     setObjectName(QStringLiteral("setup2"));
     setWindowTitle(QStringLiteral("New Course Information"));
     setModal(true);
-    resize(Px(8355), Px(4365));  // resizable, but the controls keep their places
+    SetTwipSize(*this, 8355, 4365, false);  // resizable, but the controls keep their places
 
     BuildNameRow();
     BuildGrid();
 
-    QPushButton* save = MakeButton(this, 1, TwipRect(7200, 120, 1005, 375), QStringLiteral("Save"));
-    QPushButton* cancel = MakeButton(this, 2, TwipRect(7200, 600, 990, 375), QStringLiteral("Cancel"));
-    QPushButton* help = MakeButton(this, 3, TwipRect(7200, 1080, 975, 375), QStringLiteral("Help"));
+    QPushButton* save = MakeButton(this, 1, Twips(7200, 120, 1005, 375), QStringLiteral("Save"));
+    QPushButton* cancel = MakeButton(this, 2, Twips(7200, 600, 990, 375), QStringLiteral("Cancel"));
+    QPushButton* help = MakeButton(this, 3, Twips(7200, 1080, 975, 375), QStringLiteral("Help"));
     connect(save, &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { HelpClicked(); });
@@ -127,29 +128,31 @@ CourseEditor::CourseEditor(Effects& effects, QWidget* parent, SavePathAsker askP
 }
 
 void CourseEditor::BuildNameRow() {
-    QFrame* row = MakeBox(this, QStringLiteral("Picture1"), TwipRect(120, 90, 6975, 645));
-    QLabel* caption = MakeLabel(row, QStringLiteral("Label26"), TwipRect(120, 120, 975, 375),
+    QFrame* row = MakeBox(this, QStringLiteral("Picture1"), Twips(120, 90, 6975, 645));
+    QLabel* caption = MakeLabel(row, QStringLiteral("Label26"), Twips(120, 120, 975, 375),
                                 QStringLiteral("Golf Course Name:"));
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setWordWrap(true);
     ShrinkToFit(*caption);
     name_ = new QLineEdit(row);
     name_->setObjectName(QStringLiteral("Text2"));
-    name_->setGeometry(TwipRect(1200, 120, 3135, 330));
+    Place(*name_, Twips(1200, 120, 3135, 330));
 }
 
 void CourseEditor::BuildGrid() {
-    QFrame* grid = MakeBox(this, QStringLiteral("Picture2"), TwipRect(120, 840, 6975, 3255));
-    QLabel* title = MakeLabel(grid, QStringLiteral("Label31"), TwipRect(240, 75, 2775, 255),
+    QFrame* grid = MakeBox(this, QStringLiteral("Picture2"), Twips(120, 840, 6975, 3255));
+    QLabel* title = MakeLabel(grid, QStringLiteral("Label31"), Twips(240, 75, 2775, 255),
                               QStringLiteral("Enter Par and  Yardage for each Hole"));
     // There is room to its right for a wider font than the layout was drawn for.
-    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+    auto widen = [title] { title->resize(std::max(title->width(), title->sizeHint().width()), title->height()); };
+    widen();
+    WhenZoomed(*title, widen);
     for (int hole = 1; hole <= kHoles; ++hole) {
         const int headerTop = hole <= 9 ? 450 : 1800;
-        MakeHeader(grid, hole, TwipRect(ColumnLeft(hole), headerTop, 450, 225), QString::number(hole));
+        MakeHeader(grid, hole, Twips(ColumnLeft(hole), headerTop, 450, 225), QString::number(hole));
     }
-    MakeHeader(grid, 10, TwipRect(6120, 450, 555, 225), QStringLiteral("In"));
-    MakeHeader(grid, 20, TwipRect(6120, 1800, 555, 225), QStringLiteral("Out"));
+    MakeHeader(grid, 10, Twips(6120, 450, 555, 225), QStringLiteral("In"));
+    MakeHeader(grid, 20, Twips(6120, 1800, 555, 225), QStringLiteral("Out"));
     MakeRowTitle(grid, 32, 720, QStringLiteral("Par:"));
     MakeRowTitle(grid, 33, 1080, QStringLiteral("Yards:"));
     MakeRowTitle(grid, 35, 2160, QStringLiteral("Par:"));
@@ -162,7 +165,7 @@ void CourseEditor::BuildGrid() {
             auto* box = new HoleBox(kind, grid);
             box->setObjectName(QStringLiteral("Text%1").arg(par ? kParBoxes[hole - 1] : kYardsBoxes[hole - 1]));
             const int top = front ? (par ? 720 : 1080) : (par ? 2160 : 2520);
-            box->setGeometry(TwipRect(ColumnLeft(hole), top, 465, 285));
+            Place(*box, Twips(ColumnLeft(hole), top, 465, 285));
             box->onFocusLost = [this, hole, kind] { StoreAndSum(hole, kind); };
             (par ? par_ : yards_)[static_cast<std::size_t>(hole - 1)] = box;
         }

@@ -8,6 +8,7 @@
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/zoom.h"
 
 namespace teeroll {
 namespace {
@@ -24,8 +25,8 @@ int ScoreTop(int row) {
     return kRowTops[row];
 }
 
-QLabel* MakeCell(QWidget* parent, int number, const QRect& rect, const std::string& text) {
-    QLabel* cell = MakeLabel(parent, QStringLiteral("Label%1").arg(number), rect,
+QLabel* MakeCell(QWidget* parent, int number, const TwipBox& box, const std::string& text) {
+    QLabel* cell = MakeLabel(parent, QStringLiteral("Label%1").arg(number), box,
                              QString::fromStdString(text));
     SetLabelColours(*cell, Qt::black, kBrightGreen);
     return cell;
@@ -39,25 +40,25 @@ BestScoresWindow::BestScoresWindow(const BestScoresView& view, QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Best Scores"));
     setModal(true);
-    setFixedSize(Px(3945), Px(3795));
+    SetTwipSize(*this, 3945, 3795, true);
 
-    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel1"), TwipRect(90, 90, 1110, 255), QStringLiteral(" Player")));
-    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel2"), TwipRect(1215, 90, 525, 255), QStringLiteral("Score")));
-    SetElidedText(*MakePanel(this, QStringLiteral("SSPanel3"), TwipRect(1770, 90, 1995, 255)),
+    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel1"), Twips(90, 90, 1110, 255), QStringLiteral(" Player")));
+    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel2"), Twips(1215, 90, 525, 255), QStringLiteral("Score")));
+    SetElidedText(*MakePanel(this, QStringLiteral("SSPanel3"), Twips(1770, 90, 1995, 255)),
                   QString::fromStdString(view.Heading), Qt::ElideMiddle);
 
     for (int row = 0; row < kBestScoreRows; ++row) {
         const int left = row < 5 ? 90 : 105;
-        QLabel* name = MakeCell(this, 3 + row, TwipRect(left, kRowTops[row], 1095, 255), "");
+        QLabel* name = MakeCell(this, 3 + row, Twips(left, kRowTops[row], 1095, 255), "");
         SetElidedText(*name, QString::fromStdString(view.Rows[row].Name));
-        QLabel* score = MakeCell(this, 13 + row, TwipRect(1290, ScoreTop(row), 375, 255), "");
+        QLabel* score = MakeCell(this, 13 + row, Twips(1290, ScoreTop(row), 375, 255), "");
         ShrinkToFit(*score, QStringLiteral(" 888"));
         score->setText(QString::fromStdString(view.Rows[row].Score));
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(TwipRect(2970, 3240, 825, 375));
+    Place(*ok, Twips(2970, 3240, 825, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -67,7 +68,7 @@ BestScoresWindow::BestScoresWindow(const BestScoresView& view, QWidget* parent)
 void BestScoresWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kBrightGreen);
-    background_->render(&painter, QRectF(QPointF(0, 0), kBackgroundSize));
+    background_->render(&painter, QRectF(QPointF(0, 0), Zoomed(kBackgroundSize)));
 }
 
 void OpenBestScores(GameState& state, Effects& effects, QWidget* parent) {

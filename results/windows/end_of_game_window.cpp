@@ -6,12 +6,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
+#include "ui/kit/announce.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/zoom.h"
 
 namespace teeroll {
 namespace {
@@ -25,7 +28,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 QLabel* MakeCell(QWidget* frame, int number, int left, int width, int row, const std::string& text,
                  const QString& widest = {}) {
     QLabel* cell = MakeBorderedLabel(frame, QStringLiteral("Label%1").arg(number),
-                                     TwipRect(left, kRowTops[row], width, kCellHeight));
+                                     Twips(left, kRowTops[row], width, kCellHeight));
     SetLabelColours(*cell, Qt::black, Qt::white);
     if (widest.isEmpty()) {
         SetElidedText(*cell, Text(text));
@@ -36,8 +39,8 @@ QLabel* MakeCell(QWidget* frame, int number, int left, int width, int row, const
     return cell;
 }
 
-QLabel* MakeHead(QWidget* frame, int number, const QRect& rect, const QString& text) {
-    QLabel* head = MakeLabel(frame, QStringLiteral("Label%1").arg(number), rect, text);
+QLabel* MakeHead(QWidget* frame, int number, const TwipBox& box, const QString& text) {
+    QLabel* head = MakeLabel(frame, QStringLiteral("Label%1").arg(number), box, text);
     head->setWordWrap(true);
     head->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return head;
@@ -52,25 +55,25 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("End of Game"));
     setModal(true);
-    setFixedSize(Px(6645), Px(2760));
+    SetTwipSize(*this, 6645, 2760, true);
 
     auto* review = new QGroupBox(QStringLiteral("Game Review"), this);
     review->setObjectName(QStringLiteral("SSFrame1"));
-    review->setGeometry(TwipRect(120, 240, 3975, 2295));
-    MakeHead(review, 5, TwipRect(90, 360, 1695, kCellHeight), QStringLiteral("Player"));
-    ShrinkToFit(*MakeHead(review, 22, TwipRect(1920, 360, 375, kCellHeight), QStringLiteral("Ft.9")));
-    ShrinkToFit(*MakeHead(review, 23, TwipRect(2400, 360, 375, kCellHeight), QStringLiteral("Bk.9")));
-    ShrinkToFit(*MakeHead(review, 24, TwipRect(2880, 360, 375, kCellHeight), QStringLiteral("Total")));
-    ShrinkToFit(*MakeHead(review, 25, TwipRect(3360, 240, 495, 375), QStringLiteral("Skins Won")));
+    Place(*review, Twips(120, 240, 3975, 2295));
+    MakeHead(review, 5, Twips(90, 360, 1695, kCellHeight), QStringLiteral("Player"));
+    ShrinkToFit(*MakeHead(review, 22, Twips(1920, 360, 375, kCellHeight), QStringLiteral("Ft.9")));
+    ShrinkToFit(*MakeHead(review, 23, Twips(2400, 360, 375, kCellHeight), QStringLiteral("Bk.9")));
+    ShrinkToFit(*MakeHead(review, 24, Twips(2880, 360, 375, kCellHeight), QStringLiteral("Total")));
+    ShrinkToFit(*MakeHead(review, 25, Twips(3360, 240, 495, 375), QStringLiteral("Skins Won")));
 
     auto* games = new QGroupBox(this);
     games->setObjectName(QStringLiteral("SSFrame2"));
-    games->setGeometry(TwipRect(4200, 240, 1215, 2295));
-    ShrinkToFit(*MakeHead(games, 30, TwipRect(120, 240, 975, 375), QStringLiteral("Total Games        Won")));
+    Place(*games, Twips(4200, 240, 1215, 2295));
+    ShrinkToFit(*MakeHead(games, 30, Twips(120, 240, 975, 375), QStringLiteral("Total Games        Won")));
 
     auto* newGame = new QPushButton(QStringLiteral("New Game"), this);
     newGame->setObjectName(QStringLiteral("Command1"));
-    newGame->setGeometry(TwipRect(5490, 360, 975, 375));
+    Place(*newGame, Twips(5490, 360, 975, 375));
     newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] { NewGameClicked(); });
 
@@ -92,6 +95,17 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
 
 void EndOfGameWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The end of the game for a screen reader: who scored what, as the window shows.
+    QStringList totals;
+    for (int p = 1; p <= kSeats; ++p) {
+        const EndOfGameRow& row = results_.Rows[p];
+        if (row.Name.empty()) continue;
+        QString line = QStringLiteral("%1, total %2").arg(Text(row.Name), Text(row.Total).trimmed());
+        if (const QString skins = Text(row.Skins).trimmed(); game_.State().SkinsMode == 1 && !skins.isEmpty())
+            line += QStringLiteral(", skins %1").arg(skins);
+        totals << line;
+    }
+    Announce(*this, QStringLiteral("End of Game: %1").arg(totals.join(QStringLiteral("; "))));
     if (recordError_.empty() || errorTold_) return;
     errorTold_ = true;
     // Over the window, once it stands, so that the user sees which results went unsaved.

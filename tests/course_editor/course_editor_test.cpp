@@ -17,6 +17,7 @@
 #include "tests/courses/temp_folder.h"
 #include "tests/results_windows/when_modal.h"
 #include "tests/support/fakes.h"
+#include "tests/support/zoom_steps.h"
 
 namespace teeroll::testing {
 namespace {
@@ -101,6 +102,34 @@ TEST_F(CourseEditorTest, OpensEmptyWithItsControlsInPlace) {
     EXPECT_EQ(Find<QLabel>("Label31")->text(), "Enter Par and  Yardage for each Hole");
     EXPECT_EQ(Find<QPushButton>("Command3")->geometry(), QRect(480, 72, 65, 25));
 }
+
+class CourseEditorAtZoom : public ::testing::TestWithParam<double> {};
+
+TEST_P(CourseEditorAtZoom, ControlsSitWhereDrawn) {
+    ScopedZoom zoom(GetParam());
+    FakeEffects fx;
+    CourseEditor editor(fx, nullptr, [](QWidget*) { return QString(); });
+    EXPECT_EQ(editor.size(), QSize(Px(8355), Px(4365)));
+    struct Placed {
+        const char* name;
+        int left, top, width, height;  // twips, inside the parent
+    };
+    const Placed table[] = {
+        {"Picture1", 120, 90, 6975, 645},    {"Text2", 1200, 120, 3135, 330},
+        {"Picture2", 120, 840, 6975, 3255},  {"Text5", 1260, 720, 465, 285},
+        {"Text41", 5580, 2520, 465, 285},    {"Label22", 6120, 2160, 555, 285},
+        {"Label20", 6120, 1800, 555, 225},   {"Label36", 240, 2520, 855, 285},
+        {"Command1", 7200, 120, 1005, 375},  {"Command3", 7200, 1080, 975, 375},
+    };
+    for (const Placed& p : table) {
+        auto* w = editor.findChild<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_NE(w, nullptr) << p.name;
+        EXPECT_EQ(w->geometry(), QRect(Px(p.left), Px(p.top), Px(p.width), Px(p.height))) << p.name;
+    }
+    EXPECT_DOUBLE_EQ(editor.findChild<QWidget*>("Picture2")->font().pointSizeF(), 8.25 * GetParam());
+}
+
+TEEROLL_AT_EVERY_ZOOM(CourseEditorAtZoom);
 
 TEST_F(CourseEditorTest, TabRunsThroughAllParsBeforeTheYards) {
     QStringList expected;

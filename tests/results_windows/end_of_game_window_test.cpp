@@ -7,7 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "results/windows/best_scores_window.h"
 #include "tests/courses/temp_folder.h"
+#include "tests/support/zoom_steps.h"
+#include "tests/support/qt_print.h"
+#include "ui/kit/announce.h"
 #include "tests/engine/game_fixture.h"
 #include "tests/results_windows/when_modal.h"
 
@@ -109,6 +113,84 @@ TEST_F(EndOfGameWindowTest, AFailedSaveIsToldAndTheWindowStillWorks) {
     EXPECT_EQ(s.GamesWon[4], 1);
     EXPECT_EQ(s.TurnsLeft, 72);
 }
+
+}  // namespace
+}  // namespace teeroll::testing
+
+namespace teeroll::testing {
+namespace {
+
+struct Placed {
+    const char* name;
+    int left, top, width, height;  // twips, inside the parent
+};
+
+// Both results windows hold their layout at every zoom step, and the End of Game window
+// tells a screen reader the totals as it opens.
+class ResultsWindowsAtZoom : public ::testing::TestWithParam<double> {
+protected:
+    template <class Window>
+    void ExpectPlaced(const Window& window, std::initializer_list<Placed> table) {
+        for (const Placed& p : table) {
+            auto* w = window.template findChild<QWidget*>(QString::fromLatin1(p.name));
+            ASSERT_NE(w, nullptr) << p.name;
+            EXPECT_EQ(w->geometry(), QRect(Px(p.left), Px(p.top), Px(p.width), Px(p.height))) << p.name;
+        }
+    }
+    TempFolder folder;
+    ScopedZoom zoom{GetParam()};
+};
+
+std::vector<QString>* g_alerts = nullptr;
+
+TEST_P(ResultsWindowsAtZoom, EndOfGameWindow) {
+    FakeEffects fx;
+    ScriptedRandom random;
+    Game game(fx, random);
+    game.State().PlayerNames[1] = "Ann";
+    game.State().PlayerCount = 1;
+    game.State().CourseFile = folder.File("Zoom.gpf");
+    game.StartGame();
+    game.Display().Golfer[1][20].Text = " 72";
+    EndOfGameWindow window(game, fx, nullptr);
+    EXPECT_EQ(window.size(), QSize(Px(6645), Px(2760)));
+    ExpectPlaced(window, {{"SSFrame1", 120, 240, 3975, 2295},
+                          {"SSFrame2", 4200, 240, 1215, 2295},
+                          {"Command1", 5490, 360, 975, 375},
+                          {"Label1", 120, 720, 1695, 255},
+                          {"Label24", 2880, 360, 375, 255},
+                          {"Label29", 360, 1800, 375, 255}});
+
+    std::vector<QString> alerts;
+    g_alerts = &alerts;
+    ListenToAnnouncements([](QWidget& where, const QString& text) {
+        g_alerts->push_back(where.objectName() + ": " + text);
+        EXPECT_EQ(where.accessibleDescription(), text);
+    });
+    window.show();
+    ListenToAnnouncements(nullptr);
+    g_alerts = nullptr;
+    EXPECT_EQ(alerts, std::vector<QString>{"Form5: End of Game: Ann, total 72"});
+}
+
+TEST_P(ResultsWindowsAtZoom, BestScoresWindow) {
+    BestScoresView view;
+    view.ShowWindow = true;
+    view.Heading = "LAKES";
+    BestScoresWindow window(view, nullptr);
+    EXPECT_EQ(window.size(), QSize(Px(3945), Px(3795)));
+    ExpectPlaced(window, {{"SSPanel1", 90, 90, 1110, 255},
+                          {"SSPanel3", 1770, 90, 1995, 255},
+                          {"Label8", 105, 2070, 1095, 255},
+                          {"Label19", 1290, 2415, 375, 255},
+                          {"Label22", 1290, 3390, 375, 255},
+                          {"Command1", 2970, 3240, 825, 375}});
+    // The background picture grows with the window: the ball stands where the layout puts it.
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(Zoomed(231), Zoomed(146)), QColor(Qt::white)) << "ball";
+}
+
+TEEROLL_AT_EVERY_ZOOM(ResultsWindowsAtZoom);
 
 }  // namespace
 }  // namespace teeroll::testing

@@ -12,6 +12,7 @@
 #include "courses/course_file.h"
 #include "tests/courses/temp_folder.h"
 #include "tests/engine/game_fixture.h"
+#include "ui/kit/picture_button.h"
 #include "tests/results_windows/when_modal.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/main_window.h"
@@ -107,7 +108,7 @@ TEST_F(ToolbarWiringTest, LastTurnOpensEndOfGameOverBlankDiceAndNewGameStartsAga
     WhenModalShows([&](QWidget* modal) {
         opened = modal->objectName();
         for (int image = 6; image <= 10; ++image)
-            diceWhileOpen << window->findChild<PictureView*>(QStringLiteral("Image%1").arg(image))->Picture();
+            diceWhileOpen << window->findChild<PictureButton*>(QStringLiteral("Image%1").arg(image))->Picture();
         QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     });
     // A birdie on every hole: made on the first roll, then accepted.

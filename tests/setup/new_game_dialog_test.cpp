@@ -17,6 +17,7 @@
 #include "setup/new_game_dialog.h"
 #include "tests/setup/course_folder.h"
 #include "tests/support/fakes.h"
+#include "tests/support/zoom_steps.h"
 #include "ui/kit/twips.h"
 
 namespace teeroll::testing {
@@ -70,7 +71,12 @@ protected:
     std::unique_ptr<NewGameDialog> dialog;
 };
 
-TEST_F(NewGameDialogTest, ControlsSitWhereDrawn) {
+class NewGameDialogAtZoom : public NewGameDialogTest, public ::testing::WithParamInterface<double> {
+protected:
+    ScopedZoom zoom{GetParam()};
+};
+
+TEST_P(NewGameDialogAtZoom, ControlsSitWhereDrawn) {
     Open();
     EXPECT_EQ(dialog->objectName(), "Form2");
     EXPECT_EQ(dialog->windowTitle(), "New Game");
@@ -127,7 +133,10 @@ TEST_F(NewGameDialogTest, ControlsSitWhereDrawn) {
     }
     EXPECT_EQ(Find<QLabel>("PlayedBy")->buddy(), Find("Seat1Kind"));
     EXPECT_TRUE(Find<QRadioButton>("Stroke")->isChecked());
+    EXPECT_DOUBLE_EQ(Find("Text1")->font().pointSizeF(), 8.25 * GetParam());
 }
+
+TEEROLL_AT_EVERY_ZOOM(NewGameDialogAtZoom);
 
 TEST_F(NewGameDialogTest, KeyboardOrderStartsInTheFirstNameBox) {
     Open();

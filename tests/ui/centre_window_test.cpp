@@ -75,5 +75,53 @@ TEST(CentreWindow, MovesQtWindowsOverTheMainWindowOrTheScreen) {
     EXPECT_EQ(large.pos(), screen.topLeft() + QPoint(Px(left), Px(top)));
 }
 
+struct KeepCase {
+    const char* what;
+    TwipPoint at;
+    TwipBox window;
+    TwipPoint expected;
+};
+
+constexpr TwipBox kArea{0, 450, 15360, 11070};  // a 1024 x 768 screen below a 30-pixel panel
+
+const KeepCase kKeepCases[] = {
+    {"wholly inside stays", {3000, 3000}, {0, 0, 4035, 4875}, {3000, 3000}},
+    {"touching the edges stays", {11325, 6645}, {0, 0, 4035, 4875}, {11325, 6645}},
+    {"past the right and bottom edges comes back by the overlap", {12000, 9000}, {0, 0, 4035, 4875}, {11325, 6645}},
+    {"above the panel comes down to it", {3000, 0}, {0, 0, 4035, 4875}, {3000, 450}},
+    {"left of the screen comes right", {-600, 3000}, {0, 0, 4035, 4875}, {0, 3000}},
+    {"wider than the area: its left edge shows", {-1, 900}, {0, 0, 16000, 4875}, {0, 900}},
+    {"taller than the area: its top shows", {100, 5000}, {0, 0, 4035, 20000}, {100, 450}},
+};
+
+TEST(KeepOnScreen, MovesTheLeastDistanceIntoTheArea) {
+    for (const KeepCase& c : kKeepCases) {
+        const TwipPoint at = KeepOnScreen(c.at, c.window, kArea);
+        EXPECT_EQ(at.left, c.expected.left) << c.what;
+        EXPECT_EQ(at.top, c.expected.top) << c.what;
+    }
+}
+
+TEST(CentreWindow, NeverLeavesAWindowPartlyOffTheScreen) {
+    QWidget main;
+    main.resize(Px(9390), Px(6870));
+    main.show();
+    const QRect area = main.screen()->availableGeometry();
+    // Most of the main window dragged off the bottom right: the dialog centred on it would
+    // hang past both edges.
+    main.move(area.right() - 100, area.bottom() - 100);
+    QDialog dialog;
+    dialog.resize(Px(4035), Px(4875));
+    CentreWindow(dialog, &main);
+    EXPECT_TRUE(area.contains(QRect(dialog.pos(), dialog.size()))) << dialog.pos().x() << "," << dialog.pos().y();
+    EXPECT_EQ(dialog.pos(), area.bottomRight() - QPoint(dialog.width(), dialog.height()) + QPoint(1, 1));
+
+    // Larger than the screen: centred there, its top left corner then brought back on.
+    QDialog huge;
+    huge.resize(area.width() + 200, area.height() + 100);
+    CentreWindow(huge, &main);
+    EXPECT_EQ(huge.pos(), area.topLeft());
+}
+
 }  // namespace
 }  // namespace teeroll

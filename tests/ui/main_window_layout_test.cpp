@@ -8,8 +8,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <optional>
 
 #include "tests/support/fakes.h"
+#include "tests/support/zoom_steps.h"
 #include "ui/main_window.h"
 #include "ui/kit/twips.h"
 
@@ -60,9 +62,12 @@ const int kColumnLeft[21] = {1320, 1680, 2040, 2400, 2760, 3120, 3480, 3840, 420
                              4560, 8280, 8760};
 const int kRowTop[4] = {840, 1200, 1560, 1920};
 
-class MainWindowLayout : public ::testing::Test {
+// Built at the step, or built at 100 % and then set to the step from the View menu: the
+// layout must come out the same.
+class MainWindowLayout : public ::testing::TestWithParam<double> {
 protected:
     teeroll::testing::ScriptedRandom random;
+    teeroll::testing::ScopedZoom zoom{GetParam()};
     MainWindow window{random};
 
     template <class W = QWidget>
@@ -78,7 +83,17 @@ protected:
     }
 };
 
-TEST_F(MainWindowLayout, WindowHasItsCaptionPlaceAndSize) {
+class MainWindowRezoomed : public MainWindowLayout {
+protected:
+    void SetUp() override {
+        SetZoom(1.0);
+        rebuilt.emplace(random);
+        rebuilt->SetWindowZoom(GetParam());
+    }
+    std::optional<MainWindow> rebuilt;
+};
+
+TEST_P(MainWindowLayout, WindowHasItsCaptionPlaceAndSize) {
     EXPECT_EQ(window.objectName(), "Form1");
     EXPECT_EQ(window.windowTitle(), "Teeroll 1.0");
     EXPECT_FALSE(window.windowIcon().isNull());
@@ -86,11 +101,11 @@ TEST_F(MainWindowLayout, WindowHasItsCaptionPlaceAndSize) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(Px(9390), Px(6870)));
 }
 
-TEST_F(MainWindowLayout, UpperAreaWidgetsSitWhereDrawn) {
+TEST_P(MainWindowLayout, UpperAreaWidgetsSitWhereDrawn) {
     for (const Placed& p : kUpper) ExpectAt(p.name, p.left, p.top, p.width, p.height);
 }
 
-TEST_F(MainWindowLayout, ScorecardCellsSitInTheirColumns) {
+TEST_P(MainWindowLayout, ScorecardCellsSitInTheirColumns) {
     const QString headers[21] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "In", "10", "11",
                                  "12", "13", "14", "15", "16", "17", "18", "Out", "Total"};
     // Header panels run left to right, so SSPanel10 ("In") stands over cell 18's column.
@@ -112,7 +127,7 @@ TEST_F(MainWindowLayout, ScorecardCellsSitInTheirColumns) {
     for (int p = 1; p <= 4; ++p) ExpectAt(QStringLiteral("Player%1").arg(p), 90, kRowTop[p - 1], 1095, 255);
 }
 
-TEST_F(MainWindowLayout, CaptionsAndColoursBeforeTheFirstGame) {
+TEST_P(MainWindowLayout, CaptionsAndColoursBeforeTheFirstGame) {
     const char* captions[18] = {"One's", "Two's", "Three's", "Four's", "Five's", "Six's", "1 Pair",
                                 "2 Pair", "Flush", "Low Stght", "High Stght", "Full House",
                                 "Mixd House", "Roll ???", "3/Kind", "4/Kind", "5/Kind", "Royal Flush"};
@@ -135,18 +150,23 @@ TEST_F(MainWindowLayout, CaptionsAndColoursBeforeTheFirstGame) {
     EXPECT_EQ(cell->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(Find<QLabel>("DieTotal")->palette().color(QPalette::Window), QColor(0, 255, 255));
 
-    EXPECT_EQ(Find<QLabel>("Note")->font().pointSizeF(), 8.25);
+    const double zoom = GetParam();
+    EXPECT_DOUBLE_EQ(Find<QLabel>("Note")->font().pointSizeF(), 8.25 * zoom);
     EXPECT_TRUE(Find<QLabel>("Note")->font().bold());
-    EXPECT_EQ(Find<QLabel>("Hacker")->font().pointSizeF(), 12.0);
+    EXPECT_DOUBLE_EQ(Find<QLabel>("Hacker")->font().pointSizeF(), 12.0 * zoom);
+    EXPECT_DOUBLE_EQ(Find<QLabel>("Label1")->font().pointSizeF(), 8.25 * zoom);
+    EXPECT_DOUBLE_EQ(Find<QLabel>("Course")->font().pointSizeF(), 8.25 * zoom);  // the application font
+    EXPECT_DOUBLE_EQ(window.menuBar()->font().pointSizeF(), 8.25);  // the system size
+    EXPECT_DOUBLE_EQ(window.findChild<QMenu*>("View_cmd")->font().pointSizeF(), 8.25);
     // Drawn at 9.75 points; smaller where the widest text would not fit the system font.
     for (const char* name : {"HoleNum", "Distance", "RollNum"}) {
-        EXPECT_LE(Find<QLabel>(name)->font().pointSizeF(), 9.75) << name;
-        EXPECT_GE(Find<QLabel>(name)->font().pointSizeF(), 6.0) << name;
+        EXPECT_LE(Find<QLabel>(name)->font().pointSizeF(), 9.75 * zoom) << name;
+        EXPECT_GE(Find<QLabel>(name)->font().pointSizeF(), 6.0 * zoom) << name;
         EXPECT_TRUE(Find<QLabel>(name)->font().bold()) << name;
     }
 }
 
-TEST_F(MainWindowLayout, ToolbarHasFourPictureButtonsWithTips) {
+TEST_P(MainWindowLayout, ToolbarHasFourPictureButtonsWithTips) {
     QWidget* bar = Find("Toolbar1");
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> actions = bar->actions();
@@ -161,18 +181,20 @@ TEST_F(MainWindowLayout, ToolbarHasFourPictureButtonsWithTips) {
         auto* button = bar->findChild<QToolButton*>(keys[i]);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->defaultAction(), actions[i]);
-        EXPECT_EQ(button->iconSize(), QSize(32, 32));
+        EXPECT_EQ(button->iconSize(), QSize(Zoomed(32), Zoomed(32)));
+        EXPECT_EQ(actions[i]->icon().availableSizes().value(0), QSize(Zoomed(32), Zoomed(32)));
         EXPECT_TRUE(bar->rect().contains(button->geometry()));
     }
 }
 
-TEST_F(MainWindowLayout, MenusHoldTheirItems) {
+TEST_P(MainWindowLayout, MenusHoldTheirItems) {
     const QList<QAction*> top = window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 3);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), "&Game");
     EXPECT_EQ(top[1]->text(), "&Options");
     EXPECT_EQ(top[2]->text(), "&About");
     EXPECT_EQ(top[2]->menu(), nullptr);  // a menu-bar item without a drop-down
+    EXPECT_EQ(top[3]->text(), "&View");  // added after the designed menus
 
     const QList<QAction*> game = top[0]->menu()->actions();
     ASSERT_EQ(game.size(), 5);
@@ -187,6 +209,78 @@ TEST_F(MainWindowLayout, MenusHoldTheirItems) {
     ASSERT_NE(sounds, nullptr);
     EXPECT_EQ(top[1]->menu()->actions().value(0), sounds);
 }
+
+TEST_P(MainWindowLayout, ViewMenuChecksTheStepInUse) {
+    const QList<QAction*> items = window.findChild<QMenu*>("View_cmd")->actions();
+    QStringList checked;
+    for (QAction* item : items)
+        if (item->isChecked()) checked << item->text();
+    EXPECT_EQ(checked, QStringList{QStringLiteral("%1 %").arg(std::lround(GetParam() * 100))});
+    EXPECT_EQ(window.findChild<QAction*>("ZoomIn_cmd")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    EXPECT_EQ(window.findChild<QAction*>("ZoomOut_cmd")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    EXPECT_EQ(window.findChild<QAction*>("ZoomReset_cmd")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+// A window built at 100 % and set to the step holds the same table as one built there.
+TEST_P(MainWindowRezoomed, LaysEveryWidgetOutAgain) {
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    int compared = 0;
+    for (QWidget* w : widgets) {
+        // Inside the designed area; the menu bar and the canvas are placed by the window's layout.
+        if (w->objectName().isEmpty() || w == window.centralWidget() || !window.centralWidget()->isAncestorOf(w))
+            continue;
+        auto* same = rebuilt->findChild<QWidget*>(w->objectName());
+        ASSERT_NE(same, nullptr) << w->objectName().toStdString();
+        EXPECT_EQ(same->geometry(), w->geometry()) << w->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(same->font().pointSizeF(), w->font().pointSizeF()) << w->objectName().toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 150);
+    EXPECT_EQ(rebuilt->centralWidget()->size(), window.centralWidget()->size());
+    for (QToolButton* button : rebuilt->findChild<QWidget*>("Toolbar1")->findChildren<QToolButton*>())
+        EXPECT_EQ(button->iconSize(), QSize(Zoomed(32), Zoomed(32)));
+}
+
+// Ctrl++ and Ctrl+- walk the steps and stop at the ends; Ctrl+0 goes back to 100 %.
+TEST(ViewMenu, StepsAndTheStartUpChoice) {
+    teeroll::testing::ScopedZoom zoom(1.0);
+    teeroll::testing::ScriptedRandom random;
+    MainWindow window(random);
+    window.show();
+    auto trigger = [&](const char* name) { window.findChild<QAction*>(name)->trigger(); return Zoom(); };
+    EXPECT_EQ(trigger("ZoomIn_cmd"), 1.25);
+    EXPECT_EQ(trigger("ZoomIn_cmd"), 1.5);
+    EXPECT_EQ(trigger("ZoomIn_cmd"), 2.0);
+    EXPECT_EQ(trigger("ZoomIn_cmd"), 2.0);
+    EXPECT_EQ(trigger("ZoomOut_cmd"), 1.5);
+    EXPECT_EQ(trigger("ZoomReset_cmd"), 1.0);
+    EXPECT_EQ(trigger("ZoomOut_cmd"), 1.0);
+    EXPECT_EQ(trigger("Zoom150_cmd"), 1.5);
+    EXPECT_EQ(window.centralWidget()->size(), QSize(939, 687));
+    EXPECT_EQ(window.width(), 939);  // the shown window follows its canvas
+    EXPECT_EQ(window.height(), 687 + window.menuBar()->height());
+
+    // 626 x 458 pixels at 100 % and 16 x 64 of frame and menu bar, in 85 % of the screen.
+    struct Case {
+        QSize available;
+        double zoom;
+    };
+    const Case cases[] = {
+        {{1920, 1040}, 1.5},   // 2.0 needs 1268 x 980 of 1632 x 884
+        {{2560, 1400}, 2.0},   // 1268 x 980 fits 2176 x 1190
+        {{1280, 1024}, 1.5},   // 955 x 751 fits 1088 x 870
+        {{1024, 768}, 1.25},   // 799 x 637 fits 870 x 652; 1.5 needs 751 high
+        {{800, 600}, 1.0},     // 642 x 522 is more than 510 high, yet 100 % is the least
+        {{500, 500}, 1.0},     // the same with QT_SCALE_FACTOR=2 on a 1000-pixel screen
+        {{1492, 1153}, 2.0},   // 1268 x 980 just inside 1268.2 x 980.05
+        {{1491, 1153}, 1.5},   // a pixel narrower: 1267.35 wide is too little for 2.0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainWindow::StartupZoom(c.available), c.zoom) << c.available.width() << "x" << c.available.height();
+}
+
+TEEROLL_AT_EVERY_ZOOM(MainWindowLayout);
+TEEROLL_AT_EVERY_ZOOM(MainWindowRezoomed);
 
 }  // namespace
 }  // namespace teeroll

@@ -7,13 +7,14 @@
 #include <QVBoxLayout>
 
 #include "ui/kit/centre_window.h"
+#include "ui/kit/twips.h"
 
 namespace teeroll {
 
 HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner) : QDialog(owner), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Teeroll Help"));
-    resize(560, 420);
+    resize(Zoomed(QSize(560, 420)));
 
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenLinks(true);

@@ -23,6 +23,9 @@ long HalfOf(double difference) { return RoundHalfEven(difference) / 2; }
 
 const QWidget* g_mainWindow = nullptr;
 
+// Screen pixels and twips, which the zoom does not touch.
+int ScreenPx(long twips) { return static_cast<int>(std::lround(double(twips) / kTwipsPerPixel)); }
+
 TwipBox ToTwips(const QRect& r) {
     return {double(r.left()) * kTwipsPerPixel, double(r.top()) * kTwipsPerPixel,
             double(r.width()) * kTwipsPerPixel, double(r.height()) * kTwipsPerPixel};
@@ -40,6 +43,27 @@ TwipPoint CentreWindow(const TwipBox& window, const TwipBox& mainWindow, double 
             static_cast<long>(mainWindow.top) + HalfOf(mainWindow.height - window.height)};
 }
 
+TwipPoint KeepOnScreen(TwipPoint at, const TwipBox& window, const TwipBox& area) {
+    const auto fit = [](long start, double size, double areaStart, double areaSize) {
+        const double past = start + size - (areaStart + areaSize);
+        double moved = past > 0 ? start - past : start;
+        if (moved < areaStart) moved = areaStart;  // too large: the top left stays visible
+        return static_cast<long>(std::floor(moved));
+    };
+    return {fit(at.left, window.width, area.left, area.width), fit(at.top, window.height, area.top, area.height)};
+}
+
+void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect outer = OuterRect(window);
+    const TwipPoint kept = KeepOnScreen({long(outer.x()) * kTwipsPerPixel, long(outer.y()) * kTwipsPerPixel},
+                                        ToTwips(outer), ToTwips(screen->availableGeometry()));
+    const QPoint moved(ScreenPx(kept.left), ScreenPx(kept.top));
+    if (moved != outer.topLeft()) window.move(moved);
+}
+
 void CentreWindow(QWidget& window, const QWidget* mainWindow) {
     if (!mainWindow) mainWindow = &window;  // nothing to centre on: it stays where it is
     const QScreen* screen = mainWindow->screen();
@@ -53,7 +77,8 @@ void CentreWindow(QWidget& window, const QWidget* mainWindow) {
     const TwipPoint at = CentreWindow(box, main, screenRect.width() * double(kTwipsPerPixel),
                                       screenRect.height() * double(kTwipsPerPixel));
     const QPoint origin = onScreen ? screenRect.topLeft() : QPoint(0, 0);
-    window.move(origin + QPoint(Px(at.left), Px(at.top)));
+    window.move(origin + QPoint(ScreenPx(at.left), ScreenPx(at.top)));
+    KeepOnScreen(window);
 }
 
 void SetMainWindowForCentring(const QWidget* mainWindow) { g_mainWindow = mainWindow; }

@@ -1,14 +1,16 @@
 #pragma once
 // Every window is placed as it loads: over the middle of the main window, or over the middle
 // of the screen when it is taller or wider than the main window.
+//
+// A window is never left partly off the screen: wherever that rule puts it, it is then moved
+// the least distance that brings it wholly inside the screen's available area; a window
+// larger than that area keeps its top left corner inside it.
+
+#include "ui/kit/twips.h"
 
 class QWidget;
 
 namespace teeroll {
-
-struct TwipBox {
-    double left = 0, top = 0, width = 0, height = 0;
-};
 
 struct TwipPoint {
     long left = 0, top = 0;
@@ -20,7 +22,14 @@ struct TwipPoint {
 TwipPoint CentreWindow(const TwipBox& window, const TwipBox& mainWindow, double screenWidth,
                        double screenHeight);
 
-// Moves a top-level widget by the rule above; `mainWindow` may be null (the screen then).
+// The corner `at` of a window of `size` moved the least distance into `area`.
+TwipPoint KeepOnScreen(TwipPoint at, const TwipBox& window, const TwipBox& area);
+
+// Moves a shown or about to be shown top-level widget wholly inside its screen's available
+// area, by the least distance.
+void KeepOnScreen(QWidget& window);
+
+// Moves a top-level widget by the rules above; `mainWindow` may be null (the screen then).
 void CentreWindow(QWidget& window, const QWidget* mainWindow);
 
 // The main window, once it exists, for dialogs that are placed over it.

@@ -1,5 +1,6 @@
 #include "ui/kit/classic_widgets.h"
 
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -9,10 +10,11 @@
 #include <QWindow>
 
 #include "ui/kit/picture_store.h"
+#include "ui/kit/zoom.h"
 
 namespace teeroll {
 
-QFont SansFont(double points, bool bold) {
+QFont SystemSansFont(double points, bool bold) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
@@ -20,26 +22,28 @@ QFont SansFont(double points, bool bold) {
     return font;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect, const QString& text) {
+QFont SansFont(double points, bool bold) { return SystemSansFont(points * Zoom(), bold); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const TwipBox& box, const QString& text) {
     auto* label = new QLabel(parent);
     // Labels show names and file texts; markup in them must show as typed.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setObjectName(name);
-    label->setGeometry(rect);
+    Place(*label, box);
     return label;
 }
 
-QLabel* MakePanel(QWidget* parent, const QString& name, const QRect& rect, const QString& caption) {
-    QLabel* panel = MakeLabel(parent, name, rect, caption);
+QLabel* MakePanel(QWidget* parent, const QString& name, const TwipBox& box, const QString& caption) {
+    QLabel* panel = MakeLabel(parent, name, box, caption);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
     return panel;
 }
 
-QLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const QRect& rect) {
-    QLabel* label = MakeLabel(parent, name, rect);
+QLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const TwipBox& box) {
+    QLabel* label = MakeLabel(parent, name, box);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -68,9 +72,22 @@ void SetLabelColours(QLabel& label, const QColor& fore, const QColor& back) {
     label.setAutoFillBackground(true);
 }
 
-PictureView::PictureView(QWidget* parent, const QString& name, const QRect& rect) : QWidget(parent) {
+namespace {
+
+// Pictures are graphics to a screen reader, not empty panes.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("teeroll::PictureView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
+PictureView::PictureView(QWidget* parent, const QString& name, const TwipBox& box) : QWidget(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(PictureAccessible), true);
+    (void)factoryInstalled;
     setObjectName(name);
-    setGeometry(rect);
+    Place(*this, box);
 }
 
 void PictureView::SetPicture(const QString& picture) {
@@ -100,7 +117,7 @@ void PictureView::paintEvent(QPaintEvent*) {
     if (border_ == Border::Sunken) inner.adjust(2, 2, -2, -2);
     if (background_.isValid()) painter.fillRect(inner, background_);
     if (!picture_.isEmpty()) {
-        const QSize size = pictureSize_.isValid() ? pictureSize_ : inner.size();
+        const QSize size = pictureSize_.isValid() ? Zoomed(pictureSize_) : inner.size();
         const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, inner);
         painter.drawPixmap(target.topLeft(), PictureStore::Pixmap(picture_, size, devicePixelRatioF()));
     }

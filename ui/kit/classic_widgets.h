@@ -7,21 +7,25 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/kit/twips.h"
+
 class QMessageBox;
 
 namespace teeroll {
 
 inline const QColor kFormGrey(192, 192, 192);
 
+// The font at the zoom; the menu bar's stays at the system size.
 QFont SansFont(double points = 8.25, bool bold = false);
+QFont SystemSansFont(double points = 8.25, bool bold = false);
 
 // A raised 3-D panel with a centred caption.
-QLabel* MakePanel(QWidget* parent, const QString& name, const QRect& rect,
+QLabel* MakePanel(QWidget* parent, const QString& name, const TwipBox& box,
                   const QString& caption = {});
 // A label with a sunken border, as the scorecard cells and the hole and yards boxes.
-QLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const QRect& rect);
+QLabel* MakeBorderedLabel(QWidget* parent, const QString& name, const TwipBox& box);
 // A plain label without border. Labels made here show their text as plain text.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& rect,
+QLabel* MakeLabel(QWidget* parent, const QString& name, const TwipBox& box,
                   const QString& text = {});
 
 // Every message box: its texts shown as plain text, and an empty title shown empty.
@@ -37,11 +41,12 @@ class PictureView : public QWidget {
 public:
     enum class Border { None, Sunken };
 
-    PictureView(QWidget* parent, const QString& name, const QRect& rect);
+    PictureView(QWidget* parent, const QString& name, const TwipBox& box);
 
     void SetPicture(const QString& picture);
     const QString& Picture() const { return picture_; }
-    // Draws the picture at this size in the middle; by default it fills the box.
+    // Draws the picture at this size (pixels at 100 %, zoomed) in the middle; by default it
+    // fills the box.
     void SetPictureSize(QSize size);
     void SetBackground(const QColor& colour);
     void SetBorder(Border border);

@@ -2,13 +2,19 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 #include <QVariant>
+
+#include "ui/kit/twips.h"
 
 namespace teeroll {
 namespace {
 
 constexpr double kSmallestPoints = 5;
 constexpr char kFullTextProperty[] = "teerollFullText";
+constexpr char kElideModeProperty[] = "teerollElideMode";
+constexpr char kFitPointsProperty[] = "teerollFitPoints";  // the font before shrinking, at 100 %
+constexpr char kFitTextsProperty[] = "teerollFitTexts";
 
 // Where a label lays its text: inside the frame and margin, and, beside a frame, an indent
 // of half an "x" on an aligned side, as QLabel itself reckons.
@@ -33,22 +39,14 @@ bool Fits(const QLabel& label, const QFont& font, const QString& text) {
     return metrics.horizontalAdvance(text) <= room.width();
 }
 
-}  // namespace
-
-void ShrinkToFit(QLabel& label, const QString& widest) {
-    const QString& text = widest.isEmpty() ? label.text() : widest;
-    QFont font = label.font();
-    bool changed = false;
-    while (!Fits(label, font, text) && font.pointSizeF() - 0.25 >= kSmallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        changed = true;
-    }
-    if (changed) label.setFont(font);
+void Shrink(QLabel& label, const QStringList& texts, QFont font) {
+    for (const QString& text : texts)
+        while (!Fits(label, font, text) && font.pointSizeF() - 0.25 >= kSmallestPoints * Zoom())
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+    if (font != label.font()) label.setFont(font);
 }
 
-void SetElidedText(QLabel& label, const QString& text, Qt::TextElideMode mode) {
-    if (label.property(kFullTextProperty).toString() == text && !text.isEmpty()) return;
-    label.setProperty(kFullTextProperty, text);
+void Elide(QLabel& label, const QString& text, Qt::TextElideMode mode) {
     const QFont font = label.font();
     QString shown = text;
     if (!Fits(label, font, text)) shown = QFontMetrics(font).elidedText(text, mode, TextRoom(label, font).width());
@@ -61,6 +59,37 @@ void SetElidedText(QLabel& label, const QString& text, Qt::TextElideMode mode) {
     // A screen reader reads the whole name, not the cut one.
     const QString spoken = shown == text ? QString() : text;
     if (label.accessibleName() != spoken) label.setAccessibleName(spoken);
+}
+
+}  // namespace
+
+void ShrinkToFit(QLabel& label, const QString& widest) {
+    // Kept, so that a new zoom fits the box again from the unshrunk font.
+    if (!label.property(kFitPointsProperty).isValid())
+        label.setProperty(kFitPointsProperty, label.font().pointSizeF() / Zoom());
+    QStringList texts = label.property(kFitTextsProperty).toStringList();
+    texts.append(widest.isEmpty() ? label.text() : widest);
+    label.setProperty(kFitTextsProperty, texts);
+    Shrink(label, {texts.back()}, label.font());
+}
+
+void SetElidedText(QLabel& label, const QString& text, Qt::TextElideMode mode) {
+    if (label.property(kFullTextProperty).toString() == text && !text.isEmpty()) return;
+    label.setProperty(kFullTextProperty, text);
+    label.setProperty(kElideModeProperty, int(mode));
+    Elide(label, text, mode);
+}
+
+void FitAgain(QLabel& label) {
+    const QVariant points = label.property(kFitPointsProperty);
+    if (points.isValid()) {
+        QFont font = label.font();
+        font.setPointSizeF(points.toDouble() * Zoom());
+        Shrink(label, label.property(kFitTextsProperty).toStringList(), font);
+    }
+    const QVariant full = label.property(kFullTextProperty);
+    if (full.isValid())
+        Elide(label, full.toString(), Qt::TextElideMode(label.property(kElideModeProperty).toInt()));
 }
 
 QString FullText(const QLabel& label) {

@@ -19,6 +19,10 @@ void ShrinkToFit(QLabel& label, const QString& widest = {});
 // on their length, so shrinking alone cannot make them fit.
 void SetElidedText(QLabel& label, const QString& text, Qt::TextElideMode mode = Qt::ElideRight);
 
+// Fits the label's text again after its box and font changed with the zoom: from the
+// unshrunk font for ShrinkToFit, and cut afresh for SetElidedText.
+void FitAgain(QLabel& label);
+
 // The whole text a label was given through SetElidedText.
 QString FullText(const QLabel& label);
 

@@ -1,0 +1,212 @@
+// What a screen reader finds: the names and roles of the windows' controls, and a whole turn
+// played through accessibility actions alone, with the changes it announces.
+
+#include <QAccessible>
+#include <QListWidget>
+#include <map>
+#include <utility>
+
+#include "setup/new_game_dialog.h"
+#include "tests/support/qt_print.h"
+#include "ui/kit/announce.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/spoken_names.h"
+
+namespace teeroll::testing {
+namespace {
+
+struct Spoken {
+    const char* object;
+    QAccessible::Role role;
+    const char* name;
+};
+
+// Every accessible object under `root` by its widget's object name.
+std::map<QString, QAccessibleInterface*> Tree(QObject* root) {
+    std::map<QString, QAccessibleInterface*> found;
+    std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(root)};
+    while (!open.empty()) {
+        QAccessibleInterface* iface = open.back();
+        open.pop_back();
+        if (!iface) continue;
+        if (QObject* object = iface->object(); object && !object->objectName().isEmpty())
+            found.emplace(object->objectName(), iface);
+        for (int i = 0; i < iface->childCount(); ++i) open.push_back(iface->child(i));
+    }
+    return found;
+}
+
+void ExpectSpoken(const std::map<QString, QAccessibleInterface*>& tree, const Spoken& s) {
+    const auto it = tree.find(QString::fromLatin1(s.object));
+    ASSERT_NE(it, tree.end()) << s.object << " is not in the accessibility tree";
+    EXPECT_EQ(it->second->role(), s.role) << s.object;
+    EXPECT_EQ(it->second->text(QAccessible::Name), QString::fromUtf8(s.name)) << s.object;
+}
+
+// What a screen reader would hear, kept while a test runs.
+QStringList* g_heard = nullptr;
+
+class Accessibility : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        g_heard = &heard;
+        ListenToAnnouncements([](QWidget& where, const QString&) {
+            // As a screen reader reads it: the widget's description through its interface.
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&where))
+                g_heard->append(where.objectName() + QStringLiteral(": ") + iface->text(QAccessible::Description));
+        });
+    }
+    void TearDown() override {
+        ListenToAnnouncements(nullptr);
+        g_heard = nullptr;
+        WindowTest::TearDown();
+    }
+
+    QAccessibleInterface* Interface(const QString& name) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Find(name));
+        EXPECT_NE(iface, nullptr) << name.toStdString();
+        return iface;
+    }
+    QString Name(const QString& name) { return Interface(name)->text(QAccessible::Name); }
+    // The press a screen reader gives, without mouse or keys.
+    void Press(const QString& name) {
+        QAccessibleInterface* iface = Interface(name);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        ASSERT_NE(actions, nullptr) << name.toStdString() << " has no actions";
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction())) << name.toStdString();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        // Buttons show the press for a moment before they act.
+        if (auto* button = qobject_cast<QAbstractButton*>(iface->object())) {
+            ASSERT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, 2000)) << name.toStdString();
+        }
+    }
+    // The announcements since the last call, as "object: what it says".
+    QStringList Alerts() { return std::exchange(heard, {}); }
+
+    QStringList heard;
+};
+
+TEST_F(Accessibility, MainWindowNamesEveryControl) {
+    const auto tree = Tree(window.get());
+    const Spoken table[] = {
+        {"Image6", QAccessible::Button, "Die 1: not rolled"},
+        {"Image10", QAccessible::Button, "Die 5: not rolled"},
+        {"btn1", QAccessible::Button, "New Game setup"},
+        {"btn2", QAccessible::Button, "Add a New Course File"},
+        {"btn3", QAccessible::Button, "Best Scores"},
+        {"btn4", QAccessible::Button, "Help"},
+        {"Picture2", QAccessible::Graphic, "Golf ball"},
+        {"Image11", QAccessible::Graphic, "Golf hole"},
+        {"SSCommand1", QAccessible::Button, "ROLL DICE"},
+        {"SSCommand2", QAccessible::Button, "Accept"},
+        {"Command12", QAccessible::Button, "Full House"},
+        {"Command14", QAccessible::Button, "Roll ???"},
+        {"Golfer1_2", QAccessible::StaticText, "Player 1, hole 3: none"},
+        {"Golfer4_18", QAccessible::StaticText, "Player 4, in: none"},
+        {"Golfer2_20", QAccessible::StaticText, "Player 2, total: none"},
+        {"HolePar_19", QAccessible::StaticText, "Par, out: none"},
+        {"SSPanel21", QAccessible::StaticText, "Total"},
+    };
+    for (const Spoken& s : table) ExpectSpoken(tree, s);
+    // The dice take the focus, as the other buttons do.
+    EXPECT_EQ(Find("Image6")->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(Accessibility, NewGameDialogNamesItsBoxesAndList) {
+    NewGameDialog dialog(window.get(), window->GameEngine(), window->GameEffects());
+    const auto tree = Tree(&dialog);
+    const Spoken table[] = {
+        {"Text1", QAccessible::EditableText, "Player 1 name"},
+        {"Text2", QAccessible::EditableText, "Player 2 name"},
+        {"Text3", QAccessible::EditableText, "Player 3 name"},
+        {"Text4", QAccessible::EditableText, "Player 4 name"},
+        {"File1", QAccessible::List, "Courses"},
+        {"Stroke", QAccessible::RadioButton, "Stroke"},
+        {"Skins", QAccessible::RadioButton, "Skins"},
+        {"SSCommand1", QAccessible::Button, "OK"},
+        {"SSCommand2", QAccessible::Button, "Cancel"},
+    };
+    for (const Spoken& s : table) ExpectSpoken(tree, s);
+}
+
+// Roll, mark two dice, roll again, accept and claim, all through press actions; what the
+// reader hears at each step.
+TEST_F(Accessibility, WholeTurnThroughActionsAlone) {
+    StartOnePlayerGame();
+    EXPECT_EQ(Alerts(), QStringList{"Hacker: Ann to play, hole 1"});
+
+    PushFirstRoll(5, {{{3, 1}, {3, 2}, {1, 1}, {2, 2}, {4, 1}}});
+    Press("SSCommand1");
+    EXPECT_EQ(Alerts(), QStringList{"RollNum: Rolled 3, teal; 3, grey; 1, teal; 2, grey; 4, teal. Rolls Left = 2"});
+    EXPECT_EQ(Name("Image8"), "Die 3: 1, teal");
+    EXPECT_EQ(Name("Picture2"), "For the birdie");
+    // Before the dice stand, a category is only its caption.
+    EXPECT_EQ(Name("Command3"), "Three's");
+
+    Press("Image8");
+    Press("Image9");
+    EXPECT_EQ(Name("Image8"), "Die 3: 1, teal, marked to roll again");
+    EXPECT_EQ(Name("Image9"), "Die 4: 2, grey, marked to roll again");
+    EXPECT_EQ(Name("Image10"), "Die 5: 4, teal");
+
+    PushDice({{3, 2}, {5, 1}});
+    Press("SSCommand1");
+    EXPECT_EQ(Alerts(), QStringList{"RollNum: Rolled 3, teal; 3, grey; 3, grey; 5, teal; 4, teal. Roll's Left = 1"});
+    EXPECT_EQ(Name("Picture2"), "For the par");
+
+    Press("SSCommand2");
+    EXPECT_EQ(Name("Command3"), "Three's, made");
+    EXPECT_EQ(Name("Command15"), "3/Kind, made");
+    EXPECT_EQ(Name("Command12"), "Full House, not made");
+    EXPECT_EQ(Name("Command4"), "Four's, not made");
+
+    Press("Command3");
+    EXPECT_EQ(Name("Golfer1_0"), "Ann, hole 1: 4");
+    EXPECT_EQ(Name("Golfer1_18"), "Ann, in: 4");
+    EXPECT_EQ(Name("Golfer1_20"), "Ann, total: 4");
+    EXPECT_EQ(Name("Picture2"), "Golf ball");
+    EXPECT_EQ(Alerts(), QStringList{"Hacker: Ann to play, hole 2"});
+    EXPECT_TRUE(catcher.boxes.empty());
+}
+
+// A die pressed from the keyboard: Space and Enter both toggle its mark.
+TEST_F(Accessibility, DieTakesSpaceAndEnter) {
+    StartOnePlayerGame();
+    PushFirstRoll(5, {{{3, 1}, {3, 2}, {1, 1}, {2, 2}, {4, 1}}});
+    Press("SSCommand1");
+    QWidget* die = Find("Image7");
+    die->setFocus();
+    QTest::keyClick(die, Qt::Key_Return);
+    EXPECT_TRUE(Find("Image2")->isVisible());
+    QTest::keyClick(die, Qt::Key_Enter);
+    EXPECT_FALSE(Find("Image2")->isVisible());
+}
+
+TEST(SpokenNames, CellsDiceAndBall) {
+    ScorecardCell won{" 3", kWhite, kRed};
+    ScorecardCell plain{" 38"};
+    struct Case {
+        QString got, expected;
+    };
+    const Case cases[] = {
+        {SpokenCell("Ann", 2, plain), "Ann, hole 3: 38"},
+        {SpokenCell("Ann", 17, won), "Ann, hole 18: 3, skin won"},
+        {SpokenCell("Bob", 18, plain), "Bob, in: 38"},
+        {SpokenCell("Bob", 19, plain), "Bob, out: 38"},
+        {SpokenCell("Bob", 20, plain), "Bob, total: 38"},
+        {SpokenCell("Par", 0, {}), "Par, hole 1: none"},
+        {SpokenDie(1, 11, false), "Die 1: 1, grey"},
+        {SpokenDie(2, 22, true), "Die 2: 6, teal, marked to roll again"},
+        {SpokenDie(3, kBlankPicture, false), "Die 3: not rolled"},
+        {SpokenBall(BallPicture::Birdie), "For the birdie"},
+        {SpokenBall(BallPicture::Par), "For the par"},
+        {SpokenBall(BallPicture::Bogey), "For the bogey"},
+        {SpokenBall(BallPicture::Plain), "Golf ball"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+}  // namespace
+}  // namespace teeroll::testing

@@ -1,0 +1,43 @@
+#include "ui/kit/spoken_label.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QVariant>
+
+namespace teeroll {
+namespace {
+
+constexpr char kSpokenProperty[] = "teeroll_spoken";
+
+class SpokenLabel : public QAccessibleWidget {
+public:
+    explicit SpokenLabel(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->property(kSpokenProperty).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* SpokenLabelFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object && object->property(kSpokenProperty).isValid())
+        return new SpokenLabel(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void SetSpokenName(QLabel& label, const QString& name) {
+    static const bool factoryInstalled = (QAccessible::installFactory(SpokenLabelFactory), true);
+    (void)factoryInstalled;
+    const QVariant old = label.property(kSpokenProperty);
+    if (old.isValid() && old.toString() == name) return;
+    label.setProperty(kSpokenProperty, name);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(&label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+}  // namespace teeroll

@@ -1,0 +1,14 @@
+#pragma once
+// A label's name for screen readers, kept without the cost of setAccessibleName: that one
+// makes the label's accessibility object at once, even with no screen reader listening,
+// which for the hundred scorecard cells measurably slowed start-up. Here the name is only
+// stored, read when a screen reader asks, and a change is told only while one listens.
+
+class QLabel;
+class QString;
+
+namespace teeroll {
+
+void SetSpokenName(QLabel& label, const QString& name);
+
+}  // namespace teeroll
