@@ -1,4 +1,5 @@
-// Every label of every window holds the widest text it can show without cutting it off.
+// Every label of every window holds the widest text it can show without cutting it off, at
+// every zoom step: in a window built at the step, and in one laid out again from another.
 
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include "results/windows/best_scores_window.h"
 #include "results/windows/end_of_game_window.h"
 #include "setup/new_game_dialog.h"
+#include "tests/support/zoom_steps.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/kit/fit_text.h"
 
@@ -71,11 +73,36 @@ void ExpectEveryLabelFits(const QWidget& window, const std::vector<Widest>& tabl
     }
 }
 
-class TextFit : public WindowTest {};
+// The step under test, and whether the windows are built at it or at another step and then
+// zoomed to it (from 200 %, or to 200 % from 100 %).
+using FitCase = std::tuple<double, bool>;
 
-TEST_F(TextFit, MainWindow) { ExpectEveryLabelFits(*window, kMainWindow); }
+class TextFit : public WindowTest, public ::testing::WithParamInterface<FitCase> {
+protected:
+    double Step() const { return std::get<0>(GetParam()); }
+    bool Rezoomed() const { return std::get<1>(GetParam()); }
+    double BuildZoom() const { return !Rezoomed() ? Step() : Step() == 2.0 ? 1.0 : 2.0; }
 
-TEST_F(TextFit, LongNamesAreCutToTheirBoxWithTheWholeNameInTheTooltip) {
+    void SetUp() override {
+        SetZoom(BuildZoom());
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        SetZoom(1.0);
+    }
+    // Brings every open window to the step under test.
+    void ToStep() { SetZoom(Step()); }
+    // Back to where the next window is built.
+    void ToBuildZoom() { SetZoom(BuildZoom()); }
+};
+
+TEST_P(TextFit, MainWindow) {
+    ToStep();
+    ExpectEveryLabelFits(*window, kMainWindow);
+}
+
+TEST_P(TextFit, LongNamesAreCutToTheirBoxWithTheWholeNameInTheTooltip) {
     GameState& s = window->GameEngine().State();
     const std::string longName = "Maximilian Alexander von Hohenzollern-Sigmaringen";
     s.PlayerNames[1] = longName;
@@ -85,6 +112,7 @@ TEST_F(TextFit, LongNamesAreCutToTheirBoxWithTheWholeNameInTheTooltip) {
     window->GameEngine().ShowCourse();
     window->GameEngine().StartGame();
     window->Render();
+    ToStep();
     for (const char* name : {"Hacker", "Player1", "Course"}) {
         const QLabel* label = Find<QLabel>(QString::fromLatin1(name));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), Room(*label)) << name;
@@ -94,7 +122,7 @@ TEST_F(TextFit, LongNamesAreCutToTheirBoxWithTheWholeNameInTheTooltip) {
     }
 }
 
-TEST_F(TextFit, OtherWindows) {
+TEST_P(TextFit, OtherWindows) {
     GameState& s = window->GameEngine().State();
     s.PlayerNames[1] = "Ann";
     s.PlayerCount = 1;
@@ -102,31 +130,40 @@ TEST_F(TextFit, OtherWindows) {
     window->GameEngine().StartGame();
     {
         EndOfGameWindow endOfGame(window->GameEngine(), window->GameEffects(), window.get());
+        ToStep();
         ExpectEveryLabelFits(endOfGame, kEndOfGame);
+        ToBuildZoom();
     }
     {
         BestScoresView view;
         view.Heading = "LAKESIDE";
         BestScoresWindow bestScores(view, window.get());
+        ToStep();
         ExpectEveryLabelFits(bestScores, kBestScores);
+        ToBuildZoom();
     }
     {
         FakeEffects fx;
         CourseEditor editor(fx, window.get());
+        ToStep();
         ExpectEveryLabelFits(editor, kCourseEditor);
+        ToBuildZoom();
     }
     {
         NewGameDialog dialog(window.get(), window->GameEngine(), window->GameEffects());
+        ToStep();
         ExpectEveryLabelFits(dialog, {});
+        ToBuildZoom();
     }
 }
 
-TEST_F(TextFit, CourseListShowsThreeNamesWithoutSidewaysScrolling) {
+TEST_P(TextFit, CourseListShowsThreeNamesWithoutSidewaysScrolling) {
     for (const char* name : {"Birch Hills.gpf", "Cedar Park.gpf", "Dune Links.gpf",
                              "The Royal and Ancient Golf Club of St Andrews Old Course.gpf"})
         WriteTestCourse(name);
     NewGameDialog dialog(window.get(), window->GameEngine(), window->GameEffects());
     dialog.show();
+    ToStep();
     auto* list = dialog.findChild<QListWidget*>("File1");
     ASSERT_EQ(list->count(), 5);
     EXPECT_GE(list->viewport()->height(), 3 * list->sizeHintForRow(0));
@@ -136,6 +173,13 @@ TEST_F(TextFit, CourseListShowsThreeNamesWithoutSidewaysScrolling) {
     EXPECT_TRUE(longest->toolTip().contains(longest->text())) << longest->toolTip().toStdString();
     EXPECT_TRUE(list->item(0)->toolTip().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, TextFit,
+                         ::testing::Combine(::testing::ValuesIn(kZoomSteps), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return "Zoom" + std::to_string(int(std::get<0>(info.param) * 100 + 0.5)) +
+                                    (std::get<1>(info.param) ? "Rezoomed" : "Built");
+                         });
 
 }  // namespace
 }  // namespace teeroll::testing
