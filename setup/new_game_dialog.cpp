@@ -161,6 +161,8 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
             kinds_[i]->addItem(QString::fromLatin1(StrengthName(strength).data(),
                                                    qsizetype(StrengthName(strength).size())));
         kinds_[i]->setAccessibleName(QStringLiteral("Seat %1 played by").arg(i + 1));
+        // Linux readers take a combo box's name from its value, so the seat goes here too.
+        kinds_[i]->setAccessibleDescription(kinds_[i]->accessibleName());
     }
     playedBy->setBuddy(kinds_[0]);
 

@@ -127,8 +127,14 @@ TEST_F(Accessibility, NewGameDialogNamesItsBoxesAndList) {
         {"Skins", QAccessible::RadioButton, "Skins"},
         {"SSCommand1", QAccessible::Button, "OK"},
         {"SSCommand2", QAccessible::Button, "Cancel"},
+        {"Seat1Kind", QAccessible::ComboBox, "Person"},
+        {"Seat4Kind", QAccessible::ComboBox, "Person"},
     };
     for (const Spoken& s : table) ExpectSpoken(tree, s);
+    // On Linux a combo box's name is its value; the seat goes in the description.
+    for (int seat : {1, 4})
+        EXPECT_EQ(tree.at(QStringLiteral("Seat%1Kind").arg(seat))->text(QAccessible::Description),
+                  QStringLiteral("Seat %1 played by").arg(seat));
 }
 
 // Roll, mark two dice, roll again, accept and claim, all through press actions; what the

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <random>
 
 #include "engine/number_text.h"
+#include "ui/kit/announce.h"
 #include "ui/qt_effects.h"
 #include "tests/ui/window_test_support.h"
 
@@ -186,6 +188,26 @@ TEST(ComputerTurnMessage, ClosesByItself) {
     EXPECT_GE(clock.elapsed(), 90);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A screen reader hears the computer's turn as it hears a person's: whose turn, each roll.
+QStringList* g_heard = nullptr;
+
+TEST_F(ComputerGolfers, AComputerTurnIsAnnounced) {
+    QStringList heard;
+    g_heard = &heard;
+    ListenToAnnouncements([](QWidget& where, const QString& text) { g_heard->append(where.objectName() + ": " + text); });
+    StartThroughTheDialog({{{"", 3}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, true);
+    QTRY_VERIFY(State().CurrentPlayer == 2 && State().RollStage == 1);
+    ListenToAnnouncements(nullptr);
+    g_heard = nullptr;
+
+    ASSERT_GE(heard.size(), 3) << heard.join(" | ").toStdString();
+    EXPECT_EQ(heard.front(), "Hacker: CPU Pro to play, hole 1");
+    EXPECT_EQ(heard.back(), "Hacker: Ann to play, hole 1");
+    const QStringList rolls = heard.filter(QRegularExpression("^RollNum: Rolled "));
+    EXPECT_GE(rolls.size(), 1);
+    EXPECT_EQ(rolls.size(), heard.size() - 2) << heard.join(" | ").toStdString();
 }
 
 }  // namespace
