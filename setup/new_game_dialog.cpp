@@ -57,10 +57,10 @@ public:
 };
 
 // Sets the list's font so that three names show, and names too long for it are cut in the
-// middle with the whole name in the tooltip. From the inherited font, so that it can be
-// done again at each zoom.
+// middle with the whole name in the tooltip. From the window's font, so that it can be done
+// again at each zoom.
 void FitCourseList(QListWidget& list) {
-    list.setFont(QFont());
+    list.setFont(list.window()->font());
     if (list.count() == 0) return;
     QFont font = list.font();
     const int room = list.contentsRect().height();
@@ -171,6 +171,8 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
                         kinds_[0], kinds_[1], kinds_[2], kinds_[3]};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     names_[0]->setFocus();
+
+    for (QGroupBox* frame : {names, type, course}) ShrinkTitleToFit(*frame);
 
     CentreWindow(*this, MainWindowForCentring());
 

@@ -77,6 +77,8 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
     newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] { NewGameClicked(); });
 
+    ShrinkTitleToFit(*review);
+
     CentreWindow(*this, MainWindowForCentring());
 
     results_ = ConcludeGame(game_.State(), game_.Display());

@@ -1,7 +1,10 @@
 // Every label of every window holds the widest text it can show without cutting it off, at
 // every zoom step: in a window built at the step, and in one laid out again from another.
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -64,6 +67,16 @@ void ExpectEveryLabelFits(const QWidget& window, const std::vector<Widest>& tabl
             EXPECT_LE(label->fontMetrics().horizontalAdvance(text), Room(*label))
                 << window.objectName().toStdString() << "." << label->objectName().toStdString() << " \""
                 << text.toStdString() << "\"";
+    }
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        if (box->title().isEmpty()) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        EXPECT_LE(title.left() + box->fontMetrics().horizontalAdvance(box->title()), box->width())
+            << window.objectName().toStdString() << "." << box->objectName().toStdString();
     }
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->wordWrap()) continue;

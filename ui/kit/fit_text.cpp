@@ -1,6 +1,9 @@
 #include "ui/kit/fit_text.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QStringList>
 #include <QVariant>
@@ -61,6 +64,26 @@ void Elide(QLabel& label, const QString& text, Qt::TextElideMode mode) {
     if (label.accessibleName() != spoken) label.setAccessibleName(spoken);
 }
 
+bool TitleFits(const QGroupBox& box, const QFont& font) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = box.title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    return title.left() + QFontMetrics(font).horizontalAdvance(box.title()) <= box.width();
+}
+
+void FitTitle(QGroupBox& box, QFont font) {
+    // What the box holds keeps its own font; only the title gets smaller.
+    for (QObject* child : box.children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->testAttribute(Qt::WA_SetFont))
+            widget->setFont(widget->font());
+    while (!TitleFits(box, font) && font.pointSizeF() - 0.25 >= kSmallestPoints * Zoom())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    if (font != box.font()) box.setFont(font);
+}
+
 }  // namespace
 
 void ShrinkToFit(QLabel& label, const QString& widest) {
@@ -80,16 +103,29 @@ void SetElidedText(QLabel& label, const QString& text, Qt::TextElideMode mode) {
     Elide(label, text, mode);
 }
 
-void FitAgain(QLabel& label) {
-    const QVariant points = label.property(kFitPointsProperty);
-    if (points.isValid()) {
-        QFont font = label.font();
+void ShrinkTitleToFit(QGroupBox& box) {
+    if (!box.property(kFitPointsProperty).isValid()) box.setProperty(kFitPointsProperty, box.font().pointSizeF() / Zoom());
+    FitTitle(box, box.font());
+}
+
+void FitAgain(QWidget& widget) {
+    const QVariant points = widget.property(kFitPointsProperty);
+    if (auto* box = qobject_cast<QGroupBox*>(&widget); box && points.isValid()) {
+        QFont font = box->font();
         font.setPointSizeF(points.toDouble() * Zoom());
-        Shrink(label, label.property(kFitTextsProperty).toStringList(), font);
+        FitTitle(*box, font);
     }
-    const QVariant full = label.property(kFullTextProperty);
+    auto* label = qobject_cast<QLabel*>(&widget);
+    if (!label) return;
+
+    if (points.isValid()) {
+        QFont font = label->font();
+        font.setPointSizeF(points.toDouble() * Zoom());
+        Shrink(*label, label->property(kFitTextsProperty).toStringList(), font);
+    }
+    const QVariant full = label->property(kFullTextProperty);
     if (full.isValid())
-        Elide(label, full.toString(), Qt::TextElideMode(label.property(kElideModeProperty).toInt()));
+        Elide(*label, full.toString(), Qt::TextElideMode(label->property(kElideModeProperty).toInt()));
 }
 
 QString FullText(const QLabel& label) {

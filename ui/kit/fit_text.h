@@ -5,7 +5,9 @@
 #include <QString>
 #include <Qt>
 
+class QGroupBox;
 class QLabel;
+class QWidget;
 
 namespace teeroll {
 
@@ -21,7 +23,11 @@ void SetElidedText(QLabel& label, const QString& text, Qt::TextElideMode mode = 
 
 // Fits the label's text again after its box and font changed with the zoom: from the
 // unshrunk font for ShrinkToFit, and cut afresh for SetElidedText.
-void FitAgain(QLabel& label);
+void FitAgain(QWidget& widget);
+
+// Makes a group box's title smaller until it fits the box's width; what the box holds keeps
+// its font.
+void ShrinkTitleToFit(QGroupBox& box);
 
 // The whole text a label was given through SetElidedText.
 QString FullText(const QLabel& label);

@@ -1,7 +1,6 @@
 #include "ui/kit/zoom.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
@@ -60,7 +59,7 @@ void Relayout(QWidget& widget, double oldZoom) {
     }
     const QVariant size = widget.property(kSizeProperty);
     if (size.isValid()) ApplySize(widget, size.toSizeF(), widget.property(kFixedProperty).toBool());
-    if (auto* label = qobject_cast<QLabel*>(&widget)) FitAgain(*label);
+    FitAgain(widget);
     for (QObject* child : widget.children())
         if (child->isWidgetType()) Relayout(*static_cast<QWidget*>(child), oldZoom);
     for (QObject* child : widget.children())
