@@ -10,12 +10,13 @@
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/data_folders.h"
+#include "ui/kit/zoom.h"
 #include "ui/main_window.h"
 
 namespace teeroll {
 
 void ApplyClassicLook(QApplication& app) {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(MakeZoomedStyle(fusion));
     QPalette palette = app.style()->standardPalette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
         palette.setColor(role, kFormGrey);

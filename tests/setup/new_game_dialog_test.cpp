@@ -7,11 +7,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QStyle>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 
 #include "setup/new_game_dialog.h"
@@ -134,6 +138,31 @@ TEST_P(NewGameDialogAtZoom, ControlsSitWhereDrawn) {
     EXPECT_EQ(Find<QLabel>("PlayedBy")->buddy(), Find("Seat1Kind"));
     EXPECT_TRUE(Find<QRadioButton>("Stroke")->isChecked());
     EXPECT_DOUBLE_EQ(Find("Text1")->font().pointSizeF(), 8.25 * GetParam());
+}
+
+// The radio marks grow with their captions; a checkable menu item keeps the system size.
+TEST_P(NewGameDialogAtZoom, MarksGrowWithTheZoom) {
+    QMenu menu;
+    QAction* item = menu.addAction(QStringLiteral("Sounds"));
+    item->setCheckable(true);
+    const auto markWidth = [](const QWidget* w, QStyle::PixelMetric metric) {
+        return w->style()->pixelMetric(metric, nullptr, w);
+    };
+    int radio100 = 0, check100 = 0;
+    {
+        ScopedZoom actual(1.0);
+        Open();
+        radio100 = markWidth(Find("Stroke"), QStyle::PM_ExclusiveIndicatorWidth);
+        check100 = markWidth(&menu, QStyle::PM_IndicatorWidth);
+    }
+    SetZoom(GetParam());
+    EXPECT_EQ(markWidth(Find("Stroke"), QStyle::PM_ExclusiveIndicatorWidth), std::lround(radio100 * GetParam()));
+    QStyleOptionButton option;
+    option.initFrom(Find("Stroke"));
+    const QRect mark = Find("Stroke")->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, Find("Stroke"));
+    EXPECT_EQ(mark.width(), std::lround(radio100 * GetParam()));
+    EXPECT_LE(mark.height(), Find("Stroke")->height());
+    EXPECT_EQ(markWidth(&menu, QStyle::PM_IndicatorWidth), check100);
 }
 
 TEEROLL_AT_EVERY_ZOOM(NewGameDialogAtZoom);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -66,7 +67,30 @@ void Relayout(QWidget& widget, double oldZoom) {
         if (auto* hook = dynamic_cast<ZoomHook*>(child)) hook->again();
 }
 
+bool InMenu(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (qobject_cast<const QMenu*>(widget) || qobject_cast<const QMenuBar*>(widget)) return true;
+    return false;
+}
+
+class ZoomedStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return InMenu(widget) ? size : Zoomed(size);
+        default: return size;
+        }
+    }
+};
+
 }  // namespace
+
+QStyle* MakeZoomedStyle(QStyle* base) { return new ZoomedStyle(base); }
 
 void Place(QWidget& widget, const TwipBox& box) {
     widget.setProperty(kBoxProperty, QRectF(box.left, box.top, box.width, box.height));

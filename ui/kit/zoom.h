@@ -9,6 +9,7 @@
 
 #include "ui/kit/twips.h"
 
+class QStyle;
 class QWidget;
 
 namespace teeroll {
@@ -28,6 +29,11 @@ void WhenZoomed(QWidget& widget, std::function<void()> again);
 // fonts set on a widget and the application font scaled. Menu bars and menus are left as
 // they are: they keep the font set on them, the system size. Pictures take their size from the zoom when they are painted.
 void SetZoom(double zoom);
+
+// `base` with its check and radio marks grown with the zoom, so that they keep their size
+// beside the zoomed text; those in menus stay at the system size with the menus' text.
+// Takes `base` over.
+QStyle* MakeZoomedStyle(QStyle* base);
 
 // The largest step at which a window of `design` pixels at 100 % plus `chrome` pixels that
 // do not zoom (menu bar, frame) fits in `share` of `available`; the smallest step when none
