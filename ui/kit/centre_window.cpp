@@ -35,9 +35,13 @@ QRect OuterRect(const QWidget& w) { return w.isVisible() ? w.frameGeometry() : w
 
 }  // namespace
 
+bool CentresOnScreen(const TwipBox& window, const TwipBox& mainWindow) {
+    return window.height > mainWindow.height || window.width > mainWindow.width;
+}
+
 TwipPoint CentreWindow(const TwipBox& window, const TwipBox& mainWindow, double screenWidth,
                        double screenHeight) {
-    if (window.height > mainWindow.height || window.width > mainWindow.width)
+    if (CentresOnScreen(window, mainWindow))
         return {HalfOf(screenWidth - window.width), HalfOf(screenHeight - window.height)};
     return {static_cast<long>(mainWindow.left) + HalfOf(mainWindow.width - window.width),
             static_cast<long>(mainWindow.top) + HalfOf(mainWindow.height - window.height)};
@@ -73,10 +77,9 @@ void CentreWindow(QWidget& window, const QWidget* mainWindow) {
     // A window that is not shown yet has no frame; its outer size is then its own size.
     const TwipBox box = ToTwips(OuterRect(window));
     const TwipBox main = ToTwips(OuterRect(*mainWindow));
-    const bool onScreen = box.height > main.height || box.width > main.width;
     const TwipPoint at = CentreWindow(box, main, screenRect.width() * double(kTwipsPerPixel),
                                       screenRect.height() * double(kTwipsPerPixel));
-    const QPoint origin = onScreen ? screenRect.topLeft() : QPoint(0, 0);
+    const QPoint origin = CentresOnScreen(box, main) ? screenRect.topLeft() : QPoint(0, 0);
     window.move(origin + QPoint(ScreenPx(at.left), ScreenPx(at.top)));
     KeepOnScreen(window);
 }

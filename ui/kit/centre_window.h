@@ -17,6 +17,9 @@ struct TwipPoint {
     bool operator==(const TwipPoint&) const = default;
 };
 
+// True when `window` is centred on the screen rather than over the main window.
+bool CentresOnScreen(const TwipBox& window, const TwipBox& mainWindow);
+
 // The new top-left corner of `window`, all in twips. Each difference is rounded to a whole
 // number of twips (halves to the even neighbour) and then halved, dropping the remainder.
 TwipPoint CentreWindow(const TwipBox& window, const TwipBox& mainWindow, double screenWidth,
