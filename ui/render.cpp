@@ -70,8 +70,9 @@ void MainWindow::Render() {
     }
 
     for (int k = 0; k < 21; ++k) {
-        SetText(*holePar_[k], d.HolePar[k]);
+        // The name first: a label given text makes its accessibility object.
         SetSpokenName(*holePar_[k], SpokenCell(QStringLiteral("Par"), k, {d.HolePar[k]}));
+        SetText(*holePar_[k], d.HolePar[k]);
     }
     for (int p = 1; p <= kSeats; ++p) {
         QString row = Text(d.PlayerPanels[p]).trimmed();
@@ -79,9 +80,9 @@ void MainWindow::Render() {
         for (int k = 0; k < 21; ++k) {
             const ScorecardCell& cell = d.Golfer[p][k];
             QLabel& label = *golfer_[p - 1][k];
+            SetSpokenName(label, SpokenCell(row, k, cell));
             SetText(label, cell.Text);
             SetLabelColours(label, ToQColor(cell.Fore), ToQColor(cell.Back));
-            SetSpokenName(label, SpokenCell(row, k, cell));
         }
     }
 

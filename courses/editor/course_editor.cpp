@@ -136,6 +136,8 @@ void CourseEditor::BuildNameRow() {
     ShrinkToFit(*caption);
     name_ = new QLineEdit(row);
     name_->setObjectName(QStringLiteral("Text2"));
+    name_->setAccessibleName(QStringLiteral("Golf Course Name"));
+    caption->setBuddy(name_);
     Place(*name_, Twips(1200, 120, 3135, 330));
 }
 
@@ -164,6 +166,8 @@ void CourseEditor::BuildGrid() {
             const bool par = kind == HoleBoxKind::Par;
             auto* box = new HoleBox(kind, grid);
             box->setObjectName(QStringLiteral("Text%1").arg(par ? kParBoxes[hole - 1] : kYardsBoxes[hole - 1]));
+            // The grid's headers say hole and row only to the eye.
+            box->setAccessibleName(QStringLiteral("Hole %1 %2").arg(hole).arg(par ? QStringLiteral("par") : QStringLiteral("yards")));
             const int top = front ? (par ? 720 : 1080) : (par ? 2160 : 2520);
             Place(*box, Twips(ColumnLeft(hole), top, 465, 285));
             box->onFocusLost = [this, hole, kind] { StoreAndSum(hole, kind); };
@@ -174,6 +178,11 @@ void CourseEditor::BuildGrid() {
     yardsFront_ = MakeSum(grid, 23, 1080);
     parBack_ = MakeSum(grid, 22, 2160);
     yardsBack_ = MakeSum(grid, 24, 2520);
+    // A sum's name is its number; what it adds up goes in its description.
+    parFront_->setAccessibleDescription(QStringLiteral("Par of holes 1 to 9"));
+    yardsFront_->setAccessibleDescription(QStringLiteral("Yards of holes 1 to 9"));
+    parBack_->setAccessibleDescription(QStringLiteral("Par of holes 10 to 18"));
+    yardsBack_->setAccessibleDescription(QStringLiteral("Yards of holes 10 to 18"));
 }
 
 void CourseEditor::StoreAndSum(int hole, HoleBoxKind kind) {

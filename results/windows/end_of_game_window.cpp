@@ -13,6 +13,7 @@
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
+#include "ui/kit/spoken_label.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/zoom.h"
 
@@ -24,18 +25,25 @@ constexpr int kCellHeight = 255;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// A number cell is sized for the widest number it may hold; a name cell cuts a long name.
+// A number cell is sized for the widest number it may hold and says its row and column to a
+// screen reader ("Ann, total: 76"); a name cell cuts a long name.
 QLabel* MakeCell(QWidget* frame, int number, int left, int width, int row, const std::string& text,
-                 const QString& widest = {}) {
+                 const QString& widest = {}, const QString& spoken = {}) {
     QLabel* cell = MakeBorderedLabel(frame, QStringLiteral("Label%1").arg(number),
                                      Twips(left, kRowTops[row], width, kCellHeight));
     SetLabelColours(*cell, Qt::black, Qt::white);
     if (widest.isEmpty()) {
         SetElidedText(*cell, Text(text));
-    } else {
-        ShrinkToFit(*cell, widest);
-        cell->setText(Text(text));
+        return cell;
     }
+    ShrinkToFit(*cell, widest);
+    // Before the text: a label given text makes its accessibility object, which then keeps
+    // the text as its name.
+    if (!spoken.isEmpty()) {
+        const QString value = Text(text).trimmed();
+        SetSpokenName(*cell, spoken + (value.isEmpty() ? QStringLiteral("none") : value));
+    }
+    cell->setText(Text(text));
     return cell;
 }
 
@@ -86,11 +94,15 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
         const EndOfGameRow& row = results_.Rows[p];
         const int i = p - 1;
         MakeCell(review, 1 + i, 120, 1695, i, row.Name);
-        MakeCell(review, 6 + i, 1920, 375, i, row.Front, QStringLiteral(" 888"));
-        MakeCell(review, 10 + i, 2400, 375, i, row.Back, QStringLiteral(" 888"));
-        MakeCell(review, 14 + i, 2880, 375, i, row.Total, QStringLiteral(" 888"));
-        MakeCell(review, 18 + i, 3360, 375, i, row.Skins, QStringLiteral(" 18"));
-        MakeCell(games, 26 + i, 360, 375, i, row.Games, QStringLiteral(" 888"));
+        // Rows without a player stay silent.
+        const auto spoken = [&row](const char* column) {
+            return row.Name.empty() ? QString() : QStringLiteral("%1, %2: ").arg(Text(row.Name), QLatin1String(column));
+        };
+        MakeCell(review, 6 + i, 1920, 375, i, row.Front, QStringLiteral(" 888"), spoken("front nine"));
+        MakeCell(review, 10 + i, 2400, 375, i, row.Back, QStringLiteral(" 888"), spoken("back nine"));
+        MakeCell(review, 14 + i, 2880, 375, i, row.Total, QStringLiteral(" 888"), spoken("total"));
+        MakeCell(review, 18 + i, 3360, 375, i, row.Skins, QStringLiteral(" 18"), spoken("skins won"));
+        MakeCell(games, 26 + i, 360, 375, i, row.Games, QStringLiteral(" 888"), spoken("games won"));
     }
     recordError_ = RecordFinishedGame(game_.State(), results_.Entries);
 }

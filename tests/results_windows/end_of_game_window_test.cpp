@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -160,6 +161,13 @@ TEST_P(ResultsWindowsAtZoom, EndOfGameWindow) {
                           {"Label1", 120, 720, 1695, 255},
                           {"Label24", 2880, 360, 375, 255},
                           {"Label29", 360, 1800, 375, 255}});
+
+    // Number cells say their row and column to a screen reader.
+    for (const auto& [object, name] : {std::pair{"Label14", "Ann, total: 72"}, {"Label6", "Ann, front nine: none"}}) {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(window.findChild<QLabel*>(object));
+        ASSERT_NE(cell, nullptr) << object;
+        EXPECT_EQ(cell->text(QAccessible::Name), name) << object;
+    }
 
     std::vector<QString> alerts;
     g_alerts = &alerts;

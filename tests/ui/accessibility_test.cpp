@@ -2,10 +2,13 @@
 // played through accessibility actions alone, with the changes it announces.
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QListWidget>
+#include <set>
 #include <map>
 #include <utility>
 
+#include "courses/editor/course_editor.h"
 #include "setup/new_game_dialog.h"
 #include "tests/support/qt_print.h"
 #include "ui/kit/announce.h"
@@ -135,6 +138,27 @@ TEST_F(Accessibility, NewGameDialogNamesItsBoxesAndList) {
     for (int seat : {1, 4})
         EXPECT_EQ(tree.at(QStringLiteral("Seat%1Kind").arg(seat))->text(QAccessible::Description),
                   QStringLiteral("Seat %1 played by").arg(seat));
+}
+
+TEST_F(Accessibility, CourseEditorNamesEveryBox) {
+    FakeEffects fx;
+    CourseEditor editor(fx, window.get());
+    const auto tree = Tree(&editor);
+    const Spoken table[] = {
+        {"Text2", QAccessible::EditableText, "Golf Course Name"},
+        {"Command1", QAccessible::Button, "Save"},
+        {"Command3", QAccessible::Button, "Help"},
+    };
+    for (const Spoken& s : table) ExpectSpoken(tree, s);
+    // Each hole's par and yards box once, by hole and row, as the grid shows them only to the eye.
+    std::set<QString> expected, named;
+    for (int hole = 1; hole <= 18; ++hole)
+        for (const char* row : {"par", "yards"}) expected.insert(QStringLiteral("Hole %1 %2").arg(hole).arg(row));
+    for (const auto& [object, iface] : tree)
+        if (iface->role() == QAccessible::EditableText && object != "Text2") named.insert(iface->text(QAccessible::Name));
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(tree.at("Label21")->text(QAccessible::Description), "Par of holes 1 to 9");
+    EXPECT_EQ(tree.at("Label24")->text(QAccessible::Description), "Yards of holes 10 to 18");
 }
 
 // Roll, mark two dice, roll again, accept and claim, all through press actions; what the

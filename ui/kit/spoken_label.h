@@ -9,6 +9,8 @@ class QString;
 
 namespace teeroll {
 
+// Call it before the label is first given text: that makes the label's accessibility
+// object, which from then on says the text.
 void SetSpokenName(QLabel& label, const QString& name);
 
 }  // namespace teeroll
