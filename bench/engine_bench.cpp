@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "tests/support/random_turn.h"
 
 namespace {
 
@@ -66,17 +67,7 @@ void BM_FourPlayerGameRandomPolicy(benchmark::State& state) {
         effects.over = false;
         game.StartGame();
         while (!effects.over) {
-            game.RollDice();
-            for (int roll = 2; roll <= 3 && policy.Next() < 0.7; ++roll) {
-                for (int d = 1; d <= 5; ++d)
-                    if (policy.Next() < 0.5) game.ToggleRerollMark(d);
-                game.RollDice();
-            }
-            game.AcceptDice();
-            int open[18], n = 0;
-            for (int k = 1; k <= 18; ++k)
-                if (game.Display().CategoryVisible[k]) open[n++] = k;
-            game.ClaimCategory(open[static_cast<int>(policy.Next() * n)]);
+            PlayRandomTurn(game, policy);
             ++turns;
         }
         benchmark::DoNotOptimize(game.Display().Golfer[4][20].Text.data());

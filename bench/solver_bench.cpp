@@ -17,6 +17,7 @@
 #include "engine/solver/solver.h"
 #include "engine/solver/strategy.h"
 #include "engine/solver/strategy_table.h"
+#include "tests/support/random_turn.h"
 
 namespace {
 
@@ -112,19 +113,7 @@ void BM_ReviewFourPlayerGame(benchmark::State& state) {
     s.PlayerCount = 4;
     for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = static_cast<Int16>(3 + h % 3);
     game.StartGame();
-    while (!effects.over) {
-        game.RollDice();
-        for (int roll = 2; roll <= 3 && policy.Next() < 0.7; ++roll) {
-            for (int d = 1; d <= 5; ++d)
-                if (policy.Next() < 0.5) game.ToggleRerollMark(d);
-            game.RollDice();
-        }
-        game.AcceptDice();
-        std::vector<int> open;
-        for (int k = 1; k <= kCategories; ++k)
-            if (game.Display().CategoryVisible[k]) open.push_back(k);
-        game.ClaimCategory(open[static_cast<std::size_t>(policy.Next() * open.size())]);
-    }
+    while (!effects.over) PlayRandomTurn(game, policy);
     std::size_t characters = 0;
     for (auto _ : state) {
         const GameReview review = ReviewGame(game.Moves(), game.State(), Table());

@@ -14,6 +14,7 @@
 #include "engine/game_review.h"
 #include "engine/solver/strategy_table.h"
 #include "results/windows/review_window.h"
+#include "tests/support/random_turn.h"
 #include "tests/ui/window_test_support.h"
 
 namespace teeroll::testing {
@@ -173,19 +174,7 @@ TEST_F(ReviewWindowSpeed, AFinishedFourPlayerGameOpensInUnderFiftyMilliseconds) 
     s.PlayerCount = 4;
     for (int h = 1; h <= 18; ++h) s.CoursePar[h] = static_cast<Int16>(3 + h % 3);
     game.StartGame();
-    while (!effects.over) {
-        game.RollDice();
-        for (int roll = 2; roll <= 3 && policy.Next() < 0.7; ++roll) {
-            for (int d = 1; d <= 5; ++d)
-                if (policy.Next() < 0.5) game.ToggleRerollMark(d);
-            game.RollDice();
-        }
-        game.AcceptDice();
-        std::vector<int> open;
-        for (int k = 1; k <= kCategories; ++k)
-            if (game.Display().CategoryVisible[k]) open.push_back(k);
-        game.ClaimCategory(open[static_cast<std::size_t>(policy.Next() * open.size())]);
-    }
+    while (!effects.over) PlayRandomTurn(game, policy);
     ASSERT_EQ(game.Moves().Turns().size(), 72u);
 
     // From the choice of the item to the window's first paint. The first time also reads the
