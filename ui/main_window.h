@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/game.h"
 #include "ui/qt_effects.h"
@@ -114,7 +115,7 @@ private:
     QElapsedTimer computerTurnEnded_;  // when the computer last passed the turn on
     QActionGroup* zoomItems_ = nullptr;
     QString lastTurn_;  // announced to screen readers
-    int lastRollsUsed_ = 0;
+    std::pair<std::size_t, int> lastRoll_{0, 0};  // turns recorded, rolls of the last one
     QLabel* hacker_ = nullptr;
     QLabel* rollNum_ = nullptr;
     QLabel* dieTotal_ = nullptr;

@@ -94,8 +94,11 @@ void MainWindow::Render() {
     }
 
     // A roll's result, whoever rolled: the dice and the rolls left.
-    if (state.RollsUsed > lastRollsUsed_) Announce(*rollNum_, SpokenRoll(d));
-    lastRollsUsed_ = state.RollsUsed;
+    // The move record counts every roll the rules took, and nothing else.
+    const std::vector<TurnRecord>& turns = game_.Moves().Turns();
+    const std::pair<std::size_t, int> roll{turns.size(), turns.empty() ? 0 : turns.back().rollCount};
+    if (roll != lastRoll_ && roll.second > 0) Announce(*rollNum_, SpokenRoll(d));
+    lastRoll_ = roll;
 
     const QString sounds = Text(d.SoundsCaption);
     if (soundsItem_->text() != sounds) soundsItem_->setText(sounds);

@@ -201,6 +201,23 @@ TEST_F(Accessibility, WholeTurnThroughActionsAlone) {
     EXPECT_TRUE(catcher.boxes.empty());
 }
 
+// Every roll is heard once, the first of each later turn too; a missed claim is no roll.
+TEST_F(Accessibility, EachRollIsAnnouncedOnceInEveryTurn) {
+    StartOnePlayerGame();
+    Alerts();
+    PushFirstRoll(5, {{{3, 1}, {3, 2}, {1, 1}, {2, 2}, {4, 1}}});
+    Press("SSCommand1");
+    Press("SSCommand2");
+    EXPECT_EQ(Alerts().filter(QStringLiteral("RollNum: ")).size(), 1);
+    Press("Command12");  // no full house: a double bogey, told in a message box
+    ASSERT_EQ(catcher.boxes.size(), 1u);
+    EXPECT_EQ(Alerts(), QStringList{"Hacker: Ann to play, hole 2"});
+
+    PushFirstRoll(5, {{{6, 1}, {6, 2}, {6, 1}, {2, 2}, {2, 1}}});
+    Press("SSCommand1");
+    EXPECT_EQ(Alerts(), QStringList{"RollNum: Rolled 6, teal; 6, grey; 6, teal; 2, grey; 2, teal. Rolls Left = 2"});
+}
+
 // A die pressed from the keyboard: Space and Enter both toggle its mark.
 TEST_F(Accessibility, DieTakesSpaceAndEnter) {
     StartOnePlayerGame();
