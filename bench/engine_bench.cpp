@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "tests/support/random_turn.h"
+#include "tests/support/random_play.h"
 
 namespace {
 
@@ -36,18 +36,9 @@ void BM_JudgeEveryCategoryOverAllOrderedDice(benchmark::State& state) {
 }
 BENCHMARK(BM_JudgeEveryCategoryOverAllOrderedDice)->Unit(benchmark::kMillisecond);
 
-class SilentEffects : public Effects {
-public:
-    bool over = false;
-    void ShowMessage(std::string_view, MessageIcon, std::string_view) override {}
-    int WaveOutputDevices() override { return 1; }
-    void PlayWave(std::string_view) override {}
-    void OpenEndOfGame() override { over = true; }
-    void OpenNewGame() override {}
-};
-
 void BM_FourPlayerGameRandomPolicy(benchmark::State& state) {
     SilentEffects effects;
+    effects.devices = 1;  // the sound requests taken as in a game with sound
     ClockRandom random(42);
     ClockRandom policy(7);
     Game game(effects, random);

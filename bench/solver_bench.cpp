@@ -17,7 +17,7 @@
 #include "engine/solver/solver.h"
 #include "engine/solver/strategy.h"
 #include "engine/solver/strategy_table.h"
-#include "tests/support/random_turn.h"
+#include "tests/support/random_play.h"
 
 namespace {
 
@@ -73,15 +73,6 @@ void BM_EvaluateChoices(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateChoices)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-class SilentEffects : public Effects {
-public:
-    void ShowMessage(std::string_view, MessageIcon, std::string_view) override {}
-    int WaveOutputDevices() override { return 0; }
-    void PlayWave(std::string_view) override {}
-    void OpenEndOfGame() override {}
-    void OpenNewGame() override {}
-};
-
 // The whole Hint: a game after its first roll, three categories already claimed.
 void BM_HintText(benchmark::State& state) {
     SilentEffects effects;
@@ -101,11 +92,7 @@ BENCHMARK(BM_HintText)->Unit(benchmark::kMicrosecond);
 // The review of a finished four-player game, played on random moves: every turn solved, every
 // decision valued, and the text of each player's tab.
 void BM_ReviewFourPlayerGame(benchmark::State& state) {
-    class Ending : public SilentEffects {
-    public:
-        bool over = false;
-        void OpenEndOfGame() override { over = true; }
-    } effects;
+    SilentEffects effects;
     ClockRandom random(5), policy(11);
     Game game(effects, random);
     GameState& s = game.State();

@@ -11,6 +11,7 @@
 #include "setup/new_game_setup.h"
 #include "tests/courses/temp_folder.h"
 #include "tests/engine/game_fixture.h"
+#include "tests/results_windows/main_window_in_folder.h"
 #include "tests/results_windows/when_modal.h"
 #include "ui/kit/fit_text.h"
 #include "ui/main_window.h"
@@ -35,23 +36,7 @@ void ExpectShownAsTyped(const QWidget& window, const QString& text) {
     EXPECT_GT(showing, 0) << text.toStdString() << " is not shown in " << window.objectName().toStdString();
 }
 
-class MarkupNamesTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    QString previous = QDir::currentPath();
-    ScriptedRandom random;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        QDir::setCurrent(QString::fromStdString(folder.Path()));
-        window = std::make_unique<MainWindow>(random);
-        window->show();
-    }
-    void TearDown() override {
-        window.reset();
-        QDir::setCurrent(previous);
-    }
-};
+using MarkupNamesTest = MainWindowInFolder;
 
 TEST_F(MarkupNamesTest, MainWindowEndOfGameAndBestScores) {
     GameState& s = window->GameEngine().State();

@@ -13,6 +13,7 @@
 #include "tests/courses/temp_folder.h"
 #include "tests/engine/game_fixture.h"
 #include "ui/kit/picture_button.h"
+#include "tests/results_windows/main_window_in_folder.h"
 #include "tests/results_windows/when_modal.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/main_window.h"
@@ -21,24 +22,7 @@
 namespace teeroll::testing {
 namespace {
 
-class ToolbarWiringTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    QString previous = QDir::currentPath();
-    ScriptedRandom random;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        QDir::setCurrent(QString::fromStdString(folder.Path()));
-        window = std::make_unique<MainWindow>(random);
-        window->show();
-    }
-    void TearDown() override {
-        window.reset();
-        QDir::setCurrent(previous);
-    }
-    GameState& State() { return window->GameEngine().State(); }
-};
+using ToolbarWiringTest = MainWindowInFolder;
 
 TEST_F(ToolbarWiringTest, BestScoresButtonBeforeAnyGameTellsToStartOne) {
     QString text;

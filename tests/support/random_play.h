@@ -1,16 +1,31 @@
 #pragma once
-// One turn as a careless player plays it: a roll, up to two more of a random choice of dice,
-// then any category still open. The same `policy` draws give the same choices, so the
-// benchmarks and tests that share it replay the same games.
+// Games played without a window, for benchmarks and tests.
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
+#include "engine/effects.h"
 #include "engine/game.h"
 #include "engine/random_source.h"
 
 namespace teeroll {
 
+// Shows and plays nothing; notes when the game is over.
+class SilentEffects : public Effects {
+public:
+    bool over = false;
+    int devices = 0;  // sound devices to report; the engine then "plays" its sounds
+    void ShowMessage(std::string_view, MessageIcon, std::string_view) override {}
+    int WaveOutputDevices() override { return devices; }
+    void PlayWave(std::string_view) override {}
+    void OpenEndOfGame() override { over = true; }
+    void OpenNewGame() override {}
+};
+
+// One turn as a careless player plays it: a roll, up to two more of a random choice of dice,
+// then any category still open. The same `policy` draws give the same choices, so the
+// benchmarks and tests that share it replay the same games.
 inline void PlayRandomTurn(Game& game, RandomSource& policy) {
     game.RollDice();
     for (int roll = 2; roll <= 3 && policy.Next() < 0.7; ++roll) {

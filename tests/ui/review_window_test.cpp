@@ -14,7 +14,7 @@
 #include "engine/game_review.h"
 #include "engine/solver/strategy_table.h"
 #include "results/windows/review_window.h"
-#include "tests/support/random_turn.h"
+#include "tests/support/random_play.h"
 #include "tests/ui/window_test_support.h"
 
 namespace teeroll::testing {
@@ -150,23 +150,13 @@ TEST_F(ReviewItem, SaysSoWhenTheTableIsMissing) {
     EXPECT_TRUE(catcher.others.empty());
 }
 
-class QuietEffects : public Effects {
-public:
-    bool over = false;
-    void ShowMessage(std::string_view, MessageIcon, std::string_view) override {}
-    int WaveOutputDevices() override { return 0; }
-    void PlayWave(std::string_view) override {}
-    void OpenEndOfGame() override { over = true; }
-    void OpenNewGame() override {}
-};
-
 // Timed with the main window up, as in the program. The check is loose for busy machines;
 // the figure printed is the one to read.
 using ReviewWindowSpeed = WindowTest;
 
 TEST_F(ReviewWindowSpeed, AFinishedFourPlayerGameOpensInUnderFiftyMilliseconds) {
     // Four players on random moves: every turn rolls, re-rolls and claims at random.
-    QuietEffects effects;
+    SilentEffects effects;
     ClockRandom dice(5), policy(11);
     Game game(effects, dice);
     GameState& s = game.State();
