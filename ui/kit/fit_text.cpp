@@ -42,10 +42,21 @@ bool Fits(const QLabel& label, const QFont& font, const QString& text) {
     return metrics.horizontalAdvance(text) <= room.width();
 }
 
+// A quarter point smaller at a time until `fits` holds, or down to the smallest size.
+template <class FitsAt>
+void ShrinkUntil(QFont& font, FitsAt fits) {
+    while (!fits(font) && font.pointSizeF() - 0.25 >= kSmallestPoints * Zoom())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+}
+
+// Kept, so that a new zoom fits the box again from the unshrunk font.
+void RememberUnshrunk(QWidget& widget) {
+    if (!widget.property(kFitPointsProperty).isValid())
+        widget.setProperty(kFitPointsProperty, widget.font().pointSizeF() / Zoom());
+}
+
 void Shrink(QLabel& label, const QStringList& texts, QFont font) {
-    for (const QString& text : texts)
-        while (!Fits(label, font, text) && font.pointSizeF() - 0.25 >= kSmallestPoints * Zoom())
-            font.setPointSizeF(font.pointSizeF() - 0.25);
+    for (const QString& text : texts) ShrinkUntil(font, [&](const QFont& f) { return Fits(label, f, text); });
     if (font != label.font()) label.setFont(font);
 }
 
@@ -79,17 +90,14 @@ void FitTitle(QGroupBox& box, QFont font) {
     for (QObject* child : box.children())
         if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->testAttribute(Qt::WA_SetFont))
             widget->setFont(widget->font());
-    while (!TitleFits(box, font) && font.pointSizeF() - 0.25 >= kSmallestPoints * Zoom())
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    ShrinkUntil(font, [&](const QFont& f) { return TitleFits(box, f); });
     if (font != box.font()) box.setFont(font);
 }
 
 }  // namespace
 
 void ShrinkToFit(QLabel& label, const QString& widest) {
-    // Kept, so that a new zoom fits the box again from the unshrunk font.
-    if (!label.property(kFitPointsProperty).isValid())
-        label.setProperty(kFitPointsProperty, label.font().pointSizeF() / Zoom());
+    RememberUnshrunk(label);
     QStringList texts = label.property(kFitTextsProperty).toStringList();
     texts.append(widest.isEmpty() ? label.text() : widest);
     label.setProperty(kFitTextsProperty, texts);
@@ -104,25 +112,19 @@ void SetElidedText(QLabel& label, const QString& text, Qt::TextElideMode mode) {
 }
 
 void ShrinkTitleToFit(QGroupBox& box) {
-    if (!box.property(kFitPointsProperty).isValid()) box.setProperty(kFitPointsProperty, box.font().pointSizeF() / Zoom());
+    RememberUnshrunk(box);
     FitTitle(box, box.font());
 }
 
 void FitAgain(QWidget& widget) {
-    const QVariant points = widget.property(kFitPointsProperty);
-    if (auto* box = qobject_cast<QGroupBox*>(&widget); box && points.isValid()) {
-        QFont font = box->font();
-        font.setPointSizeF(points.toDouble() * Zoom());
-        FitTitle(*box, font);
-    }
     auto* label = qobject_cast<QLabel*>(&widget);
-    if (!label) return;
-
-    if (points.isValid()) {
-        QFont font = label->font();
-        font.setPointSizeF(points.toDouble() * Zoom());
-        Shrink(*label, label->property(kFitTextsProperty).toStringList(), font);
+    if (const QVariant points = widget.property(kFitPointsProperty); points.isValid()) {
+        QFont unshrunk = widget.font();
+        unshrunk.setPointSizeF(points.toDouble() * Zoom());
+        if (auto* box = qobject_cast<QGroupBox*>(&widget)) FitTitle(*box, unshrunk);
+        if (label) Shrink(*label, label->property(kFitTextsProperty).toStringList(), unshrunk);
     }
+    if (!label) return;
     const QVariant full = label->property(kFullTextProperty);
     if (full.isValid())
         Elide(*label, full.toString(), Qt::TextElideMode(label->property(kElideModeProperty).toInt()));
