@@ -2,6 +2,7 @@
 // Best-scores files (.dat): the ten lowest totals finished on a course, lowest first.
 // One record a line: the name between double quotes, a comma, the total, CR LF.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,12 @@ std::vector<BestScoreEntry> RankBestScores(std::vector<BestScoreEntry> recordsIn
 // (CR LF, CR or LF) a blank.
 std::string StorableName(std::string_view name);
 
+// How long an update waits for another copy of the program updating a file in the same folder.
+inline constexpr std::chrono::seconds kBestScoresLockWait{10};
+
 // Appends the game's entries (seat order) and rewrites the file with the best ten.
+// The read and the rewrite hold a lock, so updates from several processes all keep their
+// records.
 // Empty on success, else a reason a person can read; the old file is then intact. A file
 // that does not read as best scores is left as it is and reported.
 std::string RecordGameScores(const std::string& path, const std::vector<BestScoreEntry>& entries);

@@ -1,11 +1,58 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "files/file_bytes.h"
 #include "results/best_scores.h"
 
 namespace teeroll {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Two copies of the program finishing games on one course at once must not both read the
+// old file and each write back only their own game. The lock is on the folder the file
+// lives in: the file itself is replaced by a rename, so a lock on it would lock the old
+// copy, and a lock file would be left beside the player's courses. The kernel drops the
+// lock when its holder dies, so it never goes stale; waiting for it has a time limit.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& path) {
+        fd_ = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;  // the save itself then reports what is wrong with the folder
+        const auto deadline = std::chrono::steady_clock::now() + kBestScoresLockWait;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                break;  // a file system without locks: save as before
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                timedOut_ = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool TimedOut() const { return timedOut_; }
+
+private:
+    int fd_ = -1;
+    bool timedOut_ = false;
+};
+
+}  // namespace
 
 std::string RecordGameScores(const std::string& path, const std::vector<BestScoreEntry>& entries) {
     return RecordGameScores(path, entries, {});
@@ -13,6 +60,12 @@ std::string RecordGameScores(const std::string& path, const std::vector<BestScor
 
 std::string RecordGameScores(const std::string& path, const std::vector<BestScoreEntry>& entries,
                              const ReplaceStepHook& hook) {
+    FolderLock lock(path);
+    if (lock.TimedOut()) {
+        return "Cannot save the best scores in \"" + path +
+               "\": another copy of Teeroll kept them busy for too long. The scores of this "
+               "game were not saved.";
+    }
     BestScoresReadResult old = ReadBestScores(path);
     using Status = BestScoresReadResult::Status;
     if (old.status != Status::Ok && old.status != Status::NotFound) {

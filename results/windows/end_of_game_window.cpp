@@ -90,6 +90,7 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
     CentreWindow(*this, MainWindowForCentring());
 
     results_ = ConcludeGame(game_.State(), game_.Display());
+    QList<QLabel*> numbers;
     for (int p = 1; p <= kSeats; ++p) {
         const EndOfGameRow& row = results_.Rows[p];
         const int i = p - 1;
@@ -98,12 +99,13 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
         const auto spoken = [&row](const char* column) {
             return row.Name.empty() ? QString() : QStringLiteral("%1, %2: ").arg(Text(row.Name), QLatin1String(column));
         };
-        MakeCell(review, 6 + i, 1920, 375, i, row.Front, QStringLiteral(" 888"), spoken("front nine"));
-        MakeCell(review, 10 + i, 2400, 375, i, row.Back, QStringLiteral(" 888"), spoken("back nine"));
-        MakeCell(review, 14 + i, 2880, 375, i, row.Total, QStringLiteral(" 888"), spoken("total"));
-        MakeCell(review, 18 + i, 3360, 375, i, row.Skins, QStringLiteral(" 18"), spoken("skins won"));
-        MakeCell(games, 26 + i, 360, 375, i, row.Games, QStringLiteral(" 888"), spoken("games won"));
+        numbers << MakeCell(review, 6 + i, 1920, 375, i, row.Front, QStringLiteral(" 888"), spoken("front nine"))
+                << MakeCell(review, 10 + i, 2400, 375, i, row.Back, QStringLiteral(" 888"), spoken("back nine"))
+                << MakeCell(review, 14 + i, 2880, 375, i, row.Total, QStringLiteral(" 888"), spoken("total"))
+                << MakeCell(review, 18 + i, 3360, 375, i, row.Skins, QStringLiteral(" 18"), spoken("skins won"))
+                << MakeCell(games, 26 + i, 360, 375, i, row.Games, QStringLiteral(" 888"), spoken("games won"));
     }
+    ShareSmallestFont(numbers);
     recordError_ = RecordFinishedGame(game_.State(), results_.Entries);
 }
 
