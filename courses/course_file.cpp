@@ -123,6 +123,27 @@ CourseReadResult ReadCourseFile(const std::string& path) {
     return ParseCourseText(text, path);
 }
 
+std::string UnplayableReason(const Course& course, const std::string& source) {
+    const std::string file = "The course file \"" + source + "\" is not a course that can be played: ";
+    for (unsigned char c : course.CourseName) {
+        if (c < 0x20 || c == 0x7F) return file + "its name holds control characters.";
+    }
+    for (int hole = 1; hole <= kHoles; ++hole) {
+        const Int16 par = course.CoursePar[hole], yards = course.CourseYards[hole];
+        if (par < kMinPar || par > kMaxPar) {
+            return file + "the par of hole " + std::to_string(hole) + " is " + std::to_string(par) +
+                   ", and a par must lie between " + std::to_string(kMinPar) + " and " +
+                   std::to_string(kMaxPar) + ".";
+        }
+        if (yards < kMinYards || yards > kMaxYards) {
+            return file + "the yards of hole " + std::to_string(hole) + " are " +
+                   std::to_string(yards) + ", and yards must lie between " +
+                   std::to_string(kMinYards) + " and " + std::to_string(kMaxYards) + ".";
+        }
+    }
+    return "";
+}
+
 std::string FormatCourseText(const Course& course) {
     std::string text = "\"" + course.CourseName + "\"\r\n";
     for (int hole = 1; hole <= kHoles; ++hole) {

@@ -36,6 +36,14 @@ CourseReadResult ReadCourseFile(const std::string& path);
 // The reader's work on text already in memory. `source` names it in error texts.
 CourseReadResult ParseCourseText(std::string_view text, const std::string& source);
 
+// What the course editor lets a player type; a course outside it was not made as a course.
+inline constexpr Int16 kMinPar = 3, kMaxPar = 9, kMinYards = 1, kMaxYards = 999;
+
+// Empty when the course is one the editor could have made: pars and yards in their ranges
+// and a name without control characters; else a reason a person can read. The reader takes
+// any number, so that a damaged file reads; this is what keeps it from being played.
+std::string UnplayableReason(const Course& course, const std::string& source);
+
 // Empty on success, else a reason a person can read. The file is replaced whole or not at
 // all. The name is written as it is; one holding a double quote does not read back whole.
 std::string WriteCourseFile(const std::string& path, const Course& course);

@@ -1,7 +1,5 @@
 #include "setup/new_game_setup.h"
 
-#include <limits>
-
 #include "engine/solver/policy.h"
 
 namespace teeroll {
@@ -11,10 +9,6 @@ constexpr std::string_view kSkinsNeedTwo = "You need two or more players to play
 constexpr std::string_view kNoPlayers = "You have entered NO players names";
 constexpr std::string_view kNoCourse =
     "You have not selected a course to play. Click on the name of the course from the list below.";
-
-bool FitsInt16(long value) {
-    return value >= std::numeric_limits<Int16>::min() && value <= std::numeric_limits<Int16>::max();
-}
 
 }  // namespace
 
@@ -62,18 +56,14 @@ bool StartNewGame(const NewGameEntries& entries, Game& game, Effects& effects, c
         return false;
     }
     Course& course = *loaded.course;
-    long front = 0, back = 0;
-    for (int h = 1; h <= 9; ++h) front += course.CoursePar[h];
-    for (int h = 10; h <= kHoles; ++h) back += course.CoursePar[h];
-    // The sums live in 16-bit fields like the pars; a course whose sums do not fit is refused
-    // rather than shown with wrapped numbers.
-    if (!FitsInt16(front) || !FitsInt16(back) || !FitsInt16(front + back)) {
-        effects.ShowMessage("The course file \"" + entries.courseFile +
-                                "\" cannot be played: its pars add up to more than " +
-                                std::to_string(std::numeric_limits<Int16>::max()) + ".",
-                            MessageIcon::Critical, "Teeroll");
+    if (std::string reason = UnplayableReason(course, entries.courseFile); !reason.empty()) {
+        effects.ShowMessage(reason, MessageIcon::Critical, "Teeroll");
         return false;
     }
+    // Pars of 3 to 9 keep the sums well inside the 16-bit fields.
+    int front = 0, back = 0;
+    for (int h = 1; h <= 9; ++h) front += course.CoursePar[h];
+    for (int h = 10; h <= kHoles; ++h) back += course.CoursePar[h];
 
     GameState& s = game.State();
     for (int p = 1; p <= kSeats; ++p) {

@@ -1,5 +1,7 @@
 #include "courses/editor/course_entry.h"
 
+#include "courses/course_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -60,7 +62,8 @@ const EditorMessage kEntryHelpMessage{
     "How to Enter Scorecard Data"};
 
 bool ValueFits(HoleBoxKind kind, double value) {
-    return kind == HoleBoxKind::Par ? value >= 3 && value <= 9 : value >= 1 && value <= 999;
+    return kind == HoleBoxKind::Par ? value >= kMinPar && value <= kMaxPar
+                                    : value >= kMinYards && value <= kMaxYards;
 }
 
 std::string TextAfterKey(std::string_view text, int selectionStart, int selectionLength, char key) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "setup/new_game_setup.h"
 #include "tests/setup/course_folder.h"
 #include "tests/support/fakes.h"
@@ -119,6 +121,30 @@ TEST_F(NewGameSetup, RefusedStartsShowTheirMessageAndLeaveTheGameAlone) {
     CourseFolder::WriteRaw("Short.gpf", "\"Short\"\r\n4,300\r\n4,310\r\n");
     std::vector<int> huge(18, 30000);
     CourseFolder::Write("Huge.gpf", "Huge", huge);
+    // Files that read, field by field, as numbers, but are not courses.
+    std::string noise(3000, '\0');
+    std::mt19937 bytes(7);
+    for (char& c : noise) c = static_cast<char>(bytes() & 0xFF);
+    CourseFolder::WriteRaw("Noise.gpf", noise);
+    CourseFolder::WriteRaw("Words.gpf", std::string("\"Words\"\r\n") + "four,long\r\n" + std::string(17 * 7, ','));
+    std::vector<int> par2 = kPar72;
+    par2[6] = 2;
+    CourseFolder::Write("Par2.gpf", "Par Two", par2);
+    std::vector<int> par10 = kPar72;
+    par10[17] = 10;
+    CourseFolder::Write("Par10.gpf", "Par Ten", par10);
+    CourseFolder::WriteRaw("Yards0.gpf", "\"Zero\"\r\n" + std::string("4,0\r\n") + [] {
+        std::string rest;
+        for (int h = 2; h <= 18; ++h) rest += "4,300\r\n";
+        return rest;
+    }());
+    CourseFolder::WriteRaw("Yards1000.gpf", [] {
+        std::string text = "\"Long\"\r\n";
+        for (int h = 1; h <= 18; ++h) text += h == 9 ? "5,1000\r\n" : "4,300\r\n";
+        return text;
+    }());
+    CourseFolder::Write("Bell.gpf", "Ring\a bell", kPar72);
+    CourseFolder::Write("Tab.gpf", "Tab\tbed", kPar72);
     struct Case {
         NewGameEntries entries;
         MessageIcon icon;
@@ -133,7 +159,17 @@ TEST_F(NewGameSetup, RefusedStartsShowTheirMessageAndLeaveTheGameAlone) {
         {{{"Cy", "", "", ""}, false, "Gone.gpf"}, MessageIcon::Critical, "Teeroll",
          {"Gone.gpf", "No such file or directory"}},
         {{{"Cy", "Di", "", ""}, true, "Short.gpf"}, MessageIcon::Critical, "Teeroll", {"Short.gpf", "ends before"}},
-        {{{"Cy", "", "", ""}, false, "Huge.gpf"}, MessageIcon::Critical, "Teeroll", {"Huge.gpf", "32767"}},
+        {{{"Cy", "", "", ""}, false, "Huge.gpf"}, MessageIcon::Critical, "Teeroll",
+         {"Huge.gpf", "par of hole 1 is 30000", "between 3 and 9"}},
+        {{{"Cy", "", "", ""}, false, "Noise.gpf"}, MessageIcon::Critical, "Teeroll", {"Noise.gpf", "not a course"}},
+        {{{"Cy", "", "", ""}, false, "Words.gpf"}, MessageIcon::Critical, "Teeroll", {"Words.gpf", "par of hole 1 is 0"}},
+        {{{"Cy", "", "", ""}, false, "Par2.gpf"}, MessageIcon::Critical, "Teeroll", {"par of hole 7 is 2"}},
+        {{{"Cy", "", "", ""}, false, "Par10.gpf"}, MessageIcon::Critical, "Teeroll", {"par of hole 18 is 10"}},
+        {{{"Cy", "", "", ""}, false, "Yards0.gpf"}, MessageIcon::Critical, "Teeroll",
+         {"yards of hole 1 are 0", "between 1 and 999"}},
+        {{{"Cy", "", "", ""}, false, "Yards1000.gpf"}, MessageIcon::Critical, "Teeroll", {"yards of hole 9 are 1000"}},
+        {{{"Cy", "", "", ""}, false, "Bell.gpf"}, MessageIcon::Critical, "Teeroll", {"Bell.gpf", "control characters"}},
+        {{{"Cy", "", "", ""}, false, "Tab.gpf"}, MessageIcon::Critical, "Teeroll", {"control characters"}},
     };
     GameInProgress();
     const GameSnapshot before = GameSnapshot::Of(game);
