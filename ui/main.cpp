@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <optional>
 
 #include "engine/random_source.h"
+#include "ui/display_guard.h"
 #include "ui/kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
@@ -13,7 +15,9 @@ int main(int argc, char** argv) {
     // Before the first window, so that desktops group the windows under the menu entry.
     QApplication::setApplicationName(QStringLiteral("Teeroll"));
     QApplication::setDesktopFileName(QString::fromLatin1(teeroll::kDesktopFileName));
+    std::optional<teeroll::DisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     // The largest zoom at which the main window fits the screen; nothing is stored.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         teeroll::SetZoom(teeroll::MainWindow::StartupZoom(screen->availableGeometry().size()));
