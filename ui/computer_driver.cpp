@@ -33,6 +33,7 @@ void MainWindow::HandleInput(const std::function<void()>& handler) {
 }
 
 void MainWindow::ScheduleComputer() {
+    SayIfStrategyMissing();
     // A step in progress schedules the next when it ends; a window closed plays no more.
     if (inComputerStep_ || closed_ || !ComputerPlaying()) return;
     if (!computerTimer_->isActive()) computerTimer_->start(ComputerPlaysAtOnce() ? 0 : kComputerStepMs);

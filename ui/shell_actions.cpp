@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "courses/editor/course_editor.h"
+#include "engine/computer_golfer.h"
 #include "engine/hint.h"
 #include "engine/solver/strategy_table.h"
 #include "results/windows/best_scores_window.h"
@@ -31,8 +32,24 @@ const StrategyTable& MainWindow::Strategy() {
         StrategyReadResult read =
             ReadStrategyTable(QFile::encodeName(DataFile(QString::fromLatin1(kStrategyFileName))).toStdString());
         strategy_ = std::make_unique<StrategyTable>(read.table ? std::move(*read.table) : StrategyTable{});
+        strategyError_ = read.error;
     }
     return *strategy_;
+}
+
+void MainWindow::SayIfStrategyMissing() {
+    if (strategyMissingSaid_ || inComputerStep_ || closed_) return;
+    const GameState& s = game_.State();
+    bool needsTable = false;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const std::optional<Strength> strength = SeatStrength(s, seat);
+        if (!s.PlayerNames[seat].empty() && strength && *strength != Strength::Casual) needsTable = true;
+    }
+    if (!needsTable || Strategy().Loaded()) return;
+    strategyMissingSaid_ = true;
+    const std::string text = "The computer golfers cannot read their strategy table: " + strategyError_ +
+                             ".\n\nCPU Club and CPU Pro play by rule of thumb instead, as CPU Casual does.";
+    ShowMessageBox(this, text, MessageIcon::Exclamation, "Teeroll", -1);
 }
 
 void MainWindow::ShowHint() {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -12,9 +13,11 @@
 #include <QToolButton>
 #include <random>
 
+#include "engine/hands.h"
 #include "engine/number_text.h"
 #include "ui/kit/announce.h"
 #include "ui/qt_effects.h"
+#include "ui/sound_output.h"
 #include "tests/ui/window_test_support.h"
 
 namespace teeroll::testing {
@@ -29,6 +32,8 @@ class ComputerGolfers : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        // The Club and Pro seats play by the table, as beside the installed program.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TEEROLL_STRATEGY_TABLE), QStringLiteral("teeroll-strategy.bin")));
         // Enough uniform draws for any game; the same every run.
         std::mt19937_64 engine(12);
         std::uniform_real_distribution<double> uniform(0, 1);
@@ -89,8 +94,40 @@ TEST_F(ComputerGolfers, FourComputersPlayToTheEndOfGameUnattended) {
     EXPECT_EQ(Find<QLabel>("Player3")->text(), "CPU Casual");
     EXPECT_EQ(State().PlayerCount, 4);
     QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
-    // The missed hands' messages closed by themselves or by the catcher; no other box.
-    for (const SeenBox& box : catcher.boxes) EXPECT_EQ(box.title, "") << box;
+    // Playing at once, nothing waits: no missed hand's message is shown, no sound plays
+    // (with a sound device, the sounds alone of a game of four would take over a minute).
+    for (const SeenBox& box : catcher.boxes) ADD_FAILURE() << box;
+    if (WaveOutputDeviceCount() > 0) {
+        EXPECT_LT(clock.elapsed(), 20000);
+    }
+}
+
+TEST_F(ComputerGolfers, AtOnceOnlyTheComputersTurnsAreSilent) {
+    // A person's missed hand between computers keeps its message; the computers' do not show.
+    StartThroughTheDialog({{{"Ann", 0}, {"", 3}, {"", 0}, {"", 0}}}, false, true);
+    std::deque<double> rest = std::move(random.draws);
+    random.draws.clear();
+    PushFirstRoll(20, {{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 1}}});
+    random.draws.insert(random.draws.end(), rest.begin(), rest.end());
+    Click("SSCommand1");
+    Click("SSCommand2");
+    Click(QStringLiteral("Command%1").arg(kFiveKind));
+    ASSERT_EQ(catcher.boxes.size(), 1u);
+    EXPECT_EQ(catcher.boxes[0].text, MissMessage(kFiveKind));
+    QTRY_VERIFY(State().CurrentPlayer == 1 && State().CurrentHole == 2);
+}
+
+TEST_F(ComputerGolfers, AMissingTableIsSaidOnceWhenAClubOrProGameStarts) {
+    ASSERT_TRUE(QFile::remove(QStringLiteral("teeroll-strategy.bin")));
+    StartThroughTheDialog({{{"Ann", 0}, {"", 1}, {"", 0}, {"", 0}}}, false, true);
+    EXPECT_TRUE(catcher.boxes.empty()) << "a Casual seat needs no table";
+    StartThroughTheDialog({{{"Ann", 0}, {"", 2}, {"", 0}, {"", 0}}}, false, true);
+    ASSERT_EQ(catcher.boxes.size(), 1u);
+    EXPECT_EQ(catcher.boxes[0].title, "Teeroll");
+    EXPECT_NE(catcher.boxes[0].text.find("teeroll-strategy.bin"), std::string::npos) << catcher.boxes[0].text;
+    EXPECT_NE(catcher.boxes[0].text.find("rule of thumb"), std::string::npos) << catcher.boxes[0].text;
+    StartThroughTheDialog({{{"Ann", 0}, {"", 3}, {"", 0}, {"", 0}}}, false, true);
+    EXPECT_EQ(catcher.boxes.size(), 1u);
 }
 
 TEST_F(ComputerGolfers, ComputerNamesFitTheScorecard) {
