@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -224,15 +223,6 @@ void CourseEditor::SaveClicked() {
 
 void CourseEditor::HelpClicked() {
     effects_.ShowMessage(kEntryHelpMessage.Text, MessageIcon::Exclamation, kEntryHelpMessage.Title);
-}
-
-void CourseEditor::keyPressEvent(QKeyEvent* event) {
-    // Only Cancel and the close box leave; a stray Escape must not lose the typing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void OpenCourseEditor(Effects& effects, QWidget* parent) {

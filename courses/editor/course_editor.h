@@ -37,9 +37,6 @@ public:
     void SaveClicked();
     void HelpClicked();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void BuildNameRow();
     void BuildGrid();

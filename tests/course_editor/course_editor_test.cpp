@@ -335,10 +335,10 @@ TEST_F(CourseEditorTest, HelpAndEscape) {
     EXPECT_EQ(fx.Messages().front().title, "How to Enter Scorecard Data");
     EXPECT_EQ(fx.Messages().front().icon, MessageIcon::Exclamation);
 
+    // Escape leaves as Cancel does, as in every other dialog.
     QTest::keyClick(&editor, Qt::Key_Escape);
-    EXPECT_TRUE(editor.isVisible());
-    QTest::mouseClick(Find<QPushButton>("Command2"), Qt::LeftButton);
     EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.result(), QDialog::Rejected);
 }
 
 TEST(CourseSaveDialog, AsksForACourseFileInTheWorkingDirectory) {
