@@ -12,7 +12,7 @@ play=(
 test=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-qpa-plugins x11-utils xdotool xvfb xauth imagemagick
+  qt6-qpa-plugins x11-utils xdotool xvfb xauth imagemagick openbox
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev file
 )

@@ -39,8 +39,6 @@ constexpr int kCategoryTops[9] = {1170, 1530, 1890, 2280, 2640, 3000, 3360, 3720
 const TwipBox kGolfHoleBox{1980, 720, 4335, 3750};  // a sunken border of 2 pixels
 constexpr QSize kBallSize(87, 87);  // pixels at 100 %, as the toolbar pictures
 constexpr QSize kToolPictureSize(32, 32);
-// The menu bar and a window frame, which keep the system size, for the start-up zoom.
-constexpr QSize kWindowChrome(16, 64);
 
 struct ToolButton {
     const char* key;
@@ -201,48 +199,6 @@ void MainWindow::BuildMenus() {
     for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(SystemSansFont());
 }
 
-void MainWindow::BuildViewMenu(QMenuBar& bar) {
-    QMenu* view = bar.addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("View_cmd"));
-    auto* steps = new QActionGroup(view);
-    for (double step : kZoomSteps) {
-        const int percent = int(std::lround(step * 100));
-        QAction* item = view->addAction(QStringLiteral("%1 %").arg(percent));
-        item->setObjectName(QStringLiteral("Zoom%1_cmd").arg(percent));
-        item->setCheckable(true);
-        item->setChecked(step == Zoom());
-        item->setActionGroup(steps);
-        connect(item, &QAction::triggered, this, [this, step] { SetWindowZoom(step); });
-    }
-    view->addSeparator();
-    QAction* larger = view->addAction(QStringLiteral("Zoom In"), this, [this] { SetWindowZoom(LargerZoom()); });
-    larger->setObjectName(QStringLiteral("ZoomIn_cmd"));
-    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* smaller = view->addAction(QStringLiteral("Zoom Out"), this, [this] { SetWindowZoom(SmallerZoom()); });
-    smaller->setObjectName(QStringLiteral("ZoomOut_cmd"));
-    smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction* actual = view->addAction(QStringLiteral("Actual Size"), this, [this] { SetWindowZoom(kZoomSteps.front()); });
-    actual->setObjectName(QStringLiteral("ZoomReset_cmd"));
-    actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    zoomItems_ = steps;
-}
-
-void MainWindow::SetWindowZoom(double zoom) {
-    if (zoom != Zoom()) {
-        SetZoom(zoom);
-        SetToolbarPictures();
-        if (layout()) layout()->activate();
-        // Grown at its place, the window may now reach past the screen's edge.
-        KeepOnScreen(*this);
-    }
-    for (QAction* item : zoomItems_->actions())
-        item->setChecked(item->objectName() == QStringLiteral("Zoom%1_cmd").arg(int(std::lround(zoom * 100))));
-}
-
-double MainWindow::StartupZoom(QSize available) {
-    return LargestFittingZoom(QSize(9390, 6870) / kTwipsPerPixel, kWindowChrome, available);
-}
-
 void MainWindow::BuildUpperArea(QWidget* canvas) {
     MakePanel(canvas, QStringLiteral("SSPanel22"), Twips(0, 720, 1935, 375),
               QStringLiteral("Available Poker Hands"));
@@ -261,6 +217,9 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
         connect(button, &QPushButton::clicked, this, [this, k] { CategoryClicked(k); });
         commands_[k - 1] = button;
     }
+    // The chance button's caption becomes the turn's target, up to "Roll  30".
+    ShrinkCaptionsToFit(QList<QPushButton*>(commands_.begin(), commands_.end()),
+                        {{QStringLiteral("Command%1").arg(kChance), QStringLiteral("Roll  30")}});
 
     auto* hole = new PictureView(canvas, QStringLiteral("Image11"), kGolfHoleBox);
     hole->SetPicture(picture::kGolfHole);
@@ -391,6 +350,10 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
             golfer_[p - 1][k] = cell;
         }
     }
+    // Every number of the card in one size, however narrow its column.
+    QList<QLabel*> numbers(holePar_.begin(), holePar_.end());
+    for (const auto& row : golfer_) numbers.append(QList<QLabel*>(row.begin(), row.end()));
+    ShareSmallestFont(numbers);
     MakeLine(card, QStringLiteral("ScoreLine1"), Twips(60, 405, 9330 - 120, 30), QFrame::HLine);
     MakeLine(card, QStringLiteral("ScoreLine2"), Twips(60, 765, 9330 - 120, 30), QFrame::HLine);
 }
@@ -418,10 +381,12 @@ void MainWindow::RollClicked() { HandleInput([this] { game_.RollDice(); }); }
 void MainWindow::AcceptClicked() { HandleInput([this] { game_.AcceptDice(); }); }
 void MainWindow::DieClicked(int die) { HandleInput([this, die] { game_.ToggleRerollMark(die); }); }
 void MainWindow::CategoryClicked(int category) {
+    const GameState& s = game_.State();
+    const bool claimable = s.MustRoll != 1 && s.RollStage > 3;
     HandleInput([this, category] { game_.ClaimCategory(category); });
-    // The claimed button hides; the keyboard goes on from ROLL DICE for the next turn.
-    QWidget* focused = focusWidget();
-    if (!focused || !focused->isVisible()) rollButton_->setFocus(Qt::OtherFocusReason);
+    // The keyboard goes on from ROLL DICE for the next turn. Qt has already moved the focus
+    // off the hidden button to the next category, where Space would claim nothing.
+    if (claimable && s.RollStage <= 3) rollButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ToolbarClicked(int position) {

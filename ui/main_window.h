@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 #include <array>
 #include <functional>
@@ -77,6 +78,12 @@ public:
     void SetWindowZoom(double zoom);
     // The largest zoom step at which this window fits in 85 % of `available` (pixels).
     static double StartupZoom(QSize available);
+    // True when at `step` this window and every other window of the game fit the available
+    // area of this window's screen, frames included.
+    bool ZoomFitsScreen(double step) const;
+    // The same for a screen whose available area is `available`, with `chrome` around the
+    // main window's canvas (its menu bar) and `frame` around every window.
+    static bool ZoomFits(double step, QSize available, QSize chrome, QMargins frame);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +93,8 @@ private:
     void SetToolbarPictures();
     void BuildMenus();
     void BuildViewMenu(QMenuBar& bar);
+    // Greys the zoom steps that do not fit the screen, with a tooltip saying why.
+    void OfferFittingZoomSteps();
     void BuildUpperArea(QWidget* canvas);
     void BuildScorecard(QWidget* canvas);
     void BuildKeys();
@@ -98,10 +107,14 @@ private:
     void ComputerStepDue();
     // The strategy table, read on first use; empty when missing or damaged.
     const StrategyTable& Strategy();
+    // Once a run, when a game with a Club or Pro seat starts without the table.
+    void SayIfStrategyMissing();
 
     QtEffects effects_;
     Game game_;
     std::unique_ptr<StrategyTable> strategy_;  // read at the first hint or review, not at start-up
+    std::string strategyError_;                // why the table could not be read
+    bool strategyMissingSaid_ = false;
 
     QFrame* toolbar_ = nullptr;
     QAction* soundsItem_ = nullptr;

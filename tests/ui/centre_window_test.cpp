@@ -53,13 +53,17 @@ TEST(CentreWindow, MovesQtWindowsOverTheMainWindowOrTheScreen) {
     main.setGeometry(Px(1470), Px(1455), Px(9390), Px(6870));
     main.show();
     const QSize outer = main.frameGeometry().size();
-    // A difference of whole pixels in twips, halved dropping the remainder, back in pixels.
-    auto half = [](int px) { return Px(long(px) * 15 / 2); };
-    const QPoint offset(half(outer.width() - 269), half(outer.height() - 325));
 
     QDialog small;
     small.resize(Px(4035), Px(4875));
     CentreWindow(small, &main);
+    // A dialog not shown yet counts with the frame it will get, as the main window's was.
+    const QMargins frame = EstimatedFrameMargins();
+    EXPECT_EQ(main.frameGeometry().size(), main.size().grownBy(frame));
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // A difference of whole pixels in twips, halved dropping the remainder, back in pixels.
+    auto half = [](int px) { return Px(long(px) * 15 / 2); };
+    const QPoint offset(half(outer.width() - 269 - frameSize.width()), half(outer.height() - 325 - frameSize.height()));
     EXPECT_EQ(small.pos(), main.frameGeometry().topLeft() + offset);
 
     main.move(Px(3000), Px(600));
@@ -70,8 +74,8 @@ TEST(CentreWindow, MovesQtWindowsOverTheMainWindowOrTheScreen) {
     large.resize(outer.width() + 1, 50);
     CentreWindow(large, &main);
     const QRect screen = main.screen()->geometry();
-    const long left = long(screen.width() - large.width()) * 15 / 2;
-    const long top = long(screen.height() - large.height()) * 15 / 2;
+    const long left = long(screen.width() - large.width() - frameSize.width()) * 15 / 2;
+    const long top = long(screen.height() - large.height() - frameSize.height()) * 15 / 2;
     EXPECT_EQ(large.pos(), screen.topLeft() + QPoint(Px(left), Px(top)));
 }
 
@@ -113,8 +117,10 @@ TEST(CentreWindow, NeverLeavesAWindowPartlyOffTheScreen) {
     QDialog dialog;
     dialog.resize(Px(4035), Px(4875));
     CentreWindow(dialog, &main);
-    EXPECT_TRUE(area.contains(QRect(dialog.pos(), dialog.size()))) << dialog.pos().x() << "," << dialog.pos().y();
-    EXPECT_EQ(dialog.pos(), area.bottomRight() - QPoint(dialog.width(), dialog.height()) + QPoint(1, 1));
+    // The frame the dialog will get counts: the whole of it stays on the screen.
+    const QSize outer = dialog.size().grownBy(EstimatedFrameMargins());
+    EXPECT_TRUE(area.contains(QRect(dialog.pos(), outer))) << dialog.pos().x() << "," << dialog.pos().y();
+    EXPECT_EQ(dialog.pos(), area.bottomRight() - QPoint(outer.width(), outer.height()) + QPoint(1, 1));
 
     // Larger than the screen: centred there, its top left corner then brought back on.
     QDialog huge;

@@ -33,11 +33,12 @@ TEST_F(KeyboardTest, WholeTurnsAndClaimsWithKeysAlone) {
     StartOnePlayerGame();
     const GameState& s = window->GameEngine().State();
     // Each turn: roll, mark die 1, roll again, accept, then reach a category with Tab and
-    // claim it with the key a player would use on a focused button.
+    // claim it with the key a player would use on a focused button, or click it (key 0).
     const struct {
         int key;
         HandCategory category;
-    } turns[] = {{Qt::Key_Space, kOnes}, {Qt::Key_Return, kTwos}, {Qt::Key_Enter, kThrees}};
+    } turns[] = {{Qt::Key_Space, kOnes}, {Qt::Key_Return, kTwos}, {Qt::Key_Enter, kThrees},
+                 {0, kFours}, {0, kSixes}};
     int hole = 1;
     for (const auto& turn : turns) {
         SCOPED_TRACE(turn.key);
@@ -52,15 +53,19 @@ TEST_F(KeyboardTest, WholeTurnsAndClaimsWithKeysAlone) {
         Press(Qt::Key_A);
         EXPECT_EQ(s.RollStage, 4);
         const QString button = QStringLiteral("Command%1").arg(turn.category);
-        ASSERT_TRUE(TabTo(button));
-        Press(turn.key);
+        if (turn.key != 0) {
+            ASSERT_TRUE(TabTo(button));
+            Press(turn.key);
+        } else {
+            Click(button);
+        }
         EXPECT_EQ(s.HandAvailable[1][turn.category], 0);
         EXPECT_EQ(s.CurrentHole, ++hole);
         EXPECT_FALSE(Find(button)->isVisible());
+        // The next turn goes on from ROLL DICE, where Space rolls.
+        ASSERT_NE(window->focusWidget(), nullptr);
+        EXPECT_EQ(window->focusWidget()->objectName(), "SSCommand1");
     }
-    // The next turn goes on from ROLL DICE, where Space rolls.
-    ASSERT_NE(window->focusWidget(), nullptr);
-    EXPECT_EQ(window->focusWidget()->objectName(), "SSCommand1");
     PushFirstRoll(5, {{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 1}}});
     Press(Qt::Key_Space);
     EXPECT_EQ(s.RollStage, 2);

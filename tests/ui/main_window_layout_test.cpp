@@ -279,6 +279,30 @@ TEST(ViewMenu, StepsAndTheStartUpChoice) {
         EXPECT_EQ(MainWindow::StartupZoom(c.available), c.zoom) << c.available.width() << "x" << c.available.height();
 }
 
+// A step is offered only when the main window, and every other window, fit the screen's
+// available area with their frames: a 25-pixel menu bar and a 4/32/4/4 frame here.
+TEST(ViewMenu, OffersOnlyStepsWhoseWindowsFitTheScreen) {
+    struct Case {
+        QSize available;
+        double step;
+        bool fits;
+    };
+    const Case cases[] = {
+        {{800, 800}, 1.25, true},    // 791 x 634
+        {{800, 800}, 1.5, false},    // 947 wide
+        {{800, 800}, 2.0, false},
+        {{1024, 768}, 1.5, true},    // 947 x 748
+        {{1024, 747}, 1.5, false},   // a pixel too low
+        {{1024, 768}, 2.0, false},   // 1260 wide
+        {{1260, 977}, 2.0, true},    // exactly
+        {{1259, 977}, 2.0, false},
+        {{1260, 976}, 2.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainWindow::ZoomFits(c.step, c.available, {0, 25}, {4, 32, 4, 4}), c.fits)
+            << c.available.width() << "x" << c.available.height() << " at " << c.step;
+}
+
 TEEROLL_AT_EVERY_ZOOM(MainWindowLayout);
 TEEROLL_AT_EVERY_ZOOM(MainWindowRezoomed);
 

@@ -4,10 +4,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <set>
 
 #include "courses/editor/course_editor.h"
 #include "results/windows/best_scores_window.h"
@@ -37,6 +40,7 @@ const std::vector<Widest> kMainWindow = {
     {"^Label3$", {"Chance Roll =  30"}},
     {"^RollNum$", {"Roll's Left = 3", "Rolls Left = 2", "No more Rolls!"}},
     {"^Note$", {"Choose a Poker hand"}},
+    {"^Command14$", {"Chance", "Roll  30"}},
 };
 const std::vector<Widest> kEndOfGame = {
     {"^Label([6-9]|1[0-7]|2[6-9])$", {" 101", " 198", " 888"}},
@@ -77,6 +81,23 @@ void ExpectEveryLabelFits(const QWidget& window, const std::vector<Widest>& tabl
         const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
         EXPECT_LE(title.left() + box->fontMetrics().horizontalAdvance(box->title()), box->width())
             << window.objectName().toStdString() << "." << box->objectName().toStdString();
+    }
+    // A caption where the style lays it: inside the button's contents rectangle, by its
+    // advance and by its ink.
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        std::vector<QString> texts = {button->text()};
+        for (const Widest& w : table)
+            if (QRegularExpression(QString::fromLatin1(w.names)).match(button->objectName()).hasMatch()) texts = w.texts;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features = button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        for (const QString& text : texts) {
+            const QFontMetrics metrics = button->fontMetrics();
+            EXPECT_LE(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width()), room.width())
+                << window.objectName().toStdString() << "." << button->objectName().toStdString() << " \""
+                << text.toStdString() << "\"";
+        }
     }
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->wordWrap()) continue;
@@ -168,6 +189,31 @@ TEST_P(TextFit, OtherWindows) {
         ExpectEveryLabelFits(dialog, {});
         ToBuildZoom();
     }
+}
+
+// The point sizes of the labels of `window` whose names match `pattern`.
+std::set<qreal> NumberSizes(const QWidget& window, const char* pattern) {
+    std::set<qreal> sizes;
+    const QRegularExpression names(QString::fromLatin1(pattern));
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (names.match(label->objectName()).hasMatch()) sizes.insert(label->font().pointSizeF());
+    return sizes;
+}
+
+TEST_P(TextFit, NumbersOfOneWindowShareOneSize) {
+    GameState& s = window->GameEngine().State();
+    s.PlayerNames[1] = "Ann";
+    s.PlayerNames[2] = "Bob";
+    s.PlayerCount = 2;
+    s.SkinsMode = 1;
+    for (int h = 1; h <= 18; ++h) s.CoursePar[h] = 4;
+    window->GameEngine().StartGame();
+    ToStep();
+    EXPECT_EQ(NumberSizes(*window, "^(Golfer\\d|HolePar)_\\d+$").size(), 1u);
+    ToBuildZoom();
+    EndOfGameWindow endOfGame(window->GameEngine(), window->GameEffects(), window.get());
+    ToStep();
+    EXPECT_EQ(NumberSizes(endOfGame, "^Label([6-9]|1[0-9]|2[0-1]|2[6-9])$").size(), 1u);
 }
 
 TEST_P(TextFit, CourseListShowsThreeNamesWithoutSidewaysScrolling) {

@@ -31,7 +31,28 @@ TwipBox ToTwips(const QRect& r) {
             double(r.width()) * kTwipsPerPixel, double(r.height()) * kTwipsPerPixel};
 }
 
-QRect OuterRect(const QWidget& w) { return w.isVisible() ? w.frameGeometry() : w.geometry(); }
+QMargins g_knownFrame;
+bool g_frameKnown = false;
+
+QMargins FrameOf(const QWidget& w) {
+    const QRect frame = w.frameGeometry(), inner = w.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// A window that is not shown yet, or not yet framed by the window manager, is taken with the
+// frame it will get: `move` places a window's frame, and the frame counts on the screen.
+QRect OuterRect(const QWidget& w) {
+    if (w.isVisible()) {
+        if (const QMargins frame = FrameOf(w); !frame.isNull()) {
+            g_knownFrame = frame;
+            g_frameKnown = true;
+            return w.frameGeometry();
+        }
+        return QRect(w.frameGeometry().topLeft(), w.size().grownBy(EstimatedFrameMargins()));
+    }
+    return QRect(w.pos(), w.size().grownBy(EstimatedFrameMargins()));
+}
 
 }  // namespace
 
@@ -75,13 +96,28 @@ void CentreWindow(QWidget& window, const QWidget* mainWindow) {
     if (!screen) return;
     const QRect screenRect = screen->geometry();
     // A window that is not shown yet has no frame; its outer size is then its own size.
-    const TwipBox box = ToTwips(OuterRect(window));
+    // The main window first: its frame, once known, is the estimate for the window's.
     const TwipBox main = ToTwips(OuterRect(*mainWindow));
+    const TwipBox box = ToTwips(OuterRect(window));
     const TwipPoint at = CentreWindow(box, main, screenRect.width() * double(kTwipsPerPixel),
                                       screenRect.height() * double(kTwipsPerPixel));
     const QPoint origin = CentresOnScreen(box, main) ? screenRect.topLeft() : QPoint(0, 0);
     window.move(origin + QPoint(ScreenPx(at.left), ScreenPx(at.top)));
     KeepOnScreen(window);
+}
+
+QMargins EstimatedFrameMargins() {
+    if (g_mainWindow && g_mainWindow->isVisible()) {
+        if (const QMargins frame = FrameOf(*g_mainWindow); !frame.isNull()) {
+            g_knownFrame = frame;
+            g_frameKnown = true;
+        }
+    }
+    if (g_frameKnown) return g_knownFrame;
+    const QString platform = QGuiApplication::platformName();
+    // A title bar and thin borders, as most window managers draw them.
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) return {4, 32, 4, 4};
+    return {};
 }
 
 void SetMainWindowForCentring(const QWidget* mainWindow) { g_mainWindow = mainWindow; }

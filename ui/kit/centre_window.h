@@ -8,6 +8,8 @@
 
 #include "ui/kit/twips.h"
 
+#include <QMargins>
+
 class QWidget;
 
 namespace teeroll {
@@ -34,6 +36,11 @@ void KeepOnScreen(QWidget& window);
 
 // Moves a top-level widget by the rules above; `mainWindow` may be null (the screen then).
 void CentreWindow(QWidget& window, const QWidget* mainWindow);
+
+// The frame the window manager puts around a window: read off a shown window when one has its
+// frame, else a guess on a platform with frames (none offscreen). A window is placed before
+// it is shown, when its own frame is not known yet.
+QMargins EstimatedFrameMargins();
 
 // The main window, once it exists, for dialogs that are placed over it.
 void SetMainWindowForCentring(const QWidget* mainWindow);

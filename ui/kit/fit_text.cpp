@@ -5,10 +5,14 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 #include "ui/kit/twips.h"
+#include "ui/kit/zoom.h"
 
 namespace teeroll {
 namespace {
@@ -94,7 +98,60 @@ void FitTitle(QGroupBox& box, QFont font) {
     if (font != box.font()) box.setFont(font);
 }
 
+// Where the style lays a push button's caption.
+bool CaptionFits(const QPushButton& button, const QFont& font, const QString& text) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = text;
+    option.features = button.isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QFontMetrics metrics(font);
+    // The ink of a bold face can reach past its advance: both must stay inside.
+    return metrics.horizontalAdvance(text) <= room.width() && metrics.boundingRect(text).width() <= room.width();
+}
+
+void FitCaptions(const QList<QPushButton*>& buttons, const QList<std::pair<QString, QString>>& widest) {
+    if (buttons.isEmpty()) return;
+    QFont font = buttons.front()->font();
+    font.setPointSizeF(buttons.front()->property(kFitPointsProperty).toDouble() * Zoom());
+    for (QPushButton* button : buttons) {
+        QStringList texts = {button->text()};
+        for (const auto& [name, text] : widest)
+            if (name == button->objectName()) texts << text;
+        for (const QString& text : texts)
+            ShrinkUntil(font, [&](const QFont& f) { return CaptionFits(*button, f, text); });
+    }
+    for (QPushButton* button : buttons)
+        if (button->font() != font) button->setFont(font);
+}
+
+void ShareSmallest(const QList<QLabel*>& labels) {
+    if (labels.isEmpty()) return;
+    qreal smallest = labels.front()->font().pointSizeF();
+    for (const QLabel* label : labels) smallest = std::min(smallest, label->font().pointSizeF());
+    for (QLabel* label : labels) {
+        if (label->font().pointSizeF() == smallest) continue;
+        QFont font = label->font();
+        font.setPointSizeF(smallest);
+        label->setFont(font);
+    }
+}
+
 }  // namespace
+
+void ShrinkCaptionsToFit(const QList<QPushButton*>& buttons, const QList<std::pair<QString, QString>>& widest) {
+    if (buttons.isEmpty() || !buttons.front()->parentWidget()) return;
+    for (QPushButton* button : buttons) RememberUnshrunk(*button);
+    FitCaptions(buttons, widest);
+    WhenZoomed(*buttons.front()->parentWidget(), [buttons, widest] { FitCaptions(buttons, widest); });
+}
+
+void ShareSmallestFont(const QList<QLabel*>& labels) {
+    if (labels.isEmpty() || !labels.front()->window()) return;
+    ShareSmallest(labels);
+    WhenZoomed(*labels.front()->window(), [labels] { ShareSmallest(labels); });
+}
 
 void ShrinkToFit(QLabel& label, const QString& widest) {
     RememberUnshrunk(label);

@@ -3,10 +3,14 @@
 // desktops use: a box keeps its designed size and its text gets smaller instead.
 
 #include <QString>
+#include <utility>
 #include <Qt>
+
+#include <QList>
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace teeroll {
@@ -28,6 +32,16 @@ void FitAgain(QWidget& widget);
 // Makes a group box's title smaller until it fits the box's width; what the box holds keeps
 // its font.
 void ShrinkTitleToFit(QGroupBox& box);
+
+// Push buttons side by side: one font for all, the largest at which every caption fits the
+// style's contents rectangle of its button, together with `widest` for a button whose caption
+// changes (by object name). Fitted again at every zoom.
+void ShrinkCaptionsToFit(const QList<QPushButton*>& buttons, const QList<std::pair<QString, QString>>& widest = {});
+
+// Numbers that stand side by side in one window share one size: every label takes the
+// smallest font any of them needed to fit. Shared again at every zoom, after each has been
+// fitted again on its own.
+void ShareSmallestFont(const QList<QLabel*>& labels);
 
 // The whole text a label was given through SetElidedText.
 QString FullText(const QLabel& label);
