@@ -9,6 +9,22 @@ tools/ensure-deps.sh test
 cmake --preset default >/dev/null
 cmake --build --preset default --target teeroll teeroll_sample_courses >/dev/null
 
+# settled_shot WINDOW FILE: a picture of the window once two pictures 0.3 s apart agree, so
+# that it shows the window painted, not on its way there.
+settled_shot() {
+  local window=$1 file=$2 before after
+  before=$(mktemp --suffix=.png) after=$(mktemp --suffix=.png)
+  import -window "$window" "$before"
+  for _ in $(seq 20); do
+    sleep 0.3
+    import -window "$window" "$after"
+    if compare -metric AE "$before" "$after" null: 2>/dev/null; then break; fi
+    cp "$after" "$before"
+  done
+  mv "$after" "$file"
+  rm -f "$before"
+}
+
 # shoot SCREEN PERCENT SUFFIX: one pass on an Xvfb screen of SCREEN (WxH), where Teeroll
 # starts at PERCENT; the pictures are saved as docs/new-game$SUFFIX.png and
 # docs/main-window$SUFFIX.png.
@@ -40,8 +56,7 @@ dx=$X dy=$Y
 xdotool mousemove $((dx + $(z 95))) $((dy + $(z 184))) click 1
 sleep 0.3
 xdotool mousemove $((dx + $(z 40))) $((dy + $(z 264))) click 1
-sleep 0.5
-import -window "$dialog" "docs/new-game$suffix.png"
+settled_shot "$dialog" "docs/new-game$suffix.png"
 xdotool mousemove $((dx + $(z 220))) $((dy + $(z 36))) click 1
 sleep 0.5
 
@@ -79,8 +94,7 @@ keys r
 keys 1 3 5
 keys r
 keys 2 4
-sleep 0.5
-import -window "$main" "docs/main-window$suffix.png"
+settled_shot "$main" "docs/main-window$suffix.png"
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 kill "$xvfb_pid" 2>/dev/null || true
