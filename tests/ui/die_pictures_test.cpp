@@ -17,6 +17,14 @@ namespace {
 
 class DiePictures : public WindowTest {
 protected:
+    bool DiceMatch(const QImage& screen, const QImage& fresh) {
+        for (int d = 1; d <= 5; ++d) {
+            QWidget* die = Find(QStringLiteral("Image%1").arg(5 + d));
+            const QRect box(die->mapTo(window.get(), QPoint(0, 0)), die->size());
+            if (screen.copy(box) != fresh.copy(box)) return false;
+        }
+        return true;
+    }
     void TearDown() override {
         WindowTest::TearDown();
         SetZoom(1.0);
@@ -30,10 +38,15 @@ protected:
     }
 
     // The die's picture must be the one its value and colour call for, drawn, and on the
-    // screen as a fresh paint of the window would show it.
+    // screen as a fresh paint of the window would show it. On a real display a message box
+    // just closed may still be leaving the screen: what matters is what the screen settles to.
     void ExpectDiceShown(const std::string& when) {
-        const QImage screen = OnScreen();
         const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage screen = OnScreen();
+        for (int wait = 0; wait < 20 && !DiceMatch(screen, fresh); ++wait) {
+            QTest::qWait(50);
+            screen = OnScreen();
+        }
         const Dice& dice = window->GameEngine().State().Dice;
         for (int d = 1; d <= 5; ++d) {
             auto* die = Find<PictureButton>(QStringLiteral("Image%1").arg(5 + d));
