@@ -262,7 +262,8 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
         label->setFont(font);
     }
     // Each box is sized once for the widest text it shows: hole " 18", yards of four digits.
-    ShrinkToFit(*holeNum_, QStringLiteral(" 18"));
+    // The glyphs of a tightened face reach past its advance, each number its own way.
+    for (int hole = 10; hole <= 18; ++hole) ShrinkToFit(*holeNum_, QStringLiteral(" %1").arg(hole));
     ShrinkToFit(*distance_, QStringLiteral(" 8888"));
     ShrinkToFit(*dieTotal_, QStringLiteral("Die Total =  30"));
     ShrinkToFit(*label3_, QStringLiteral("Chance Roll =  30"));

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <algorithm>
 #include <set>
 
 #include "courses/editor/course_editor.h"
@@ -34,7 +35,7 @@ const std::vector<Widest> kMainWindow = {
     {"^Golfer\\d_(18|19|20)$", {" 101", " 198", " 888"}},
     {"^HolePar_([0-9]|1[0-7])$", {" 9", " 88"}},
     {"^HolePar_(18|19|20)$", {" 81", " 162", " 888"}},
-    {"^HoleNum$", {" 10", " 18"}},
+    {"^HoleNum$", {" 10", " 11", " 12", " 13", " 14", " 15", " 16", " 17", " 18"}},
     {"^Distance$", {" 999", " 8888"}},
     {"^DieTotal$", {"Die Total =  30"}},
     {"^Label3$", {"Chance Roll =  30"}},
@@ -61,6 +62,14 @@ int Room(const QLabel& label) {
     return room;
 }
 
+// Its advance, and the ink that reaches past it: on both sides when the line is centred.
+int Needed(const QFontMetrics& metrics, const QString& text, Qt::Alignment alignment) {
+    const int advance = metrics.horizontalAdvance(text);
+    const QRect ink = metrics.boundingRect(text);
+    const int past = std::max({0, ink.right() + 1 - advance, -ink.left()});
+    return advance + ((alignment & Qt::AlignHCenter) ? 2 * past : past);
+}
+
 void ExpectEveryLabelFits(const QWidget& window, const std::vector<Widest>& table) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (label->wordWrap() || !label->pixmap().isNull()) continue;  // wrapped captions: below
@@ -68,7 +77,7 @@ void ExpectEveryLabelFits(const QWidget& window, const std::vector<Widest>& tabl
         for (const Widest& w : table)
             if (QRegularExpression(QString::fromLatin1(w.names)).match(label->objectName()).hasMatch()) texts = w.texts;
         for (const QString& text : texts)
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(text), Room(*label))
+            EXPECT_LE(Needed(label->fontMetrics(), text, label->alignment()), Room(*label))
                 << window.objectName().toStdString() << "." << label->objectName().toStdString() << " \""
                 << text.toStdString() << "\"";
     }
@@ -93,8 +102,7 @@ void ExpectEveryLabelFits(const QWidget& window, const std::vector<Widest>& tabl
         option.features = button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
         const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         for (const QString& text : texts) {
-            const QFontMetrics metrics = button->fontMetrics();
-            EXPECT_LE(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width()), room.width())
+            EXPECT_LE(Needed(button->fontMetrics(), text, Qt::AlignHCenter), room.width())
                 << window.objectName().toStdString() << "." << button->objectName().toStdString() << " \""
                 << text.toStdString() << "\"";
         }

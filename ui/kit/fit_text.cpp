@@ -36,6 +36,17 @@ QRect TextRoom(const QLabel& label, const QFont& font) {
     return room;
 }
 
+// The width a line needs in its box: its advance, and where the ink of its glyphs reaches
+// past it (a tightened letter spacing narrows the advance, not the glyphs) on the side, or
+// for a centred line on both sides, where the box's edge would cut it.
+int NeededWidth(const QFontMetrics& metrics, const QString& text, Qt::Alignment alignment) {
+    const int advance = metrics.horizontalAdvance(text);
+    const QRect ink = metrics.boundingRect(text);
+    const int right = std::max(0, ink.right() + 1 - advance), left = std::max(0, -ink.left());
+    if (alignment & Qt::AlignHCenter) return advance + 2 * std::max(left, right);
+    return advance + left + right;
+}
+
 bool Fits(const QLabel& label, const QFont& font, const QString& text) {
     const QRect room = TextRoom(label, font);
     const QFontMetrics metrics(font);
@@ -43,7 +54,7 @@ bool Fits(const QLabel& label, const QFont& font, const QString& text) {
         const QRect need = metrics.boundingRect(room, Qt::TextWordWrap | int(label.alignment()), text);
         return need.width() <= room.width() && need.height() <= room.height();
     }
-    return metrics.horizontalAdvance(text) <= room.width();
+    return NeededWidth(metrics, text, label.alignment()) <= room.width();
 }
 
 // A quarter point smaller at a time until `fits` holds, or down to the smallest size.
@@ -106,9 +117,8 @@ bool CaptionFits(const QPushButton& button, const QFont& font, const QString& te
     option.text = text;
     option.features = button.isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
     const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    const QFontMetrics metrics(font);
-    // The ink of a bold face can reach past its advance: both must stay inside.
-    return metrics.horizontalAdvance(text) <= room.width() && metrics.boundingRect(text).width() <= room.width();
+    // Captions stand in the middle of their buttons.
+    return NeededWidth(QFontMetrics(font), text, Qt::AlignHCenter) <= room.width();
 }
 
 void FitCaptions(const QList<QPushButton*>& buttons, const QList<std::pair<QString, QString>>& widest) {
