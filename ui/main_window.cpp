@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "engine/solver/policy.h"
 #include "engine/solver/strategy_table.h"
 
 #include <utility>
@@ -20,6 +21,7 @@
 
 #include "results/windows/end_of_game_window.h"
 #include "setup/new_game_dialog.h"
+#include "setup/new_game_setup.h"
 #include "ui/kit/announce.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
@@ -381,8 +383,16 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
         ShrinkToFit(*holePar_[k], widest(k));
     }
     const int rowTops[kSeats] = {840, 1200, 1560, 1920};
+    QString widestComputer;
+    for (Strength strength : kStrengths) {
+        const QString name = QString::fromStdString(ComputerName(static_cast<Int16>(strength)));
+        if (card->fontMetrics().horizontalAdvance(name) > card->fontMetrics().horizontalAdvance(widestComputer))
+            widestComputer = name;
+    }
     for (int p = 1; p <= kSeats; ++p) {
         players_[p - 1] = MakePanel(card, QStringLiteral("Player%1").arg(p), Twips(90, rowTops[p - 1], 1095, 255));
+        // A computer's own name is shown whole; a longer typed name is cut.
+        ShrinkToFit(*players_[p - 1], widestComputer);
         for (int k = 0; k < 21; ++k) {
             QLabel* cell = MakeBorderedLabel(card, QStringLiteral("Golfer%1_%2").arg(p).arg(k),
                                              Twips(columnLeft(k), rowTops[p - 1], columnWidth(k), 255));

@@ -22,7 +22,7 @@ namespace {
 
 struct Seat {
     const char* name;
-    int kind;  // 0 a person, 1 Casual, 2 Club, 3 Pro
+    int kind;  // 0 a person, 1 Beginner, 2 Casual, 3 Club, 4 Pro
 };
 
 class ComputerGolfers : public WindowTest {
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(ComputerGolfers, FourComputersPlayToTheEndOfGameUnattended) {
-    StartThroughTheDialog({{{"", 3}, {"", 2}, {"", 1}, {"Deep Blue", 3}}}, true, true);
+    StartThroughTheDialog({{{"", 4}, {"", 3}, {"", 2}, {"Deep Blue", 1}}}, true, true);
     QElapsedTimer clock;
     clock.start();
     bool ended = false;
@@ -94,7 +94,7 @@ TEST_F(ComputerGolfers, FourComputersPlayToTheEndOfGameUnattended) {
 }
 
 TEST_F(ComputerGolfers, ComputerNamesFitTheScorecard) {
-    for (const char* name : {"CPU Casual", "CPU Club", "CPU Pro"}) {
+    for (const char* name : {"CPU Beginner", "CPU Casual", "CPU Club", "CPU Pro"}) {
         QLabel* panel = Find<QLabel>("Player1");
         EXPECT_LE(panel->fontMetrics().horizontalAdvance(QString::fromLatin1(name)), panel->contentsRect().width())
             << name;
@@ -102,7 +102,7 @@ TEST_F(ComputerGolfers, ComputerNamesFitTheScorecard) {
 }
 
 TEST_F(ComputerGolfers, APersonBetweenTwoComputersGetsTheTurnBack) {
-    StartThroughTheDialog({{{"", 3}, {"Ann", 0}, {"", 1}, {"", 0}}}, false, true);
+    StartThroughTheDialog({{{"", 4}, {"Ann", 0}, {"", 2}, {"", 0}}}, false, true);
     ASSERT_EQ(State().PlayerCount, 3);
     for (int hole = 1; hole <= 2; ++hole) {
         QTRY_VERIFY(State().CurrentPlayer == 2 && State().RollStage == 1);
@@ -127,7 +127,7 @@ TEST_F(ComputerGolfers, APersonBetweenTwoComputersGetsTheTurnBack) {
 }
 
 TEST_F(ComputerGolfers, ClicksAndKeysDuringAComputerTurnChangeNothing) {
-    StartThroughTheDialog({{{"", 3}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, false);
+    StartThroughTheDialog({{{"", 4}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, false);
     // With the pause between steps there is time to click before each one.
     for (int step = 0; step < 3; ++step) {
         QTRY_VERIFY(window->ComputerPlaying());
@@ -149,7 +149,7 @@ TEST_F(ComputerGolfers, ClicksAndKeysDuringAComputerTurnChangeNothing) {
 }
 
 TEST_F(ComputerGolfers, NewGameDuringAComputerTurnLeavesNothingRunning) {
-    StartThroughTheDialog({{{"", 3}, {"", 2}, {"", 0}, {"", 0}}}, false, false);
+    StartThroughTheDialog({{{"", 4}, {"", 3}, {"", 0}, {"", 0}}}, false, false);
     QTRY_VERIFY(State().RollStage >= 2);  // the computer has rolled
     // Cancelled, the computer's turn goes on where it was.
     catcher.onOther = [](QWidget* dialog) {
@@ -171,7 +171,7 @@ TEST_F(ComputerGolfers, NewGameDuringAComputerTurnLeavesNothingRunning) {
 }
 
 TEST_F(ComputerGolfers, ExitDuringAComputerTurnStopsIt) {
-    StartThroughTheDialog({{{"", 3}, {"", 1}, {"", 0}, {"", 0}}}, false, false);
+    StartThroughTheDialog({{{"", 4}, {"", 2}, {"", 0}, {"", 0}}}, false, false);
     QTRY_VERIFY(State().RollStage >= 2);
     Find<QAction>("Exit_cmd")->trigger();
     EXPECT_FALSE(window->isVisible());
@@ -197,7 +197,7 @@ TEST_F(ComputerGolfers, AComputerTurnIsAnnounced) {
     QStringList heard;
     g_heard = &heard;
     ListenToAnnouncements([](QWidget& where, const QString& text) { g_heard->append(where.objectName() + ": " + text); });
-    StartThroughTheDialog({{{"", 3}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, true);
+    StartThroughTheDialog({{{"", 4}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, true);
     QTRY_VERIFY(State().CurrentPlayer == 2 && State().RollStage == 1);
     ListenToAnnouncements(nullptr);
     g_heard = nullptr;
