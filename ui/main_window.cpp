@@ -197,6 +197,14 @@ void MainWindow::BuildMenus() {
 
     // After the designed menus, so that none of them moves.
     BuildViewMenu(*bar);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help_cmd"));
+    QAction* contents = help->addAction(QStringLiteral("Teeroll &Help"), this, [this] { ToolbarClicked(4); });
+    contents->setObjectName(QStringLiteral("HelpContents_cmd"));
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    QAction* keys = help->addAction(QStringLiteral("&Keyboard Shortcuts"), this, [this] { ShowShortcuts(); });
+    keys->setObjectName(QStringLiteral("Shortcuts_cmd"));
+    keys->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Question));
 
     // The menus keep the system size at every zoom.
     bar->setFont(SystemSansFont());
@@ -406,16 +414,19 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
 }
 
 void MainWindow::BuildKeys() {
-    auto bind = [this](QKeySequence key, std::function<void()> handler) {
+    // The What's This text is the key's line in the Keyboard Shortcuts window.
+    auto bind = [this](QKeySequence key, const QString& does, std::function<void()> handler) {
         auto* shortcut = new QShortcut(key, this);
         shortcut->setAutoRepeat(false);
+        shortcut->setWhatsThis(does);
         connect(shortcut, &QShortcut::activated, this, std::move(handler));
     };
     for (int d = 1; d <= kDice; ++d)
-        bind(QKeySequence(Qt::Key_0 + d), [this, d] { DieClicked(d); });
+        bind(QKeySequence(Qt::Key_0 + d), QStringLiteral("Mark die %1 to roll again, or take the mark away").arg(d),
+             [this, d] { DieClicked(d); });
     // Space and Enter are left to the focused control, as everywhere else.
-    bind(QKeySequence(Qt::Key_R), [this] { RollClicked(); });
-    bind(QKeySequence(Qt::Key_A), [this] { AcceptClicked(); });
+    bind(QKeySequence(Qt::Key_R), QStringLiteral("ROLL DICE"), [this] { RollClicked(); });
+    bind(QKeySequence(Qt::Key_A), QStringLiteral("Accept"), [this] { AcceptClicked(); });
 }
 
 void MainWindow::Handle(const std::function<void()>& handler) {
