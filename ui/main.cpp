@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "engine/random_source.h"
+#include "ui/kit/desktop_watch.h"
 #include "ui/kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
@@ -23,5 +25,12 @@ int main(int argc, char** argv) {
     teeroll::ClockRandom random;
     teeroll::MainWindow window(random);
     teeroll::StartUp(window);
+
+    // The desktop's style follows once it answers; until then, and without an answer, the
+    // design's light look. Nothing is stored.
+    teeroll::DesktopWatch desktop;
+    QObject::connect(&desktop, &teeroll::DesktopWatch::lookChanged, &app,
+                     [&app](teeroll::Look look) { teeroll::ApplyLook(app, look); });
+    QTimer::singleShot(0, &desktop, [&desktop] { desktop.Start(); });
     return app.exec();
 }
