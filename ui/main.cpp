@@ -24,13 +24,14 @@ int main(int argc, char** argv) {
 
     teeroll::ClockRandom random;
     teeroll::MainWindow window(random);
-    teeroll::StartUp(window);
-
     // The desktop's style follows once it answers; until then, and without an answer, the
-    // design's light look. Nothing is stored.
+    // design's light look. Nothing is stored. Asked from the event loop, which the New Game
+    // dialog opened at start-up already turns.
     teeroll::DesktopWatch desktop;
     QObject::connect(&desktop, &teeroll::DesktopWatch::lookChanged, &app,
                      [&app](teeroll::Look look) { teeroll::ApplyLook(app, look); });
     QTimer::singleShot(0, &desktop, [&desktop] { desktop.Start(); });
+
+    teeroll::StartUp(window);
     return app.exec();
 }

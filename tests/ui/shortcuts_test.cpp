@@ -83,6 +83,8 @@ TEST_F(ShortcutsTest, EveryKeyOfEveryWindowIsListedAndANewOneJoins) {
         {"New Game", QKeySequence(Qt::Key_Return), "OK"},
         {"New Game", QKeySequence(Qt::ALT | Qt::Key_P), "Go to Played by"},
     };
+    // A dialog's keys stand under the dialog only, though the main window is its parent.
+    EXPECT_FALSE(has("Main window", QKeySequence(Qt::ALT | Qt::Key_P)));
     for (const auto& e : expected)
         EXPECT_TRUE(has(e.group, e.key, e.does)) << e.group << " " << e.does << "\n" << rows.join('\n').toStdString();
     for (const char* group : {"Main window", "New Game", "Every window"})

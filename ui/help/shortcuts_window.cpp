@@ -50,6 +50,13 @@ void AddMenu(const QMenu& menu, const QString& path, QVector<KeyEntry>& out) {
     }
 }
 
+// Whether an object belongs to this window and not to a dialog that has it as parent.
+bool Within(const QObject* object, const QWidget& window) {
+    for (; object; object = object->parent())
+        if (const auto* widget = qobject_cast<const QWidget*>(object)) return widget->window() == &window;
+    return false;
+}
+
 }  // namespace
 
 QVector<KeyEntry> KeysOf(const QWidget& window) {
@@ -64,24 +71,26 @@ QVector<KeyEntry> KeysOf(const QWidget& window) {
     }
     // Actions outside the menus (toolbar buttons, the window's own).
     for (const QAction* action : window.findChildren<QAction*>()) {
-        if (action->shortcuts().isEmpty() || action->menu()) continue;
+        if (action->shortcuts().isEmpty() || action->menu() || !Within(action, window)) continue;
         bool inMenu = false;
         for (const QObject* owner : action->associatedObjects()) inMenu = inMenu || qobject_cast<const QMenu*>(owner);
         if (!inMenu) keys.push_back({Joined(action->shortcuts()), Plain(action->text())});
     }
     for (const QShortcut* shortcut : window.findChildren<QShortcut*>()) {
-        if (!shortcut->isEnabled()) continue;
+        if (!shortcut->isEnabled() || !Within(shortcut, window)) continue;
         const QString does = shortcut->whatsThis().isEmpty() ? shortcut->objectName() : shortcut->whatsThis();
         keys.push_back({Joined(shortcut->keys()), does});
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->isDefault()) keys.push_back({Native(QKeySequence(Qt::Key_Return)), Plain(button->text())});
+        if (button->isDefault() && Within(button, window)) keys.push_back({Native(QKeySequence(Qt::Key_Return)), Plain(button->text())});
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        if (const QString alt = Mnemonic(button->text()); !alt.isEmpty()) keys.push_back({alt, Plain(button->text())});
+        if (!Within(button, window)) continue;
+        else if (const QString alt = Mnemonic(button->text()); !alt.isEmpty()) keys.push_back({alt, Plain(button->text())});
     for (const QGroupBox* box : window.findChildren<QGroupBox*>())
-        if (const QString alt = Mnemonic(box->title()); !alt.isEmpty()) keys.push_back({alt, Plain(box->title())});
+        if (!Within(box, window)) continue;
+        else if (const QString alt = Mnemonic(box->title()); !alt.isEmpty()) keys.push_back({alt, Plain(box->title())});
     for (const QLabel* label : window.findChildren<QLabel*>())
-        if (label->buddy())
+        if (label->buddy() && Within(label, window))
             if (const QString alt = Mnemonic(label->text()); !alt.isEmpty())
                 keys.push_back({alt, QStringLiteral("Go to %1").arg(Plain(label->text()))});
     return keys;
