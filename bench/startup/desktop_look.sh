@@ -36,7 +36,7 @@ measure() {
   local start out painted
   start=$(date +%s%N)
   out=$(env -u XDG_RUNTIME_DIR DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="$1" TEEROLL_STARTUP_PROBE=1 \
-        timeout 30 build/default/bin/teeroll)
+        timeout 30 build/default/bin/teeroll 2>/dev/null)
   painted=$(awk '/^painted_ns/ {print $2}' <<<"$out")
   echo $(( (painted - start) / 1000 ))
 }

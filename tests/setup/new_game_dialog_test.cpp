@@ -134,6 +134,8 @@ TEST_P(NewGameDialogAtZoom, ControlsSitWhereDrawn) {
         QStringList items;
         for (int k = 0; k < kind->count(); ++k) items << kind->itemText(k);
         EXPECT_EQ(items, (QStringList{"Person", "Beginner", "Casual", "Club", "Pro"}));
+        // The longest shows whole in the box's designed width.
+        EXPECT_LE(kind->sizeHint().width(), kind->width()) << i;
     }
     EXPECT_EQ(Find<QLabel>("PlayedBy")->buddy(), Find("Seat1Kind"));
     EXPECT_TRUE(Find<QRadioButton>("Stroke")->isChecked());
