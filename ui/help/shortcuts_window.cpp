@@ -82,17 +82,17 @@ QVector<KeyEntry> KeysOf(const QWidget& window) {
         keys.push_back({Joined(shortcut->keys()), does});
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->isDefault() && Within(button, window)) keys.push_back({Native(QKeySequence(Qt::Key_Return)), Plain(button->text())});
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        if (!Within(button, window)) continue;
-        else if (const QString alt = Mnemonic(button->text()); !alt.isEmpty()) keys.push_back({alt, Plain(button->text())});
-    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
-        if (!Within(box, window)) continue;
-        else if (const QString alt = Mnemonic(box->title()); !alt.isEmpty()) keys.push_back({alt, Plain(box->title())});
+        if (button->isDefault() && Within(button, window))
+            keys.push_back({Native(QKeySequence(Qt::Key_Return)), Plain(button->text())});
+    // Underlined letters: Alt and the letter reach the control.
+    auto underlined = [&](const QWidget* control, const QString& caption, const QString& prefix = {}) {
+        if (!Within(control, window)) return;
+        if (const QString alt = Mnemonic(caption); !alt.isEmpty()) keys.push_back({alt, prefix + Plain(caption)});
+    };
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) underlined(button, button->text());
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) underlined(box, box->title());
     for (const QLabel* label : window.findChildren<QLabel*>())
-        if (label->buddy() && Within(label, window))
-            if (const QString alt = Mnemonic(label->text()); !alt.isEmpty())
-                keys.push_back({alt, QStringLiteral("Go to %1").arg(Plain(label->text()))});
+        if (label->buddy()) underlined(label, label->text(), QStringLiteral("Go to "));
     return keys;
 }
 
