@@ -115,7 +115,7 @@ BENCHMARK(BM_ReviewFourPlayerGame)->Unit(benchmark::kMillisecond);
 // One computer golfer's first decision of a turn, table already read: seat 2 of a
 // two-player game after seat 1 has posted its score, dice after the first roll. Two games
 // (holes 5 and 6) take turns, so that every decision solves its turn afresh; later
-// decisions of a turn reuse the solve. Arg: Strength (1 Casual, 2 Club, 3 Pro), then 1 for
+// decisions of a turn reuse the solve. Arg: Strength (1 Beginner, 2 Casual, 3 Club, 4 Pro), then 1 for
 // a skins game.
 void BM_ComputerDecision(benchmark::State& state) {
     SilentEffects effects;
@@ -139,7 +139,7 @@ void BM_ComputerDecision(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ChooseMove(games[i++ % 2]->State(), Table(), strength));
 }
 BENCHMARK(BM_ComputerDecision)
-    ->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({3, 1})
+    ->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({4, 0})->Args({4, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace teeroll {
 std::optional<Strength> SeatStrength(const GameState& state, int seat) {
     if (seat < 1 || seat > kSeats) return {};
     const int code = state.SeatComputer[seat];
-    if (code < static_cast<int>(Strength::Casual) || code > static_cast<int>(Strength::Pro)) return {};
+    if (code < static_cast<int>(Strength::Beginner) || code > static_cast<int>(Strength::Pro)) return {};
     return static_cast<Strength>(code);
 }
 

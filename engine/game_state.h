@@ -59,7 +59,7 @@ struct GameState {
     OneBased<Int16, kSeats> SkinsWon;
     OneBased<Int16, kSeats> GamesWon;
     // Beyond the data model: per seat 0 for a person, else the computer golfer's strength
-    // (1 Casual, 2 Club, 3 Pro). Set by the New Game dialog, kept by the next StartGame.
+    // (1 Beginner, 2 Casual, 3 Club, 4 Pro). Set by the New Game dialog, kept by the next StartGame.
     OneBased<Int16, kSeats> SeatComputer;
 
     // Program settings.

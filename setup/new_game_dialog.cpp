@@ -22,6 +22,18 @@
 namespace teeroll {
 namespace {
 
+// The seat choices are drawn in the narrow box of the layout: the type gets smaller until
+// the longest strength shows whole, as the labels' does.
+void FitSeatChoices(QComboBox& box) {
+    QFont font = box.font();
+    font.setPointSizeF(SansFont().pointSizeF());
+    box.setFont(font);
+    while (box.sizeHint().width() > box.width() && font.pointSizeF() > 5) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        box.setFont(font);
+    }
+}
+
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const TwipBox& box, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
@@ -160,6 +172,9 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
         for (Strength strength : kStrengths)
             kinds_[i]->addItem(QString::fromLatin1(StrengthName(strength).data(),
                                                    qsizetype(StrengthName(strength).size())));
+        kinds_[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        FitSeatChoices(*kinds_[i]);
+        WhenZoomed(*kinds_[i], [box = kinds_[i]] { FitSeatChoices(*box); });
         kinds_[i]->setAccessibleName(QStringLiteral("Seat %1 played by").arg(i + 1));
         // Linux readers take a combo box's name from its value, so the seat goes here too.
         kinds_[i]->setAccessibleDescription(kinds_[i]->accessibleName());

@@ -15,6 +15,7 @@ test=(
   qt6-qpa-plugins x11-utils xdotool xvfb xauth imagemagick openbox
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev file
+  dbus-daemon python3-dbus python3-gi
 )
 
 case "${1:-}" in

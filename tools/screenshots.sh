@@ -3,6 +3,10 @@
 # docs/new-game.png (the New Game dialog) and docs/main-window.png (the main window mid-game)
 # at 100 %, then docs/new-game-150.png and docs/main-window-150.png at 150 %. The program
 # picks its zoom from the screen, so each pass runs on a screen of the size that gives it.
+# Then the same at 100 % in the desktop's dark and high-contrast dark styles (-dark and
+# -contrast), told by the stand-in portal of the tests on a bus of the script's own.
+#   tools/screenshots.sh          every pass
+#   tools/screenshots.sh looks    the dark and high-contrast passes only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/ensure-deps.sh test
@@ -29,7 +33,7 @@ settled_shot() {
 # starts at PERCENT; the pictures are saved as docs/new-game$SUFFIX.png and
 # docs/main-window$SUFFIX.png.
 shoot() {
-local screen=$1 zoom=$2 suffix=$3
+local screen=$1 zoom=$2 suffix=$3 look=${4:-}
 display=":$((300 + ($$ + zoom) % 500))"
 Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -39,7 +43,18 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break || sleep 0.1; done
 # Pixels at 100 % (twips / 15) to pixels at the zoom.
 z() { echo $(( ($1 * zoom + 50) / 100 )); }
 
-build/default/bin/teeroll >/dev/null 2>&1 &
+if [ -n "$look" ]; then
+  exec {bus_out}< <(exec dbus-daemon --session --nofork --print-address=1 --print-pid=1)
+  read -r address <&"$bus_out"
+  read -r bus_pid <&"$bus_out"
+  DBUS_SESSION_BUS_ADDRESS=$address tests/desktop/fake_portal.py "$look" >/dev/null &
+  portal_pid=$!
+  sleep 1
+  # No sound server on this bus: the sound library must not wait for one to start.
+  PULSE_SERVER=unix:/nonexistent DBUS_SESSION_BUS_ADDRESS=$address build/default/bin/teeroll >/dev/null 2>&1 &
+else
+  DBUS_SESSION_BUS_ADDRESS= build/default/bin/teeroll >/dev/null 2>&1 &
+fi
 program_pid=$!
 
 dialog=$(xdotool search --sync --onlyvisible --name '^New Game$' | head -1)
@@ -99,19 +114,29 @@ kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 kill "$xvfb_pid" 2>/dev/null || true
 wait "$xvfb_pid" 2>/dev/null || true
-program_pid= xvfb_pid=
+[ -n "$portal_pid" ] && kill "$portal_pid" 2>/dev/null || true
+[ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+program_pid= xvfb_pid= portal_pid= bus_pid=
 echo "saved docs/new-game$suffix.png and docs/main-window$suffix.png"
 }
 
 xvfb_pid=
 program_pid=
+portal_pid=
+bus_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$portal_pid" ] && kill "$portal_pid" 2>/dev/null || true
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
 
 # 85 % of 600 pixels is too little even for 100 %, the smallest step; 85 % of 1280 x 1024
 # holds 150 % but not 200 %.
-shoot 800x600 100 ""
-shoot 1280x1024 150 "-150"
+if [ "${1:-}" != looks ]; then
+  shoot 800x600 100 ""
+  shoot 1280x1024 150 "-150"
+fi
+shoot 800x600 100 "-dark" dark
+shoot 800x600 100 "-contrast" dark-contrast

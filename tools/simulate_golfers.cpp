@@ -1,11 +1,14 @@
 // Plays computer golfers against the engine, through the same entry points as the window,
 // and reports how they score.
 //
-//   simulate_golfers [--solo N] [--skins N] [--seed S] [--threads T] [--table FILE]
+//   simulate_golfers [--solo N] [--only NAME,...] [--match N] [--pair A,B] [--skins N]
+//                    [--seed S] [--threads T] [--table FILE]
 //                    [--skins-per-stroke X] [--outcomes B,P,G,D]
 //
-// --solo N: N solitaire games for each strength; mean strokes over par with its standard
-// error. --skins N: N two-player skins games, the skins player of "Pro" against a player who
+// --solo N: N solitaire games for each strength (or those --only names); mean strokes over
+// par with its standard error. --match N: N two-player stroke games between the strengths
+// of --pair (Beginner,Casual unless given), seats taken in turn; how many strokes a game the
+// first loses to the second, with its standard error, and the games each wins. --skins N: N two-player skins games, the skins player of "Pro" against a player who
 // plays for strokes alone, the seats taken in turn; the skins player's share of the skins
 // decided, with its standard error. Game i draws from ClockRandom(seed + i), so a run repeats
 // whatever the thread count. All holes are par 4.
@@ -113,15 +116,34 @@ Table RunGames(int games, int threads, Body body) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: simulate_golfers [--solo N] [--skins N] [--seed S] [--threads T] [--table FILE]\n"
+                 "usage: simulate_golfers [--solo N] [--only NAME,...] [--match N] [--pair A,B] [--skins N]\n"
+                 "                        [--seed S] [--threads T] [--table FILE]\n"
                  "                        [--skins-per-stroke X] [--outcomes B,P,G,D]\n");
     return 2;
+}
+
+// The strengths named in a comma-separated list, in its order; empty when a name is unknown.
+std::vector<Strength> StrengthList(const std::string& names) {
+    std::vector<Strength> list;
+    std::size_t from = 0;
+    while (from <= names.size()) {
+        const std::size_t comma = std::min(names.find(',', from), names.size());
+        const std::string name = names.substr(from, comma - from);
+        const auto found = std::find_if(kStrengths.begin(), kStrengths.end(),
+                                        [&](Strength s) { return StrengthName(s) == name; });
+        if (found == kStrengths.end()) return {};
+        list.push_back(*found);
+        from = comma + 1;
+    }
+    return list;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int solo = 0, skinsGames = 0, threads = 2;
+    int solo = 0, skinsGames = 0, matchGames = 0, threads = 2;
+    std::vector<Strength> only(kStrengths.begin(), kStrengths.end());
+    std::vector<Strength> pair = {Strength::Beginner, Strength::Casual};
     std::uint64_t seed = 1;
     std::string tableFile = kStrategyFileName;
     SkinsModel model;
@@ -131,6 +153,9 @@ int main(int argc, char** argv) {
         const char* value = argv[++i];
         if (arg == "--solo") solo = std::atoi(value);
         else if (arg == "--skins") skinsGames = std::atoi(value);
+        else if (arg == "--match") matchGames = std::atoi(value);
+        else if (arg == "--only") only = StrengthList(value);
+        else if (arg == "--pair") pair = StrengthList(value);
         else if (arg == "--seed") seed = std::strtoull(value, nullptr, 10);
         else if (arg == "--threads") threads = std::max(1, std::atoi(value));
         else if (arg == "--table") tableFile = value;
@@ -141,7 +166,7 @@ int main(int argc, char** argv) {
                 return Usage();
         } else return Usage();
     }
-    if (solo <= 0 && skinsGames <= 0) return Usage();
+    if ((solo <= 0 && skinsGames <= 0 && matchGames <= 0) || only.empty() || pair.size() != 2) return Usage();
 
     StrategyReadResult read = ReadStrategyTable(tableFile);
     if (!read.table) {
@@ -152,7 +177,7 @@ int main(int argc, char** argv) {
 
     if (solo > 0) {
         std::printf("Solitaire, %d games each, strokes over par (standard error)\n", solo);
-        for (Strength strength : kStrengths) {
+        for (Strength strength : only) {
             std::array<std::atomic<long>, 4> outcomes{};
             const Table t = RunGames(solo, threads, [&](int g, Table& out) {
                 Round round(1, false);
@@ -169,6 +194,29 @@ int main(int argc, char** argv) {
                         std::string(StrengthName(strength)).c_str(), t.Mean(), t.MeanError(),
                         outcomes[0] / holes, outcomes[1] / holes, outcomes[2] / holes, outcomes[3] / holes);
         }
+    }
+
+    if (matchGames > 0) {
+        // Per game: the first's strokes less the second's, and whether each won outright.
+        std::atomic<long> firstWins{0}, secondWins{0};
+        const Table t = RunGames(matchGames, threads, [&](int g, Table& out) {
+            Round round(2, false);
+            round.Start(seed + static_cast<std::uint64_t>(g));
+            const int first = g % 2 == 0 ? 1 : 2, second = 3 - first;
+            std::vector<MoveChooser> seats(2);
+            seats[static_cast<std::size_t>(first - 1)] = [&](const GameState& s) { return ChooseMove(s, table, pair[0]); };
+            seats[static_cast<std::size_t>(second - 1)] = [&](const GameState& s) { return ChooseMove(s, table, pair[1]); };
+            round.Play(seats);
+            const int lost = round.Offset(first) - round.Offset(second);
+            if (lost < 0) ++firstWins;
+            if (lost > 0) ++secondWins;
+            out.Add(lost);
+        });
+        std::printf("%s against %s, %d two-player stroke games, seats taken in turn\n",
+                    std::string(StrengthName(pair[0])).c_str(), std::string(StrengthName(pair[1])).c_str(),
+                    matchGames);
+        std::printf("  strokes a game behind %+.4f +- %.4f; games won %.4f against %.4f\n", t.Mean(),
+                    t.MeanError(), firstWins / t.n, secondWins / t.n);
     }
 
     if (skinsGames > 0) {

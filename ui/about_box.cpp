@@ -1,11 +1,29 @@
-// The About box: the program's name, version and maker's notice beside the window icon.
+// The About box: the program's name, version and maker's notice beside the window icon; the
+// licence, the project's page and the credits under them, in smaller type.
 
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 
-#include "ui/main_window.h"
+#include "ui/kit/classic_widgets.h"
 #include "ui/kit/picture_store.h"
+#include "ui/main_window.h"
 
 namespace teeroll {
+namespace {
+
+constexpr const char* kProjectPage = "https://teeroll.example.org/";
+
+QString AboutMore() {
+    return QStringLiteral("<p>Free software under the GNU General Public License, version 3 or later.<br>"
+                          "<a href=\"%1\">%1</a></p>"
+                          "<p>Game, pictures, sounds and courses: the Teeroll developers.<br>"
+                          "Made with Qt %2.</p>")
+        .arg(QString::fromLatin1(kProjectPage), QString::fromLatin1(qVersion()).toHtmlEscaped());
+}
+
+}  // namespace
 
 void MainWindow::ShowAbout() {
     const QString application = QStringLiteral("Windows 95 and Teeroll");
@@ -17,6 +35,26 @@ void MainWindow::ShowAbout() {
     box.setText(application);
     box.setInformativeText(QStringLiteral("Teeroll Version 1.0\n\u00A9 2026 The Teeroll developers"));
     box.setStandardButtons(QMessageBox::Ok);
+
+    // Under the designed texts and above OK: the box's own grid moves its buttons down a row.
+    auto* more = new QLabel(AboutMore(), &box);
+    more->setObjectName(QStringLiteral("AboutMore"));
+    more->setTextFormat(Qt::RichText);
+    more->setOpenExternalLinks(true);
+    more->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    more->setWordWrap(true);
+    more->setFont(SansFont(7.5));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (grid && buttons && informative) {
+        int row = 0, column = 0, rows = 0, columns = 0, buttonRow = 0, buttonColumn = 0;
+        grid->getItemPosition(grid->indexOf(informative), &row, &column, &rows, &columns);
+        grid->getItemPosition(grid->indexOf(buttons), &buttonRow, &buttonColumn, &rows, &columns);
+        grid->removeWidget(buttons);
+        grid->addWidget(more, buttonRow, column);
+        grid->addWidget(buttons, buttonRow + 1, buttonColumn, rows, columns);
+    }
     box.exec();
 }
 

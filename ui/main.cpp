@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <optional>
 
 #include "engine/random_source.h"
 #include "ui/display_guard.h"
+#include "ui/kit/desktop_watch.h"
 #include "ui/kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
@@ -26,6 +28,14 @@ int main(int argc, char** argv) {
 
     teeroll::ClockRandom random;
     teeroll::MainWindow window(random);
+    // The desktop's style follows once it answers; until then, and without an answer, the
+    // design's light look. Nothing is stored. Asked from the event loop, which the New Game
+    // dialog opened at start-up already turns.
+    teeroll::DesktopWatch desktop;
+    QObject::connect(&desktop, &teeroll::DesktopWatch::lookChanged, &app,
+                     [&app](teeroll::Look look) { teeroll::ApplyLook(app, look); });
+    QTimer::singleShot(0, &desktop, [&desktop] { desktop.Start(); });
+
     teeroll::StartUp(window);
     return app.exec();
 }

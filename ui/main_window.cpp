@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "engine/solver/policy.h"
 #include "engine/solver/strategy_table.h"
 
 #include <utility>
@@ -20,6 +21,7 @@
 
 #include "results/windows/end_of_game_window.h"
 #include "setup/new_game_dialog.h"
+#include "setup/new_game_setup.h"
 #include "ui/kit/announce.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
@@ -193,6 +195,14 @@ void MainWindow::BuildMenus() {
 
     // After the designed menus, so that none of them moves.
     BuildViewMenu(*bar);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help_cmd"));
+    QAction* contents = help->addAction(QStringLiteral("Teeroll &Help"), this, [this] { ToolbarClicked(4); });
+    contents->setObjectName(QStringLiteral("HelpContents_cmd"));
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    QAction* keys = help->addAction(QStringLiteral("&Keyboard Shortcuts"), this, [this] { ShowShortcuts(); });
+    keys->setObjectName(QStringLiteral("Shortcuts_cmd"));
+    keys->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Question));
 
     // The menus keep the system size at every zoom.
     bar->setFont(SystemSansFont());
@@ -341,8 +351,16 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
         ShrinkToFit(*holePar_[k], widest(k));
     }
     const int rowTops[kSeats] = {840, 1200, 1560, 1920};
+    QString widestComputer;
+    for (Strength strength : kStrengths) {
+        const QString name = QString::fromStdString(ComputerName(static_cast<Int16>(strength)));
+        if (card->fontMetrics().horizontalAdvance(name) > card->fontMetrics().horizontalAdvance(widestComputer))
+            widestComputer = name;
+    }
     for (int p = 1; p <= kSeats; ++p) {
         players_[p - 1] = MakePanel(card, QStringLiteral("Player%1").arg(p), Twips(90, rowTops[p - 1], 1095, 255));
+        // A computer's own name is shown whole; a longer typed name is cut.
+        ShrinkToFit(*players_[p - 1], widestComputer);
         for (int k = 0; k < 21; ++k) {
             QLabel* cell = MakeBorderedLabel(card, QStringLiteral("Golfer%1_%2").arg(p).arg(k),
                                              Twips(columnLeft(k), rowTops[p - 1], columnWidth(k), 255));
@@ -360,16 +378,19 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
 }
 
 void MainWindow::BuildKeys() {
-    auto bind = [this](QKeySequence key, std::function<void()> handler) {
+    // The What's This text is the key's line in the Keyboard Shortcuts window.
+    auto bind = [this](QKeySequence key, const QString& does, std::function<void()> handler) {
         auto* shortcut = new QShortcut(key, this);
         shortcut->setAutoRepeat(false);
+        shortcut->setWhatsThis(does);
         connect(shortcut, &QShortcut::activated, this, std::move(handler));
     };
     for (int d = 1; d <= kDice; ++d)
-        bind(QKeySequence(Qt::Key_0 + d), [this, d] { DieClicked(d); });
+        bind(QKeySequence(Qt::Key_0 + d), QStringLiteral("Mark die %1 to roll again, or take the mark away").arg(d),
+             [this, d] { DieClicked(d); });
     // Space and Enter are left to the focused control, as everywhere else.
-    bind(QKeySequence(Qt::Key_R), [this] { RollClicked(); });
-    bind(QKeySequence(Qt::Key_A), [this] { AcceptClicked(); });
+    bind(QKeySequence(Qt::Key_R), QStringLiteral("ROLL DICE"), [this] { RollClicked(); });
+    bind(QKeySequence(Qt::Key_A), QStringLiteral("Accept"), [this] { AcceptClicked(); });
 }
 
 void MainWindow::Handle(const std::function<void()>& handler) {

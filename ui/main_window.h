@@ -57,6 +57,7 @@ public:
     void OpenCourseEditor();
     void OpenBestScores();
     void ShowHelp();
+    void ShowShortcuts();
     // The best move for the dice in play, from the solved strategy table.
     void ShowHint();
     // Where each player lost strokes against perfect play, from the same table.

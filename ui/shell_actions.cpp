@@ -13,6 +13,8 @@
 #include "engine/solver/strategy_table.h"
 #include "results/windows/best_scores_window.h"
 #include "results/windows/review_window.h"
+#include "setup/new_game_dialog.h"
+#include "ui/help/shortcuts_window.h"
 #include "ui/help/show_help.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/data_folders.h"
@@ -24,6 +26,23 @@ void MainWindow::OpenCourseEditor() { teeroll::OpenCourseEditor(effects_, this);
 void MainWindow::OpenBestScores() { teeroll::OpenBestScores(game_.State(), effects_, this); }
 
 void MainWindow::ShowHelp() { teeroll::ShowHelp(game_.State(), this); }
+
+void MainWindow::ShowShortcuts() {
+    // The dialogs are built unseen just to read their keys: nothing is listed by hand.
+    NewGameDialog newGame(this, game_, effects_);
+    CourseEditor editor(effects_, this);
+    const QVector<KeyGroup> groups = {
+        {QStringLiteral("Main window"), KeysOf(*this)},
+        {newGame.windowTitle(), KeysOf(newGame)},
+        {editor.windowTitle(), KeysOf(editor)},
+        {QStringLiteral("Every window"),
+         {{QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move to the next or the previous control")},
+          {QStringLiteral("Space"), QStringLiteral("Press the button that has the focus")},
+          {QStringLiteral("Esc"), QStringLiteral("Close a message box")}}},
+    };
+    ShortcutsWindow window(groups, this);
+    window.exec();
+}
 
 const StrategyTable& MainWindow::Strategy() {
     if (!strategy_) {
@@ -43,7 +62,8 @@ void MainWindow::SayIfStrategyMissing() {
     bool needsTable = false;
     for (int seat = 1; seat <= kSeats; ++seat) {
         const std::optional<Strength> strength = SeatStrength(s, seat);
-        if (!s.PlayerNames[seat].empty() && strength && *strength != Strength::Casual) needsTable = true;
+        if (!s.PlayerNames[seat].empty() && (strength == Strength::Club || strength == Strength::Pro))
+            needsTable = true;
     }
     if (!needsTable || Strategy().Loaded()) return;
     strategyMissingSaid_ = true;

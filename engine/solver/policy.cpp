@@ -75,6 +75,7 @@ std::uint64_t DecisionHash(const GameState& state, const Decision& d) {
 
 std::string_view StrengthName(Strength strength) {
     switch (strength) {
+    case Strength::Beginner: return "Beginner";
     case Strength::Casual: return "Casual";
     case Strength::Club: return "Club";
     case Strength::Pro: break;
@@ -178,6 +179,7 @@ bool SameMove(const Choice& a, const Choice& b, const Decision& d) {
 Choice ChooseMove(const GameState& state, const StrategyTable& table, Strength strength) {
     const std::optional<Decision> d = CurrentDecision(state);
     if (!d) return Choice{};  // the turn's first roll
+    if (strength == Strength::Beginner) return BeginnerMove(*d, DecisionHash(state, *d));
     if (strength == Strength::Casual || !table.Loaded()) return RuleOfThumbMove(*d);
 
     const bool skins = strength == Strength::Pro && state.SkinsMode == 1 && state.PlayerCount >= 2;

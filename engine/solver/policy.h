@@ -4,6 +4,7 @@
 // decide here.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,11 @@
 namespace teeroll {
 
 // Stored per seat in GameState::SeatComputer; 0 there is a person.
-enum class Strength { Casual = 1, Club = 2, Pro = 3 };
-inline constexpr std::array<Strength, 3> kStrengths = {Strength::Casual, Strength::Club, Strength::Pro};
-std::string_view StrengthName(Strength strength);  // "Casual", "Club", "Pro"
+// Weakest first, as the New Game dialog lists them; the code is the list's index.
+enum class Strength { Beginner = 1, Casual = 2, Club = 3, Pro = 4 };
+inline constexpr std::array<Strength, 4> kStrengths = {Strength::Beginner, Strength::Casual, Strength::Club,
+                                                       Strength::Pro};
+std::string_view StrengthName(Strength strength);  // "Beginner", "Casual", "Club", "Pro"
 
 // The decision the current player faces once the dice stand.
 struct Decision {
@@ -60,13 +63,21 @@ std::vector<Choice> SkinsChoices(const GameState& state, const StrategyTable& ta
 // The move a computer golfer makes. Before the turn's first roll it is a roll with no die
 // marked; after Accept a claim. "Pro" plays the best choice (for skins in a skins game),
 // "Club" the best by the table but now and then a close second best, "Casual" a rule of thumb
-// that needs no table. Without a table every strength plays the rule of thumb.
+// that needs no table, "Beginner" a new player's way (BeginnerMove). Without a table every
+// strength above Beginner plays the rule of thumb.
 Choice ChooseMove(const GameState& state, const StrategyTable& table, Strength strength);
 
 // The rule of thumb alone: claims the rarest open category the dice make; otherwise keeps
 // the dice that give one open category its best chance on the next throw; after the last
 // roll with nothing made, gives up the open category least likely to be made.
 Choice RuleOfThumbMove(const Decision& decision);
+
+// A new player: claims the showiest hand its dice make, now and then mistaking it for a
+// look-alike (a full house for a mixed one, one straight for the other); with nothing made
+// throws for the hand it wants most, showiness weighed by the chance of the next throw; out
+// of rolls with nothing made, gives up the plainest open category. Needs no table; luck
+// picks the misjudged claims.
+Choice BeginnerMove(const Decision& decision, std::uint64_t luck);
 
 // Whether two choices are one move: rolls that keep the same dice, or the same claim.
 bool SameMove(const Choice& a, const Choice& b, const Decision& decision);

@@ -70,3 +70,86 @@ Choice RuleOfThumbMove(const Decision& d) {
 }
 
 }  // namespace teeroll
+
+namespace teeroll {
+namespace {
+
+// How much a new player wants each hand: the showy ones most, the number rows least.
+double Appeal(int c) {
+    switch (c) {
+    case kTwoPair: return 1.1;
+    case kThreeKind: return 1.2;
+    case kFlush:
+    case kLowStraight:
+    case kHighStraight:
+    case kFullHouse: return 1.3;
+    case kMixedHouse:
+    case kFourKind: return 1.4;
+    case kRoyalFlush:
+    case kFiveKind: return 1.5;
+    default: return 1;
+    }
+}
+
+// The hand a new player takes the dice for at a glance.
+int LookAlike(int c) {
+    switch (c) {
+    case kFullHouse: return kMixedHouse;
+    case kMixedHouse: return kFullHouse;
+    case kLowStraight: return kHighStraight;
+    case kHighStraight: return kLowStraight;
+    case kFlush: return kRoyalFlush;
+    case kTwoPair: return kFullHouse;
+    case kThreeKind: return kFourKind;
+    default: return 0;
+    }
+}
+
+constexpr std::uint64_t kMisjudgeOneIn = 8;
+
+}  // namespace
+
+Choice BeginnerMove(const Decision& d, std::uint64_t luck) {
+    static const Odds odds;
+    const solver::DiceSpace& ds = solver::DiceSpace::Get();
+    auto open = [&](int c) { return !(d.claimed & (1u << (c - 1))); };
+    auto made = [&](int c) { return JudgeHand(c, d.values, d.colours, d.target); };
+    auto claim = [&](int c) {
+        const int other = LookAlike(c);
+        if (luck % kMisjudgeOneIn == 0 && other != 0 && open(other) && !made(other)) c = other;
+        return Choice{0, c, 0};
+    };
+
+    // The favourite: the most wanted hand, weighed by its chance on the next throw.
+    int favourite = 0, favouriteMarks = 31;
+    double favouriteWant = -1;
+    for (int marks = 0; marks < 32; ++marks) {
+        solver::Multiset kept{};
+        for (int i = 0; i < 5; ++i)
+            if (!(marks & (1 << i))) ++kept[solver::FaceOf(d.values[i], d.colours[i])];
+        const int id = ds.Id(kept);
+        for (int c = 1; c <= 18; ++c) {
+            const double want = open(c) ? Appeal(c) * odds.Of(c, d.target, id) : -1;
+            if (want > favouriteWant) favourite = c, favouriteMarks = marks, favouriteWant = want;
+        }
+    }
+    const bool lastChance = d.accepted || d.roll >= 3;
+    if (!lastChance) {
+        if (made(favourite)) return claim(favourite);
+        return {favouriteMarks, 0, 0};
+    }
+
+    // Out of rolls: the showiest hand made, else the plainest open row is given up, of
+    // those the least likely.
+    int best = 0;
+    for (int c = 1; c <= 18; ++c)
+        if (open(c) && made(c) && (best == 0 || Appeal(c) > Appeal(best))) best = c;
+    if (best != 0) return claim(best);
+    for (int c = 1; c <= 18; ++c)
+        if (open(c) && (best == 0 || Appeal(c) < Appeal(best) ||
+                        (Appeal(c) == Appeal(best) && odds.Of(c, d.target, 0) < odds.Of(best, d.target, 0))))
+            best = c;
+    return {0, best, 0};
+}
+
+}  // namespace teeroll

@@ -52,5 +52,5 @@ for size in 16 48 256; do
   [ "$(file -b "$png" | grep -o "$size x $size")" = "$size x $size" ] || fail "$png is not $size px: $(file -b "$png")"
 done
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "desktop entry not valid"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
+appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
 exit "$failed"

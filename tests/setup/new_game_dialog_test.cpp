@@ -133,7 +133,9 @@ TEST_P(NewGameDialogAtZoom, ControlsSitWhereDrawn) {
         EXPECT_EQ(kind->accessibleName(), QStringLiteral("Seat %1 played by").arg(i));
         QStringList items;
         for (int k = 0; k < kind->count(); ++k) items << kind->itemText(k);
-        EXPECT_EQ(items, (QStringList{"Person", "Casual", "Club", "Pro"}));
+        EXPECT_EQ(items, (QStringList{"Person", "Beginner", "Casual", "Club", "Pro"}));
+        // The longest shows whole in the box's designed width.
+        EXPECT_LE(kind->sizeHint().width(), kind->width()) << i;
     }
     EXPECT_EQ(Find<QLabel>("PlayedBy")->buddy(), Find("Seat1Kind"));
     EXPECT_TRUE(Find<QRadioButton>("Stroke")->isChecked());
@@ -212,8 +214,8 @@ TEST_F(NewGameDialogTest, SkinsNeedTwoNamesAtTheClick) {
 TEST_F(NewGameDialogTest, ComputerSeatsPlayUnderTheirOwnNameWhenTheBoxIsEmpty) {
     Open();
     Type(1, "Ann");
-    Find<QComboBox>("Seat2Kind")->setCurrentIndex(3);  // Pro, no name typed
-    Find<QComboBox>("Seat3Kind")->setCurrentIndex(1);  // Casual, named
+    Find<QComboBox>("Seat2Kind")->setCurrentIndex(4);  // Pro, no name typed
+    Find<QComboBox>("Seat3Kind")->setCurrentIndex(1);  // Beginner, named
     Type(3, "Cy");
     Click("Skins");  // the computer seat makes two
     EXPECT_TRUE(effects.Messages().empty());
@@ -227,7 +229,7 @@ TEST_F(NewGameDialogTest, ComputerSeatsPlayUnderTheirOwnNameWhenTheBoxIsEmpty) {
     EXPECT_EQ(s.PlayerNames[2], "CPU Pro");
     EXPECT_EQ(s.PlayerNames[3], "Cy");
     EXPECT_EQ(s.SeatComputer[1], 0);
-    EXPECT_EQ(s.SeatComputer[2], 3);
+    EXPECT_EQ(s.SeatComputer[2], 4);
     EXPECT_EQ(s.SeatComputer[3], 1);
     EXPECT_EQ(s.SeatComputer[4], 0);
 }

@@ -74,11 +74,12 @@ TEST_F(NewGameSetup, ComputerSeatsWithEmptyBoxesCountUnderTheirOwnNames) {
         int players;
     };
     const Case cases[] = {
-        {{"", "", "", ""}, {3, 0, 0, 0}, {"CPU Pro", "", "", ""}, 1},
-        {{"Ann", "", "", ""}, {0, 1, 2, 3}, {"Ann", "CPU Casual", "CPU Club", "CPU Pro"}, 4},
-        {{"Ann", "Hal", "", ""}, {0, 3, 0, 0}, {"Ann", "Hal", "", ""}, 2},   // a typed name stays
+        {{"", "", "", ""}, {4, 0, 0, 0}, {"CPU Pro", "", "", ""}, 1},
+        {{"Ann", "", "", ""}, {0, 2, 3, 4}, {"Ann", "CPU Casual", "CPU Club", "CPU Pro"}, 4},
+        {{"", "Bo", "", ""}, {1, 0, 0, 0}, {"CPU Beginner", "Bo", "", ""}, 2},
+        {{"Ann", "Hal", "", ""}, {0, 4, 0, 0}, {"Ann", "Hal", "", ""}, 2},   // a typed name stays
         {{"", "", "Ann", ""}, {0, 0, 0, 0}, {"", "", "Ann", ""}, 1},          // people as designed
-        {{"Ann", "", "", ""}, {0, 0, 0, 2}, {"Ann", "", "", "CPU Club"}, 2},  // seats stay positional
+        {{"Ann", "", "", ""}, {0, 0, 0, 3}, {"Ann", "", "", "CPU Club"}, 2},  // seats stay positional
     };
     for (const Case& c : cases) {
         NewGameEntries entries{c.typed, false, "Lakes.gpf", c.computers};

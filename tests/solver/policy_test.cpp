@@ -1,5 +1,5 @@
-// The move policy: the skins worth of a hole's scores, the skins player's moves, the three
-// strengths in order, and the steps a computer turn takes through the engine.
+// The move policy: the skins worth of a hole's scores, the skins player's moves, the four
+// strengths in order, the beginner's habits, and the steps a computer turn takes through the engine.
 
 #include <gtest/gtest.h>
 
@@ -129,10 +129,12 @@ TEST_F(PolicyTest, StrengthsScoreInOrderOnAFixedSeed) {
         }
         mean[strength] = sum / games;
     }
-    std::printf("mean strokes over par, %d games: Pro %+.3f, Club %+.3f, Casual %+.3f\n", games,
-                mean[Strength::Pro], mean[Strength::Club], mean[Strength::Casual]);
+    std::printf("mean strokes over par, %d games: Pro %+.3f, Club %+.3f, Casual %+.3f, Beginner %+.3f\n", games,
+                mean[Strength::Pro], mean[Strength::Club], mean[Strength::Casual], mean[Strength::Beginner]);
     EXPECT_LT(mean[Strength::Pro], mean[Strength::Club]);
     EXPECT_LT(mean[Strength::Club], mean[Strength::Casual]);
+    // A beginner should lose to Casual by a clear margin, not by the luck of a few games.
+    EXPECT_GT(mean[Strength::Beginner], mean[Strength::Casual] + 2);
 }
 
 TEST_F(PolicyTest, AComputerTurnGoesThroughTheClicksEntryPoints) {
@@ -161,12 +163,49 @@ TEST_F(PolicyTest, AComputerTurnGoesThroughTheClicksEntryPoints) {
     EXPECT_TRUE(effects.Messages().empty());
 }
 
+TEST_F(PolicyTest, TheBeginnerTakesShowyHandsAndMisjudgesLookAlikes) {
+    struct Case {
+        const char* what;
+        std::array<int, 5> values, colours;
+        int roll;             // the dice stand on this roll; 3 leaves only claims
+        std::uint64_t luck;   // 0 misjudges, 1 sees straight
+        int claim;            // 0: a roll is expected
+    };
+    const Case cases[] = {
+        {"nothing made: a throw for the hand it wants", {1, 2, 3, 4, 6}, {1, 2, 1, 2, 1}, 1, 1, 0},
+        {"a made hand claimed at once", {2, 3, 4, 5, 6}, {1, 2, 1, 2, 1}, 1, 1, kHighStraight},
+        {"the same straight taken for the other one", {2, 3, 4, 5, 6}, {1, 2, 1, 2, 1}, 1, 0, kLowStraight},
+        {"out of rolls: the showiest hand made", {5, 5, 2, 2, 2}, {1, 2, 1, 2, 1}, 3, 1, kFullHouse},
+        {"a full house taken for a mixed one", {5, 5, 2, 2, 2}, {1, 2, 1, 2, 1}, 3, 0, kMixedHouse},
+        {"three of a kind counted as four", {6, 6, 6, 1, 2}, {1, 1, 2, 2, 1}, 3, 0, kFourKind},
+        {"no look-alike to mistake five of a kind for", {6, 6, 6, 6, 6}, {1, 1, 2, 2, 1}, 2, 0, kFiveKind},
+        {"nothing made: the plainest row given up", {1, 2, 3, 4, 6}, {1, 2, 1, 2, 1}, 3, 1, kFives},
+    };
+    for (const Case& c : cases) {
+        Decision d;
+        d.seat = 1;
+        d.target = 25;  // no case makes the chance
+        d.values = c.values;
+        d.colours = c.colours;
+        d.roll = c.roll;
+        d.accepted = c.roll == 3;
+        // Five's is the only number row left open for the last case; elsewhere all are open.
+        if (c.claim == kFives) d.claimed = ((1u << 18) - 1) & ~(1u << (kFives - 1)) & ~(1u << (kRoyalFlush - 1));
+        const Choice move = BeginnerMove(d, c.luck);
+        EXPECT_EQ(move.claim, c.claim) << c.what;
+        if (c.claim == 0) {
+            EXPECT_NE(move.marks, 0) << c.what;
+        }
+    }
+}
+
 TEST_F(PolicyTest, WithoutATableEveryStrengthPlaysTheRuleOfThumb) {
     Start(1, false);
     FirstRoll(5, {3, 3, 3, 1, 2}, {1, 2, 1, 2, 1});
     const StrategyTable none;
     const Choice thumb = RuleOfThumbMove(*CurrentDecision(game.State()));
     for (Strength strength : kStrengths) {
+        if (strength == Strength::Beginner) continue;  // never reads the table
         const Choice c = ChooseMove(game.State(), none, strength);
         EXPECT_EQ(c.marks, thumb.marks);
         EXPECT_EQ(c.claim, thumb.claim);

@@ -25,7 +25,7 @@ namespace {
 
 struct Seat {
     const char* name;
-    int kind;  // 0 a person, 1 Casual, 2 Club, 3 Pro
+    int kind;  // 0 a person, 1 Beginner, 2 Casual, 3 Club, 4 Pro
 };
 
 class ComputerGolfers : public WindowTest {
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(ComputerGolfers, FourComputersPlayToTheEndOfGameUnattended) {
-    StartThroughTheDialog({{{"", 3}, {"", 2}, {"", 1}, {"Deep Blue", 3}}}, true, true);
+    StartThroughTheDialog({{{"", 4}, {"", 3}, {"", 2}, {"Deep Blue", 1}}}, true, true);
     QElapsedTimer clock;
     clock.start();
     bool ended = false;
@@ -104,7 +104,7 @@ TEST_F(ComputerGolfers, FourComputersPlayToTheEndOfGameUnattended) {
 
 TEST_F(ComputerGolfers, AtOnceOnlyTheComputersTurnsAreSilent) {
     // A person's missed hand between computers keeps its message; the computers' do not show.
-    StartThroughTheDialog({{{"Ann", 0}, {"", 3}, {"", 0}, {"", 0}}}, false, true);
+    StartThroughTheDialog({{{"Ann", 0}, {"", 4}, {"", 0}, {"", 0}}}, false, true);
     std::deque<double> rest = std::move(random.draws);
     random.draws.clear();
     PushFirstRoll(20, {{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 1}}});
@@ -119,19 +119,19 @@ TEST_F(ComputerGolfers, AtOnceOnlyTheComputersTurnsAreSilent) {
 
 TEST_F(ComputerGolfers, AMissingTableIsSaidOnceWhenAClubOrProGameStarts) {
     ASSERT_TRUE(QFile::remove(QStringLiteral("teeroll-strategy.bin")));
-    StartThroughTheDialog({{{"Ann", 0}, {"", 1}, {"", 0}, {"", 0}}}, false, true);
-    EXPECT_TRUE(catcher.boxes.empty()) << "a Casual seat needs no table";
-    StartThroughTheDialog({{{"Ann", 0}, {"", 2}, {"", 0}, {"", 0}}}, false, true);
+    StartThroughTheDialog({{{"Ann", 0}, {"", 1}, {"", 2}, {"", 0}}}, false, true);
+    EXPECT_TRUE(catcher.boxes.empty()) << "Beginner and Casual seats need no table";
+    StartThroughTheDialog({{{"Ann", 0}, {"", 3}, {"", 0}, {"", 0}}}, false, true);
     ASSERT_EQ(catcher.boxes.size(), 1u);
     EXPECT_EQ(catcher.boxes[0].title, "Teeroll");
     EXPECT_NE(catcher.boxes[0].text.find("teeroll-strategy.bin"), std::string::npos) << catcher.boxes[0].text;
     EXPECT_NE(catcher.boxes[0].text.find("rule of thumb"), std::string::npos) << catcher.boxes[0].text;
-    StartThroughTheDialog({{{"Ann", 0}, {"", 3}, {"", 0}, {"", 0}}}, false, true);
+    StartThroughTheDialog({{{"Ann", 0}, {"", 4}, {"", 0}, {"", 0}}}, false, true);
     EXPECT_EQ(catcher.boxes.size(), 1u);
 }
 
 TEST_F(ComputerGolfers, ComputerNamesFitTheScorecard) {
-    for (const char* name : {"CPU Casual", "CPU Club", "CPU Pro"}) {
+    for (const char* name : {"CPU Beginner", "CPU Casual", "CPU Club", "CPU Pro"}) {
         QLabel* panel = Find<QLabel>("Player1");
         EXPECT_LE(panel->fontMetrics().horizontalAdvance(QString::fromLatin1(name)), panel->contentsRect().width())
             << name;
@@ -139,7 +139,7 @@ TEST_F(ComputerGolfers, ComputerNamesFitTheScorecard) {
 }
 
 TEST_F(ComputerGolfers, APersonBetweenTwoComputersGetsTheTurnBack) {
-    StartThroughTheDialog({{{"", 3}, {"Ann", 0}, {"", 1}, {"", 0}}}, false, true);
+    StartThroughTheDialog({{{"", 4}, {"Ann", 0}, {"", 2}, {"", 0}}}, false, true);
     ASSERT_EQ(State().PlayerCount, 3);
     for (int hole = 1; hole <= 2; ++hole) {
         QTRY_VERIFY(State().CurrentPlayer == 2 && State().RollStage == 1);
@@ -164,7 +164,7 @@ TEST_F(ComputerGolfers, APersonBetweenTwoComputersGetsTheTurnBack) {
 }
 
 TEST_F(ComputerGolfers, ClicksAndKeysDuringAComputerTurnChangeNothing) {
-    StartThroughTheDialog({{{"", 3}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, false);
+    StartThroughTheDialog({{{"", 4}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, false);
     // With the pause between steps there is time to click before each one.
     for (int step = 0; step < 3; ++step) {
         QTRY_VERIFY(window->ComputerPlaying());
@@ -186,7 +186,7 @@ TEST_F(ComputerGolfers, ClicksAndKeysDuringAComputerTurnChangeNothing) {
 }
 
 TEST_F(ComputerGolfers, NewGameDuringAComputerTurnLeavesNothingRunning) {
-    StartThroughTheDialog({{{"", 3}, {"", 2}, {"", 0}, {"", 0}}}, false, false);
+    StartThroughTheDialog({{{"", 4}, {"", 3}, {"", 0}, {"", 0}}}, false, false);
     QTRY_VERIFY(State().RollStage >= 2);  // the computer has rolled
     // Cancelled, the computer's turn goes on where it was.
     catcher.onOther = [](QWidget* dialog) {
@@ -208,7 +208,7 @@ TEST_F(ComputerGolfers, NewGameDuringAComputerTurnLeavesNothingRunning) {
 }
 
 TEST_F(ComputerGolfers, ExitDuringAComputerTurnStopsIt) {
-    StartThroughTheDialog({{{"", 3}, {"", 1}, {"", 0}, {"", 0}}}, false, false);
+    StartThroughTheDialog({{{"", 4}, {"", 2}, {"", 0}, {"", 0}}}, false, false);
     QTRY_VERIFY(State().RollStage >= 2);
     Find<QAction>("Exit_cmd")->trigger();
     EXPECT_FALSE(window->isVisible());
@@ -234,7 +234,7 @@ TEST_F(ComputerGolfers, AComputerTurnIsAnnounced) {
     QStringList heard;
     g_heard = &heard;
     ListenToAnnouncements([](QWidget& where, const QString& text) { g_heard->append(where.objectName() + ": " + text); });
-    StartThroughTheDialog({{{"", 3}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, true);
+    StartThroughTheDialog({{{"", 4}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, true);
     QTRY_VERIFY(State().CurrentPlayer == 2 && State().RollStage == 1);
     ListenToAnnouncements(nullptr);
     g_heard = nullptr;

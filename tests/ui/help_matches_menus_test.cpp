@@ -14,7 +14,7 @@ namespace {
 
 // The help's words as a reader sees them: tags out, every run of blanks and line ends one blank.
 QString HelpWords() {
-    QFile file(QStringLiteral(TEEROLL_HELP_FILE));
+    QFile file(QStringLiteral(TEEROLL_HELP_SOURCE));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));

@@ -189,12 +189,17 @@ TEST_P(MainWindowLayout, ToolbarHasFourPictureButtonsWithTips) {
 
 TEST_P(MainWindowLayout, MenusHoldTheirItems) {
     const QList<QAction*> top = window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 4);
+    ASSERT_EQ(top.size(), 5);
     EXPECT_EQ(top[0]->text(), "&Game");
     EXPECT_EQ(top[1]->text(), "&Options");
     EXPECT_EQ(top[2]->text(), "&About");
     EXPECT_EQ(top[2]->menu(), nullptr);  // a menu-bar item without a drop-down
     EXPECT_EQ(top[3]->text(), "&View");  // added after the designed menus
+    EXPECT_EQ(top[4]->text(), "&Help");
+    const QList<QAction*> help = top[4]->menu()->actions();
+    ASSERT_EQ(help.size(), 2);
+    EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(help[1]->text(), "&Keyboard Shortcuts");
 
     const QList<QAction*> game = top[0]->menu()->actions();
     ASSERT_EQ(game.size(), 5);

@@ -2,6 +2,7 @@
 // item and the message icons.
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 
 #include "tests/ui/window_test_support.h"
@@ -110,6 +111,21 @@ TEST_F(Refusals, SoundItemFollowsTheSetting) {
 TEST_F(Refusals, AboutBoxShowsTheProgramAndItsMaker) {
     QAction* about = window->menuBar()->actions().value(2);
     ASSERT_NE(about, nullptr);
+    // The licence, the project's page and the credits stand under the designed texts and
+    // above OK, so the box reads as before from the top.
+    catcher.onBox = [](QMessageBox* box) {
+        auto* more = box->findChild<QLabel*>("AboutMore");
+        auto* informative = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+        ASSERT_TRUE(more && informative);
+        const QString text = more->text();
+        EXPECT_TRUE(text.contains("GNU General Public License, version 3 or later")) << text.toStdString();
+        EXPECT_TRUE(text.contains("<a href=\"https://teeroll.example.org/\">")) << text.toStdString();
+        EXPECT_TRUE(text.contains("the Teeroll developers")) << text.toStdString();
+        EXPECT_TRUE(more->openExternalLinks());
+        const QWidget* ok = box->button(QMessageBox::Ok);
+        EXPECT_GE(more->mapTo(box, QPoint()).y(), informative->mapTo(box, QPoint(0, informative->height())).y());
+        EXPECT_GE(ok->mapTo(box, QPoint()).y(), more->mapTo(box, QPoint(0, more->height())).y());
+    };
     about->trigger();
     ASSERT_EQ(catcher.boxes.size(), 1u);
     const SeenBox& box = catcher.boxes[0];

@@ -1,5 +1,7 @@
 #include "ui/kit/classic_widgets.h"
 
+#include "ui/kit/desktop_look.h"
+
 #include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -61,7 +63,11 @@ void PrepareMessageBox(QMessageBox& box) {
     }
 }
 
-void SetLabelColours(QLabel& label, const QColor& fore, const QColor& back) {
+void SetLabelColours(QLabel& label, const QColor& designFore, const QColor& designBack) {
+    // The designed pair is kept, so that a change of the desktop's look can show it again.
+    label.setProperty("teerollDesignFore", designFore);
+    label.setProperty("teerollDesignBack", designBack);
+    const auto [fore, back] = LookColours(CurrentLook(), designFore, designBack);
     QPalette palette = label.palette();
     if (palette.color(QPalette::WindowText) == fore && palette.color(QPalette::Window) == back &&
         label.autoFillBackground())

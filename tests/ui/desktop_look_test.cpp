@@ -1,0 +1,103 @@
+// The desktop's dark and high-contrast looks on the windows: every text on its ground reads
+// at 4.5:1 (7:1 in high contrast), the scorecard's colours keep their meaning, and the
+// light look is the design's to the last colour.
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "tests/ui/window_test_support.h"
+#include "ui/kit/classic_widgets.h"
+#include "ui/kit/desktop_look.h"
+
+namespace teeroll::testing {
+namespace {
+
+constexpr Look kLooks[] = {Look::Light, Look::Dark, Look::HighContrast, Look::HighContrastDark};
+
+class DesktopLookTest : public WindowTest {
+protected:
+    void TearDown() override {
+        ApplyLook(*qApp, Look::Light);
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(DesktopLookTest, ThePalettesTextsReadOnTheirGrounds) {
+    const QPalette classic = qApp->palette();
+    EXPECT_EQ(LookPalette(Look::Light, classic), classic);
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::WindowText, QPalette::Window},   {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},   {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::ToolTipText, QPalette::ToolTipBase}, {QPalette::Text, QPalette::AlternateBase},
+        {QPalette::Link, QPalette::Base},
+    };
+    for (Look look : {Look::Dark, Look::HighContrast, Look::HighContrastDark}) {
+        const QPalette p = LookPalette(look, classic);
+        for (auto [text, ground] : pairs) {
+            const double ratio = ContrastRatio(p.color(text), p.color(ground));
+            std::printf("look %d, roles %d on %d: %.2f:1\n", int(look), int(text), int(ground), ratio);
+            EXPECT_GE(ratio, RequiredContrast(look)) << int(look) << " " << int(text) << " on " << int(ground);
+        }
+    }
+    EXPECT_LT(LookPalette(Look::Dark, classic).color(QPalette::Window).lightnessF(), 0.3);
+}
+
+TEST_F(DesktopLookTest, DesignedColoursKeepTheirMeaningAndReadInEveryLook) {
+    StartOnePlayerGame();
+    // A won skin's cell, as the skins evaluation colours it.
+    QLabel* skins = Find<QLabel>("Golfer1_0");
+    SetLabelColours(*skins, Qt::white, QColor(255, 0, 0));
+    QList<QLabel*> designed;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->property("teerollDesignBack").isValid()) designed << label;
+    ASSERT_GE(designed.size(), 21 * 4 + 21 + 3);
+
+    for (Look look : kLooks) {
+        ApplyLook(*qApp, look);
+        for (QLabel* label : designed) {
+            const QColor designFore = label->property("teerollDesignFore").value<QColor>();
+            const QColor designBack = label->property("teerollDesignBack").value<QColor>();
+            const QColor fore = label->palette().color(QPalette::WindowText);
+            const QColor back = label->palette().color(QPalette::Window);
+            const std::string name = label->objectName().toStdString();
+            if (look == Look::Light) {
+                EXPECT_EQ(fore, designFore) << name;
+                EXPECT_EQ(back, designBack) << name;
+                continue;
+            }
+            EXPECT_GE(ContrastRatio(fore, back), RequiredContrast(look)) << name << " look " << int(look);
+        }
+        const QColor red = skins->palette().color(QPalette::Window);
+        const QColor blue = Find<QLabel>("HolePar_0")->palette().color(QPalette::Window);
+        std::printf("look %d: skins cell %.2f:1 (%s), par row %.2f:1, score cell %.2f:1\n", int(look),
+                    ContrastRatio(skins->palette().color(QPalette::WindowText), red), qPrintable(red.name()),
+                    ContrastRatio(Find<QLabel>("HolePar_0")->palette().color(QPalette::WindowText), blue),
+                    ContrastRatio(Find<QLabel>("Golfer1_1")->palette().color(QPalette::WindowText),
+                                  Find<QLabel>("Golfer1_1")->palette().color(QPalette::Window)));
+        // Still a red skin and a blue par row, whatever the look.
+        EXPECT_EQ(red.hue(), 0);
+        EXPECT_GT(red.saturation(), 200);
+        EXPECT_EQ(blue.hue(), 240);
+        if (look == Look::Dark || look == Look::HighContrastDark) {
+            EXPECT_LT(Find<QLabel>("Golfer1_1")->palette().color(QPalette::Window).lightnessF(), 0.3);
+        }
+    }
+    // And back to the design's exact colours when the desktop turns light again.
+    ApplyLook(*qApp, Look::Light);
+    EXPECT_EQ(skins->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(Find<QLabel>("Golfer1_1")->palette().color(QPalette::Window), kFormGrey);
+}
+
+TEST_F(DesktopLookTest, MenusAndTheWindowFollowTheLook) {
+    ApplyLook(*qApp, Look::Dark);
+    QCoreApplication::processEvents();  // the palette reaches the widgets by posted events
+    for (const QWidget* w : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(window->menuBar()),
+                             static_cast<QWidget*>(window->menuBar()->findChild<QMenu*>("game_cmd"))}) {
+        const QPalette p = w->palette();
+        EXPECT_LT(p.color(QPalette::Window).lightnessF(), 0.3) << w->objectName().toStdString();
+        EXPECT_GE(ContrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5);
+    }
+}
+
+}  // namespace
+}  // namespace teeroll::testing

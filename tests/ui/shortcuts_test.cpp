@@ -1,0 +1,110 @@
+// F1 and the Keyboard Shortcuts window: the list is read from the windows, so a key added
+// anywhere shows up in it, and the help file names the main window's keys too.
+
+#include <QAction>
+#include <QFile>
+#include <QShortcut>
+#include <QTreeWidget>
+
+#include "tests/ui/window_test_support.h"
+#include "ui/help/shortcuts_window.h"
+
+namespace teeroll::testing {
+namespace {
+
+class ShortcutsTest : public WindowTest {
+protected:
+    // The rows of the Keyboard Shortcuts window opened by Ctrl+?, "group|key|does".
+    QStringList OpenShortcuts() {
+        QStringList rows;
+        catcher.onOther = [&](QWidget* modal) {
+            auto* list = modal->findChild<QTreeWidget*>("ShortcutsList");
+            if (list)
+                for (int g = 0; g < list->topLevelItemCount(); ++g) {
+                    const QTreeWidgetItem* group = list->topLevelItem(g);
+                    for (int k = 0; k < group->childCount(); ++k)
+                        rows << group->text(0) + '|' + group->child(k)->text(0) + '|' + group->child(k)->text(1);
+                }
+            others << modal->objectName();
+            static_cast<QDialog*>(modal)->reject();
+        };
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Question, Qt::ControlModifier);
+        return rows;
+    }
+    QStringList others;
+};
+
+TEST_F(ShortcutsTest, F1OpensTheHelp) {
+    catcher.onOther = [&](QWidget* modal) {
+        others << modal->objectName();
+        static_cast<QDialog*>(modal)->reject();
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(others, QStringList{"HelpWindow"});
+}
+
+TEST_F(ShortcutsTest, EveryKeyOfEveryWindowIsListedAndANewOneJoins) {
+    // A key someone adds later, with nothing else done for the list.
+    auto* added = new QShortcut(QKeySequence(Qt::Key_K), window.get());
+    added->setWhatsThis(QStringLiteral("Knock on the clubhouse door"));
+
+    const QStringList rows = OpenShortcuts();
+    EXPECT_EQ(others, QStringList{"ShortcutsWindow"});
+    // A row may give several keys for one thing: "Ctrl++, Ctrl+=".
+    auto has = [&](const QString& group, const QKeySequence& key, const QString& does = {}) {
+        return std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+            const QStringList fields = row.split('|');
+            return fields.size() == 3 && fields[0] == group &&
+                   fields[1].split(QStringLiteral(", ")).contains(key.toString(QKeySequence::NativeText)) &&
+                   fields[2].startsWith(does);
+        });
+    };
+    for (const QAction* action : window->findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            EXPECT_TRUE(has("Main window", key)) << action->objectName().toStdString();
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
+        for (const QKeySequence& key : shortcut->keys())
+            EXPECT_TRUE(has("Main window", key, shortcut->whatsThis())) << shortcut->whatsThis().toStdString();
+    const struct {
+        const char* group;
+        QKeySequence key;
+        const char* does;
+    } expected[] = {
+        {"Main window", QKeySequence(Qt::Key_F1), "Help > Teeroll Help"},
+        {"Main window", QKeySequence(Qt::CTRL | Qt::Key_N), "Game > New Game"},
+        {"Main window", QKeySequence(Qt::Key_1), "Mark die 1"},
+        {"Main window", QKeySequence(Qt::Key_K), "Knock on the clubhouse door"},
+        {"Main window", QKeySequence(Qt::ALT | Qt::Key_G), "Open the Game menu"},
+        {"Main window", QKeySequence(Qt::ALT | Qt::Key_A), "About"},
+        {"New Game", QKeySequence(Qt::Key_Return), "OK"},
+        {"New Game", QKeySequence(Qt::ALT | Qt::Key_P), "Go to Played by"},
+    };
+    // A dialog's keys stand under the dialog only, though the main window is its parent.
+    EXPECT_FALSE(has("Main window", QKeySequence(Qt::ALT | Qt::Key_P)));
+    for (const auto& e : expected)
+        EXPECT_TRUE(has(e.group, e.key, e.does)) << e.group << " " << e.does << "\n" << rows.join('\n').toStdString();
+    for (const char* group : {"Main window", "New Game", "Every window"})
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QString& row) { return row.startsWith(group); }))
+            << group;
+}
+
+TEST_F(ShortcutsTest, TheHelpFileNamesEveryMenuKey) {
+    QFile file(QStringLiteral(TEEROLL_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    const qsizetype section = help.indexOf(QStringLiteral("<a name=\"shortcuts\">"));
+    ASSERT_GE(section, 0);
+    const QString keys = help.mid(section);
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty()) continue;
+        EXPECT_TRUE(keys.contains(action->shortcut().toString(QKeySequence::PortableText)))
+            << action->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace teeroll::testing

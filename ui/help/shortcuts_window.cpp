@@ -1,0 +1,136 @@
+#include "ui/help/shortcuts_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/kit/centre_window.h"
+#include "ui/kit/twips.h"
+
+namespace teeroll {
+namespace {
+
+QString Native(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
+
+// The letter after a single "&" of a caption, as Alt plus that letter; empty without one.
+QString Mnemonic(const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    return key.isEmpty() ? QString() : Native(key);
+}
+
+QString Plain(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+    return text;
+}
+
+QString Joined(const QList<QKeySequence>& keys) {
+    QStringList texts;
+    for (const QKeySequence& key : keys) texts << Native(key);
+    return texts.join(QStringLiteral(", "));
+}
+
+void AddMenu(const QMenu& menu, const QString& path, QVector<KeyEntry>& out) {
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        const QString name = path + QStringLiteral(" > ") + Plain(action->text());
+        if (action->menu()) AddMenu(*action->menu(), name, out);
+        else if (!action->shortcuts().isEmpty()) out.push_back({Joined(action->shortcuts()), name});
+    }
+}
+
+// Whether an object belongs to this window and not to a dialog that has it as parent.
+bool Within(const QObject* object, const QWidget& window) {
+    for (; object; object = object->parent())
+        if (const auto* widget = qobject_cast<const QWidget*>(object)) return widget->window() == &window;
+    return false;
+}
+
+}  // namespace
+
+QVector<KeyEntry> KeysOf(const QWidget& window) {
+    QVector<KeyEntry> keys;
+    if (const QMenuBar* bar = window.findChild<QMenuBar*>()) {
+        for (QAction* item : bar->actions()) {
+            const QString title = Plain(item->text());
+            if (const QString alt = Mnemonic(item->text()); !alt.isEmpty())
+                keys.push_back({alt, item->menu() ? QStringLiteral("Open the %1 menu").arg(title) : title});
+            if (item->menu()) AddMenu(*item->menu(), title, keys);
+        }
+    }
+    // Actions outside the menus (toolbar buttons, the window's own).
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        if (action->shortcuts().isEmpty() || action->menu() || !Within(action, window)) continue;
+        bool inMenu = false;
+        for (const QObject* owner : action->associatedObjects()) inMenu = inMenu || qobject_cast<const QMenu*>(owner);
+        if (!inMenu) keys.push_back({Joined(action->shortcuts()), Plain(action->text())});
+    }
+    for (const QShortcut* shortcut : window.findChildren<QShortcut*>()) {
+        if (!shortcut->isEnabled() || !Within(shortcut, window)) continue;
+        const QString does = shortcut->whatsThis().isEmpty() ? shortcut->objectName() : shortcut->whatsThis();
+        keys.push_back({Joined(shortcut->keys()), does});
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isDefault() && Within(button, window))
+            keys.push_back({Native(QKeySequence(Qt::Key_Return)), Plain(button->text())});
+    // Underlined letters: Alt and the letter reach the control.
+    auto underlined = [&](const QWidget* control, const QString& caption, const QString& prefix = {}) {
+        if (!Within(control, window)) return;
+        if (const QString alt = Mnemonic(caption); !alt.isEmpty()) keys.push_back({alt, prefix + Plain(caption)});
+    };
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) underlined(button, button->text());
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) underlined(box, box->title());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy()) underlined(label, label->text(), QStringLiteral("Go to "));
+    return keys;
+}
+
+ShortcutsWindow::ShortcutsWindow(const QVector<KeyGroup>& groups, QWidget* owner)
+    : QDialog(owner), list_(new QTreeWidget(this)) {
+    setObjectName(QStringLiteral("ShortcutsWindow"));
+    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+    resize(Zoomed(QSize(480, 420)));
+
+    list_->setObjectName(QStringLiteral("ShortcutsList"));
+    list_->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+    list_->setColumnCount(2);
+    list_->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Does")});
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    for (const KeyGroup& group : groups) {
+        if (group.keys.isEmpty()) continue;  // a window that has only Tab and the mouse
+        auto* heading = new QTreeWidgetItem(list_, {group.window});
+        QFont bold = heading->font(0);
+        bold.setBold(true);
+        heading->setFont(0, bold);
+        heading->setFirstColumnSpanned(true);
+        for (const KeyEntry& key : group.keys) new QTreeWidgetItem(heading, {key.keys, key.does});
+    }
+    list_->expandAll();
+    list_->setItemsExpandable(false);
+    list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("ShortcutsClose"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    list_->setFocus();
+
+    CentreWindow(*this, owner);
+}
+
+}  // namespace teeroll
