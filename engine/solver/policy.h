@@ -68,7 +68,8 @@ Choice ChooseMove(const GameState& state, const StrategyTable& table, Strength s
 // roll with nothing made, gives up the open category least likely to be made.
 Choice RuleOfThumbMove(const Decision& decision);
 
-// Whether two choices are one move: rolls that keep the same dice, or the same claim.
+// Whether two choices are one move: rolls that keep dice no rule can tell apart (while
+// "Mixd House" is open, in places no rule can tell apart), or the same claim.
 bool SameMove(const Choice& a, const Choice& b, const Decision& decision);
 
 }  // namespace teeroll

@@ -5,12 +5,28 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/solver/solver_placed.h"
+
 namespace teeroll {
 
 using solver::ClaimedSet;
 using solver::DiceSpace;
 using solver::kLanes;
 using solver::TurnJob;
+
+int KeepId(const std::array<int, 5>& values, const std::array<int, 5>& colours, int marks,
+           bool placed) {
+    if (placed) {
+        solver::Places kept{};
+        for (int d = 0; d < 5; ++d)
+            if (!(marks & (1 << d))) kept[d] = solver::PlaceOf(values[d], colours[d]);
+        return solver::PlacedSpace::Get().Id(kept);
+    }
+    solver::Multiset kept{};
+    for (int d = 0; d < 5; ++d)
+        if (!(marks & (1 << d))) ++kept[solver::FaceOf(values[d], colours[d])];
+    return DiceSpace::Get().Id(kept);
+}
 
 std::vector<TurnPlan> TurnPlan::SolveMany(const StrategyTable& table,
                                           std::span<const TurnJob> jobs) {
@@ -21,9 +37,9 @@ std::vector<TurnPlan> TurnPlan::SolveMany(const StrategyTable& table,
 
     // A turn's buffers take a megabyte: fresh ones at every hint would cost more in page
     // faults than the solve itself.
-    thread_local std::array<std::unique_ptr<solver::TurnBatch>, 2> batches;
+    thread_local std::array<std::unique_ptr<solver::TurnBatch>, 3> batches;
     thread_local solver::KeepTables keeps;
-    auto& batch = batches[table.Rule() == solver::FiveKindRule::Never ? 0 : 1];
+    auto& batch = batches[static_cast<std::size_t>(table.Rule())];
     if (!batch) batch = std::make_unique<solver::TurnBatch>(table.Rule());
     std::array<float, kLanes> out{};
     batch->Solve(jobs, table.Values().data(), out.data(), &keeps);
@@ -35,6 +51,7 @@ std::vector<TurnPlan> TurnPlan::SolveMany(const StrategyTable& table,
         plan.target_ = jobs[lane].target;
         plan.offsets_ = jobs[lane].offsets;
         plan.value_ = out[lane];
+        plan.placed_ = keeps.placed;
         for (int c = 0; c < 18; ++c) {
             const ClaimedSet bit = 1u << c;
             plan.claimValue_[c] = plan.claimed_ & bit ? 0 : table.Value(plan.claimed_ | bit);
@@ -71,14 +88,9 @@ std::vector<Choice> TurnPlan::Choices(const std::array<int, 5>& values,
         choices.push_back({0, c, offset + claimValue_[c - 1]});
     }
     if (roll < 3) {
-        const DiceSpace& ds = DiceSpace::Get();
         const std::vector<float>& next = roll == 1 ? before2_ : before3_;
-        for (int marks = 0; marks < 32; ++marks) {
-            solver::Multiset kept{};
-            for (int d = 0; d < 5; ++d)
-                if (!(marks & (1 << d))) ++kept[solver::FaceOf(values[d], colours[d])];
-            choices.push_back({marks, 0, next[ds.Id(kept)]});
-        }
+        for (int marks = 0; marks < 32; ++marks)
+            choices.push_back({marks, 0, next[KeepId(values, colours, marks, placed_)]});
     }
     // Ties go to a claim, then to the roll that marks fewer and earlier dice.
     auto key = [](const Choice& c) {
