@@ -133,7 +133,7 @@ inline void BestKeep(const Tables& t, Block* v) {
 
 TEEROLL_LANE_CLONES
 void RunTurn(const Tables& t, const Block* claimValue, const Block& target, const Block* offsets,
-             Block* accept, Block* v, Block* before2, Block* before3, Block& out) {
+             Block* accept, Block* v, float* before2, float* before3, Block& out) {
     const int rolls = t.count - t.rollBegin;
     const Lanes inf = Lanes{} + kInf;
     const Lanes birdie = offsets[0].v, par = offsets[1].v, bogey = offsets[2].v;
@@ -198,7 +198,7 @@ struct TurnBatch::Buffers {
     std::vector<Block> claimValue = std::vector<Block>(18);
     Block target{}, out{};
     std::array<Block, 4> offsets{};
-    std::vector<Block> accept, v, before2, before3;
+    std::vector<Block> accept, v;
 };
 
 TurnBatch::TurnBatch(FiveKindRule rule) : buffers_(std::make_unique<Buffers>()), rule_(rule) {
@@ -212,7 +212,6 @@ TurnBatch::~TurnBatch() = default;
 void TurnBatch::Solve(std::span<const TurnJob> jobs, const float* values, float* out,
                       KeepTables* keeps) {
     Buffers& b = *buffers_;
-    std::size_t keepIds = 0;
     for (std::size_t start = 0; start < jobs.size(); start += kLanes) {
         const std::size_t n = std::min<std::size_t>(kLanes, jobs.size() - start);
         const bool placed = NeedsPlaces(rule_, jobs.subspan(start, n));
@@ -227,26 +226,19 @@ void TurnBatch::Solve(std::span<const TurnJob> jobs, const float* values, float*
             b.target.v[lane] = static_cast<float>(job.target);
             for (int k = 0; k < 4; ++k) b.offsets[k].v[lane] = job.offsets[k];
         }
-        Block* before2 = nullptr;
-        Block* before3 = nullptr;
+        float* before2 = nullptr;
+        float* before3 = nullptr;
         if (keeps && start == 0) {
-            keepIds = static_cast<std::size_t>(t.count);
+            const auto floats = static_cast<std::size_t>(t.count) * kLanes;
             keeps->placed = placed;
-            b.before2.resize(keepIds);
-            b.before3.resize(keepIds);
-            before2 = b.before2.data();
-            before3 = b.before3.data();
+            keeps->before2.resize(floats);
+            keeps->before3.resize(floats);
+            before2 = keeps->before2.data();
+            before3 = keeps->before3.data();
         }
         RunTurn(t, b.claimValue.data(), b.target, b.offsets.data(), b.accept.data(), b.v.data(),
                 before2, before3, b.out);
         for (std::size_t i = 0; i < n; ++i) out[start + i] = b.out.v[i];
-    }
-    if (keeps && !jobs.empty()) {
-        const std::size_t floats = keepIds * kLanes;
-        keeps->before2.resize(floats);
-        keeps->before3.resize(floats);
-        std::memcpy(keeps->before2.data(), b.before2.data(), floats * sizeof(float));
-        std::memcpy(keeps->before3.data(), b.before3.data(), floats * sizeof(float));
     }
 }
 

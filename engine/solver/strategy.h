@@ -3,6 +3,7 @@
 // of the game is played as well as it can be: the per-decision side of the solver.
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -49,9 +50,11 @@ private:
     int target_ = 0;
     solver::HoleOffsets offsets_ = solver::kStrokeOffsets;
     float value_ = 0;
-    bool placed_ = false;  // keep ids of PlacedSpace, else of DiceSpace
     std::array<float, 18> claimValue_{};  // V after claiming category c + 1
-    std::vector<float> before2_, before3_;  // by keep id
+    // The keep values of the solve, shared by the plans solved with this one; this plan's
+    // lane in them.
+    std::shared_ptr<const solver::KeepTables> keeps_;
+    int lane_ = 0;
 };
 
 // The id of the dice kept when the marked ones (bit d - 1) are thrown, in PlacedSpace when
