@@ -50,7 +50,7 @@ private:
 
     std::vector<Places> dice_;
     int rollBegin_ = 0;
-    std::vector<std::uint16_t> byCode_;  // id of every pattern of places, base 13
+    std::vector<std::uint16_t> byDense_;  // id by the dense number of the least pattern
     std::vector<std::array<std::uint16_t, kFaces>> children_;
     std::vector<std::uint16_t> parents_;
     std::vector<std::uint32_t> parentStart_;
