@@ -80,32 +80,40 @@ const PlacedSpace& PlacedSpace::Get() {
 PlacedSpace::PlacedSpace() {
     // Every ordered pattern that is its colour twin's least, grouped by size: ids run by
     // size, so that a keep's children come after it and its parents before.
-    std::array<std::vector<std::pair<int, Places>>, 6> bySize;
+    constexpr std::uint8_t kNone = 0xFF;
+    std::vector<std::uint8_t> sizeOf(kDense, kNone);  // of the canonical patterns
     std::array<Places, kPairs> pairs{};
     for (int low = 0; low < 13; ++low)
         for (int high = low; high < 13; ++high)
             pairs[PairIndex(low, high)] = {static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high)};
-    for (int die3 = 0; die3 < 13; ++die3)
-        for (int a = 0; a < kPairs; ++a)
-            for (int b = a; b < kPairs; ++b) {
-                const Places p = {pairs[a][0], pairs[a][1], static_cast<std::uint8_t>(die3), pairs[b][0], pairs[b][1]};
-                const int dense = Dense(p);
-                if (Dense(Ordered(ColourSwapped(p))) < dense) continue;
-                const auto size = std::count_if(p.begin(), p.end(), [](std::uint8_t s) { return s != 0; });
-                bySize[static_cast<std::size_t>(size)].push_back({dense, p});
-            }
+    // The ordered patterns in the order of their dense numbers.
+    auto forEachOrdered = [&](auto visit) {
+        int dense = 0;
+        for (int die3 = 0; die3 < 13; ++die3)
+            for (int a = 0; a < kPairs; ++a)
+                for (int b = a; b < kPairs; ++b, ++dense)
+                    visit(dense, Places{pairs[a][0], pairs[a][1], static_cast<std::uint8_t>(die3), pairs[b][0], pairs[b][1]});
+    };
+    forEachOrdered([&](int dense, const Places& p) {
+        if (Dense(Ordered(ColourSwapped(p))) < dense) return;
+        sizeOf[dense] = static_cast<std::uint8_t>(std::count_if(p.begin(), p.end(), [](std::uint8_t s) { return s != 0; }));
+    });
     byDense_.assign(kDense, 0);
+    dice_.reserve(static_cast<std::size_t>(kDense - std::count(sizeOf.begin(), sizeOf.end(), kNone)));
     for (int size = 0; size <= 5; ++size) {
         if (size == 5) rollBegin_ = static_cast<int>(dice_.size());
-        for (const auto& [dense, p] : bySize[static_cast<std::size_t>(size)]) {
+        forEachOrdered([&](int dense, const Places& p) {
+            if (sizeOf[dense] != size) return;
             byDense_[dense] = static_cast<std::uint16_t>(dice_.size());
             dice_.push_back(p);
-        }
+        });
     }
     assert(dice_.size() < 65536);
 
     const int count = KeepCount();
     children_.resize(static_cast<std::size_t>(rollBegin_));
+    parents_.reserve(5 * static_cast<std::size_t>(count));
+    parentStart_.reserve(static_cast<std::size_t>(count) + 1);
     parentStart_.push_back(0);
     for (int id = 0; id < count; ++id) {
         Places p = dice_[id];
@@ -117,19 +125,25 @@ PlacedSpace::PlacedSpace() {
             }
             p[place] = 0;
         }
-        std::vector<std::uint16_t> up;
+        std::array<std::uint16_t, 5> up{};
+        int n = 0;
         for (std::uint8_t& s : p) {
             if (s == 0) continue;
             const std::uint8_t kept = std::exchange(s, 0);
-            up.push_back(static_cast<std::uint16_t>(Id(p)));
+            up[n++] = static_cast<std::uint16_t>(Id(p));
             s = kept;
         }
-        std::sort(up.begin(), up.end());
-        up.erase(std::unique(up.begin(), up.end()), up.end());
-        parents_.insert(parents_.end(), up.begin(), up.end());
+        for (int i = 0; i < n; ++i) {
+            bool seen = false;
+            for (int j = 0; j < i; ++j) seen = seen || up[j] == up[i];
+            if (!seen) parents_.push_back(up[i]);
+        }
         parentStart_.push_back(static_cast<std::uint32_t>(parents_.size()));
     }
 
+    made_.reserve(static_cast<std::size_t>(RollCount()));
+    sum_.reserve(static_cast<std::size_t>(RollCount()));
+    weight_.reserve(static_cast<std::size_t>(RollCount()));
     for (int id = rollBegin_; id < count; ++id) {
         std::array<int, 5> values{}, colours{};
         for (int d = 0; d < 5; ++d) {

@@ -198,7 +198,7 @@ struct TurnBatch::Buffers {
     std::vector<Block> claimValue = std::vector<Block>(18);
     Block target{}, out{};
     std::array<Block, 4> offsets{};
-    std::vector<Block> accept, v;
+    std::vector<Block, BigBufferAllocator<Block>> accept, v;
 };
 
 TurnBatch::TurnBatch(FiveKindRule rule) : buffers_(std::make_unique<Buffers>()), rule_(rule) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/solver/big_buffer.h"
 #include "engine/solver/solver_dice.h"
 
 namespace teeroll::solver {
@@ -33,7 +34,7 @@ struct TurnJob {
 // (before3). A five-dice keep is a roll with no die marked. Index: id * kLanes + lane; the
 // ids are PlacedSpace's when placed, else DiceSpace's.
 struct KeepTables {
-    std::vector<float> before2, before3;
+    std::vector<float, BigBufferAllocator<float>> before2, before3;
     bool placed = false;
 };
 

@@ -84,7 +84,7 @@ std::vector<Choice> TurnPlan::Choices(const std::array<int, 5>& values,
         choices.push_back({0, c, offset + claimValue_[c - 1]});
     }
     if (roll < 3) {
-        const std::vector<float>& next = roll == 1 ? keeps_->before2 : keeps_->before3;
+        const auto& next = roll == 1 ? keeps_->before2 : keeps_->before3;
         for (int marks = 0; marks < 32; ++marks) {
             const auto id = static_cast<std::size_t>(KeepId(values, colours, marks, keeps_->placed));
             choices.push_back({marks, 0, next[id * kLanes + static_cast<std::size_t>(lane_)]});
