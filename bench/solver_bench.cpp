@@ -90,22 +90,23 @@ BENCHMARK(BM_EvaluateChoices)
 // asks about the same turn again, which reuses the solve.
 void BM_HintText(benchmark::State& state) {
     SilentEffects effects;
-    std::vector<std::unique_ptr<ClockRandom>> randoms;
+    ClockRandom random(7);
     std::vector<std::unique_ptr<Game>> games;
-    for (std::uint64_t seed : {7, 8}) {
-        randoms.push_back(std::make_unique<ClockRandom>(seed));
-        games.push_back(std::make_unique<Game>(effects, *randoms.back()));
+    for (int g = 0; g < 2; ++g) {
+        games.push_back(std::make_unique<Game>(effects, random));
         GameState& s = games.back()->State();
         s.PlayerNames[1] = "Ann";
         s.PlayerCount = 1;
         for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
-        games.back()->StartGame();
-        s.HandAvailable[1][kOnes] = s.HandAvailable[1][kFlush] = 0;
-        s.HandAvailable[1][state.range(0) ? kFullHouse : kMixedHouse] = 0;
-        games.back()->RollDice();
+        // A new game draws from the clock: the second game starts again until its target
+        // differs from the first's.
+        do {
+            games.back()->StartGame();
+            s.HandAvailable[1][kOnes] = s.HandAvailable[1][kFlush] = 0;
+            s.HandAvailable[1][state.range(0) ? kFullHouse : kMixedHouse] = 0;
+            games.back()->RollDice();
+        } while (g == 1 && s.ChanceRoll == games.front()->State().ChanceRoll);
     }
-    if (games[0]->State().ChanceRoll == games[1]->State().ChanceRoll)
-        state.SkipWithError("both games drew one target: the second hint would reuse the solve");
     const std::size_t count = state.range(1) ? 2 : 1;
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(HintText(games[i++ % count]->State(), Table()));
