@@ -93,7 +93,7 @@ const Tables& PlacedTables() {
 }
 
 // The dice's places matter only while "Mixd House" is open in some lane: without it the
-// multisets give the same values, eight times faster.
+// multisets give the same values, about ten times faster.
 bool NeedsPlaces(FiveKindRule rule, std::span<const TurnJob> jobs) {
     if (rule != FiveKindRule::ByOrder) return false;
     return std::any_of(jobs.begin(), jobs.end(),
