@@ -13,7 +13,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QApplication>
 #include <QTimer>
 #include <QToolButton>
@@ -24,6 +23,7 @@
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
+#include "ui/kit/key_button.h"
 #include "ui/kit/picture_store.h"
 #include "ui/kit/picture_button.h"
 #include "ui/kit/twips.h"
@@ -170,6 +170,12 @@ void MainWindow::BuildMenus() {
     QAction* hint = game->addAction(QStringLiteral("Hint"), this, [this] { ShowHint(); });
     hint->setObjectName(QStringLiteral("Hint_cmd"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
+    QAction* claim = game->addAction(QStringLiteral("Claim a Hand..."), this, [this] { OpenClaimList(); });
+    claim->setObjectName(QStringLiteral("ClaimList_cmd"));
+    claim->setShortcut(QKeySequence(Qt::Key_C));
+    QAction* say = game->addAction(QStringLiteral("Say the State"), this, [this] { SayState(); });
+    say->setObjectName(QStringLiteral("SayState_cmd"));
+    say->setShortcut(QKeySequence(Qt::Key_S));
     reviewItem_ = game->addAction(QStringLiteral("Review Game..."), this, [this] { ShowGameReview(); });
     reviewItem_->setObjectName(QStringLiteral("ReviewGame_cmd"));
     reviewItem_->setEnabled(false);
@@ -278,6 +284,8 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
         dice_[d - 1] = new PictureButton(canvas, QStringLiteral("Image%1").arg(5 + d),
                                          Twips(kDieLefts[d - 1], 2340, 495, 495));
         dice_[d - 1]->setCursor(Qt::PointingHandCursor);
+        // Checked while marked to roll again; the click toggles it, Render sets it from the game.
+        dice_[d - 1]->setCheckable(true);
         connect(dice_[d - 1], &PictureButton::clicked, this, [this, d] { DieClicked(d); });
         tees_[d - 1] = new PictureView(canvas, QStringLiteral("Image%1").arg(d),
                                        Twips(kTeeLefts[d - 1], 2850, 495, 495));
@@ -396,16 +404,10 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
 }
 
 void MainWindow::BuildKeys() {
-    auto bind = [this](QKeySequence key, std::function<void()> handler) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, this, std::move(handler));
-    };
-    for (int d = 1; d <= kDice; ++d)
-        bind(QKeySequence(Qt::Key_0 + d), [this, d] { DieClicked(d); });
     // Space and Enter are left to the focused control, as everywhere else.
-    bind(QKeySequence(Qt::Key_R), [this] { RollClicked(); });
-    bind(QKeySequence(Qt::Key_A), [this] { AcceptClicked(); });
+    for (int d = 1; d <= kDice; ++d) GiveKey(*dice_[d - 1], QKeySequence(Qt::Key_0 + d));
+    GiveKey(*rollButton_, QKeySequence(Qt::Key_R));
+    GiveKey(*acceptButton_, QKeySequence(Qt::Key_A));
 }
 
 void MainWindow::Handle(const std::function<void()>& handler) {
@@ -416,12 +418,18 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 
 void MainWindow::RollClicked() { HandleInput([this] { game_.RollDice(); }); }
 void MainWindow::AcceptClicked() { HandleInput([this] { game_.AcceptDice(); }); }
-void MainWindow::DieClicked(int die) { HandleInput([this, die] { game_.ToggleRerollMark(die); }); }
+void MainWindow::DieClicked(int die) {
+    HandleInput([this, die] { game_.ToggleRerollMark(die); });
+    // An ignored click has toggled the button all the same.
+    Render();
+}
 void MainWindow::CategoryClicked(int category) {
+    const std::size_t turns = game_.Moves().Turns().size();
+    const bool open = turns > 0 && !game_.Moves().Turns().back().Complete();
     HandleInput([this, category] { game_.ClaimCategory(category); });
-    // The claimed button hides; the keyboard goes on from ROLL DICE for the next turn.
-    QWidget* focused = focusWidget();
-    if (!focused || !focused->isVisible()) rollButton_->setFocus(Qt::OtherFocusReason);
+    // After a claim the keyboard goes on from ROLL DICE for the next turn.
+    if (open && (game_.Moves().Turns().size() != turns || game_.Moves().Turns().back().Complete()))
+        rollButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ToolbarClicked(int position) {

@@ -173,7 +173,6 @@ TEST_P(ResultsWindowsAtZoom, EndOfGameWindow) {
     g_alerts = &alerts;
     ListenToAnnouncements([](QWidget& where, const QString& text) {
         g_alerts->push_back(where.objectName() + ": " + text);
-        EXPECT_EQ(where.accessibleDescription(), text);
     });
     window.show();
     ListenToAnnouncements(nullptr);

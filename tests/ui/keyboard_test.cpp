@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QTimer>
 
 #include "engine/hands.h"
 #include "tests/ui/window_test_support.h"
@@ -64,6 +66,44 @@ TEST_F(KeyboardTest, WholeTurnsAndClaimsWithKeysAlone) {
     PushFirstRoll(5, {{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 1}}});
     Press(Qt::Key_Space);
     EXPECT_EQ(s.RollStage, 2);
+}
+
+// C lists the categories open to the player, the hands the dice make first, each with what
+// it would score now; the arrows and Enter claim one, Accept included, and the keyboard
+// goes on from ROLL DICE.
+TEST_F(KeyboardTest, ClaimListOffersWhatEachHandWouldScore) {
+    StartOnePlayerGame();
+    const GameState& s = window->GameEngine().State();
+    PushFirstRoll(5, {{{3, 1}, {3, 2}, {3, 1}, {2, 2}, {2, 1}}});
+    Press(Qt::Key_R);
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        for (QAction* item : popup->actions()) offered << item->text();
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    Press(Qt::Key_C);
+    ASSERT_EQ(offered.size(), kCategories);
+    const QStringList first{"Three's: made, birdie, 3 strokes", "1 Pair: made, birdie, 3 strokes",
+                            "2 Pair: made, birdie, 3 strokes", "Full House: made, birdie, 3 strokes",
+                            "3 of a Kind: made, birdie, 3 strokes", "One's: not made, double bogey, 6 strokes"};
+    EXPECT_EQ(offered.mid(0, first.size()), first);
+    EXPECT_TRUE(offered.contains("Chance Roll of 5: not made, double bogey, 6 strokes"));
+    // The second item: 1 Pair, a birdie.
+    EXPECT_EQ(s.HandAvailable[1][kOnePair], 0);
+    EXPECT_EQ(TextOf("Golfer1_0").trimmed(), "3");
+    EXPECT_EQ(s.CurrentHole, 2);
+    EXPECT_EQ(window->focusWidget()->objectName(), "SSCommand1");
+
+    // Before the turn's first roll there is nothing to claim.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    Press(Qt::Key_C);
+    EXPECT_EQ(s.CurrentHole, 2);
+    EXPECT_EQ(s.HandAvailable[1][kOnes], 1);
 }
 
 TEST_F(KeyboardTest, CtrlNOpensNewGameAndCtrlQExits) {
