@@ -13,6 +13,7 @@
 
 #include "courses/course_list.h"
 #include "engine/solver/policy.h"
+#include "ui/kit/announce.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
@@ -163,6 +164,10 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
         kinds_[i]->setAccessibleName(QStringLiteral("Seat %1 played by").arg(i + 1));
         // Linux readers take a combo box's name from its value, so the seat goes here too.
         kinds_[i]->setAccessibleDescription(kinds_[i]->accessibleName());
+        // Orca does not say a closed combo box's new value: told here.
+        connect(kinds_[i], &QComboBox::currentTextChanged, this, [this, i](const QString& kind) {
+            Announce(*this, QStringLiteral("Seat %1 played by %2.").arg(i + 1).arg(kind));
+        });
     }
     playedBy->setBuddy(kinds_[0]);
 

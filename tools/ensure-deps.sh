@@ -15,6 +15,7 @@ test=(
   qt6-qpa-plugins x11-utils xdotool xvfb xauth imagemagick
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev file
+  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-x11 openbox python3-pyatspi
 )
 
 case "${1:-}" in

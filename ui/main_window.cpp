@@ -91,7 +91,6 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     BuildUpperArea(canvas);
     BuildScorecard(canvas);
     BuildMenus();
-    BuildKeys();
     computerTimer_ = new QTimer(this);
     computerTimer_->setObjectName(QStringLiteral("ComputerTimer"));
     computerTimer_->setSingleShot(true);
@@ -176,6 +175,10 @@ void MainWindow::BuildMenus() {
     QAction* say = game->addAction(QStringLiteral("Say the State"), this, [this] { SayState(); });
     say->setObjectName(QStringLiteral("SayState_cmd"));
     say->setShortcut(QKeySequence(Qt::Key_S));
+    // The toolbar's trophy, reachable from the keyboard.
+    QAction* best = game->addAction(QStringLiteral("Best Scores..."), this, [this] { ToolbarClicked(3); });
+    best->setObjectName(QStringLiteral("BestScores_cmd"));
+    best->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     reviewItem_ = game->addAction(QStringLiteral("Review Game..."), this, [this] { ShowGameReview(); });
     reviewItem_->setObjectName(QStringLiteral("ReviewGame_cmd"));
     reviewItem_->setEnabled(false);
@@ -193,6 +196,7 @@ void MainWindow::BuildMenus() {
     atOnceItem_ = options->addAction(QStringLiteral("&Computer Plays at Once"));
     atOnceItem_->setObjectName(QStringLiteral("ComputerAtOnce_cmd"));
     atOnceItem_->setCheckable(true);
+    atOnceItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     atOnceItem_->setToolTip(QStringLiteral("Play computer golfers' turns without a pause between steps"));
 
     QAction* about = bar->addAction(QStringLiteral("&About"));
@@ -283,6 +287,8 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     for (int d = 1; d <= kDice; ++d) {
         dice_[d - 1] = new PictureButton(canvas, QStringLiteral("Image%1").arg(5 + d),
                                          Twips(kDieLefts[d - 1], 2340, 495, 495));
+        // The key first: a screen reader listening from the start meets the button at once.
+        GiveKey(*dice_[d - 1], QKeySequence(Qt::Key_0 + d));
         dice_[d - 1]->setCursor(Qt::PointingHandCursor);
         // Checked while marked to roll again; the click toggles it, Render sets it from the game.
         dice_[d - 1]->setCheckable(true);
@@ -327,7 +333,9 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     ShrinkToFit(*rollNum_, QStringLiteral("Roll's Left = 3"));
     ShrinkToFit(*rollNum_, QStringLiteral("No more Rolls!"));
 
-    rollButton_ = new QPushButton(QStringLiteral("ROLL DICE"), canvas);
+    rollButton_ = new QPushButton(canvas);
+    GiveKey(*rollButton_, QKeySequence(Qt::Key_R));
+    rollButton_->setText(QStringLiteral("ROLL DICE"));
     rollButton_->setObjectName(QStringLiteral("SSCommand1"));
     Place(*rollButton_, Twips(6390, 2715, 1545, 1755));
     rollButton_->setFont(SansFont(9.75, true));
@@ -339,7 +347,9 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     picture2_->SetBorder(PictureView::Border::Sunken);
     picture2_->SetPictureSize(kBallSize);
 
-    acceptButton_ = new QPushButton(QStringLiteral("Accept"), canvas);
+    acceptButton_ = new QPushButton(canvas);
+    GiveKey(*acceptButton_, QKeySequence(Qt::Key_A));
+    acceptButton_->setText(QStringLiteral("Accept"));
     acceptButton_->setObjectName(QStringLiteral("SSCommand2"));
     Place(*acceptButton_, Twips(7935, 4095, 1380, 375));
     acceptButton_->setFont(SansFont(8.25, true));
@@ -401,13 +411,6 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     }
     MakeLine(card, QStringLiteral("ScoreLine1"), Twips(60, 405, 9330 - 120, 30), QFrame::HLine);
     MakeLine(card, QStringLiteral("ScoreLine2"), Twips(60, 765, 9330 - 120, 30), QFrame::HLine);
-}
-
-void MainWindow::BuildKeys() {
-    // Space and Enter are left to the focused control, as everywhere else.
-    for (int d = 1; d <= kDice; ++d) GiveKey(*dice_[d - 1], QKeySequence(Qt::Key_0 + d));
-    GiveKey(*rollButton_, QKeySequence(Qt::Key_R));
-    GiveKey(*acceptButton_, QKeySequence(Qt::Key_A));
 }
 
 void MainWindow::Handle(const std::function<void()>& handler) {

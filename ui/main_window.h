@@ -93,7 +93,6 @@ private:
     void BuildViewMenu(QMenuBar& bar);
     void BuildUpperArea(QWidget* canvas);
     void BuildScorecard(QWidget* canvas);
-    void BuildKeys();
     // Runs one handler, then shows its outcome.
     void Handle(const std::function<void()>& handler);
     // A person's click or key on the dice, ROLL DICE, Accept or a category button: ignored

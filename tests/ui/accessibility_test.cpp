@@ -92,8 +92,9 @@ protected:
 TEST_F(Accessibility, MainWindowNamesEveryControl) {
     const auto tree = Tree(window.get());
     const Spoken table[] = {
-        {"Image6", QAccessible::Button, "Die 1: not rolled"},
-        {"Image10", QAccessible::Button, "Die 5: not rolled"},
+        // Check boxes: Orca reads their checked state, marked to roll again.
+        {"Image6", QAccessible::CheckBox, "Die 1: not rolled"},
+        {"Image10", QAccessible::CheckBox, "Die 5: not rolled"},
         {"btn1", QAccessible::Button, "New Game setup"},
         {"btn2", QAccessible::Button, "Add a New Course File"},
         {"btn3", QAccessible::Button, "Best Scores"},

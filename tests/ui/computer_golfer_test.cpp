@@ -202,6 +202,9 @@ TEST_F(ComputerGolfers, AComputerTurnIsAnnounced) {
     ListenToAnnouncements(nullptr);
     g_heard = nullptr;
 
+    // The seat's choice is told as the dialog's box changes.
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.takeFirst(), "Form2: Seat 1 played by Pro.");
     // Every step in the computer's name, as a person's: roll, marks, Accept, the claim.
     ASSERT_GE(heard.size(), 4) << heard.join(" | ").toStdString();
     EXPECT_EQ(heard.front(), "Form1: CPU Pro to play, hole 1, par 4.");

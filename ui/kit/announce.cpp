@@ -18,7 +18,7 @@ AnnouncementListener g_listener = nullptr;
 constexpr char kAnnouncerRole[] = "teeroll_announcer";  // "bar" or "note"
 constexpr char kNoteText[] = "teeroll_note";
 constexpr int kPollMs = 20;
-constexpr qint64 kWaitForWindowMs = 1000;
+constexpr qint64 kWaitForWindowMs = 2000;
 
 class AnnouncerPart : public QAccessibleWidget {
 public:
@@ -60,13 +60,13 @@ public:
             note->hide();
             notes_[i] = note;
         }
-        born_.start();
         flush_.setSingleShot(true);
         connect(&flush_, &QTimer::timeout, this, [this] { Flush(); });
         show();
     }
 
     void Add(const QString& text) {
+        if (pending_.isEmpty()) waiting_.start();
         pending_ << text;
         if (!flush_.isActive()) flush_.start(0);
     }
@@ -74,9 +74,9 @@ public:
 private:
     void Flush() {
         if (pending_.isEmpty()) return;
-        // A window just opened is first told by the screen reader itself, when the window
-        // becomes active; an announcement made before would be cut off by that.
-        if (!window()->isVisible() || (!window()->isActiveWindow() && !born_.hasExpired(kWaitForWindowMs))) {
+        // A window that opens or comes back after a message box is first told by the screen
+        // reader itself, which would cut off an announcement made before.
+        if (!window()->isVisible() || (!window()->isActiveWindow() && !waiting_.hasExpired(kWaitForWindowMs))) {
             flush_.start(kPollMs);
             return;
         }
@@ -92,7 +92,7 @@ private:
     std::size_t next_ = 0;
     QStringList pending_;
     QTimer flush_;
-    QElapsedTimer born_;
+    QElapsedTimer waiting_;
 };
 
 }  // namespace

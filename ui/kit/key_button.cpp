@@ -12,7 +12,9 @@ constexpr char kKeyProperty[] = "teeroll_key";
 
 class KeyButton : public QAccessibleWidget {
 public:
-    explicit KeyButton(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    // Qt 6.4's AT-SPI bridge has no toggle button; a check box is what Orca reads checked.
+    explicit KeyButton(QAbstractButton* button)
+        : QAccessibleWidget(button, button->isCheckable() ? QAccessible::CheckBox : QAccessible::Button) {}
 
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 
@@ -61,6 +63,10 @@ void GiveKey(QAbstractButton& button, const QKeySequence& key) {
     static const bool factoryInstalled = (QAccessible::installFactory(KeyButtonFactory), true);
     (void)factoryInstalled;
     button.setProperty(kKeyProperty, key.toString(QKeySequence::NativeText));
+    // A screen reader listening from the start may have met the button already.
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* met = QAccessible::queryAccessibleInterface(&button); met && !dynamic_cast<KeyButton*>(met))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(met));
     // Not the button's own shortcut: that one shows the press for a moment before it acts,
     // and what the press does should be heard at once.
     auto* shortcut = new QShortcut(key, button.window());
