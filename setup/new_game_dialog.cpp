@@ -17,6 +17,7 @@
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
+#include "ui/kit/spoken_label.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/zoom.h"
 
@@ -126,6 +127,7 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     QGroupBox* course = MakeFrame(this, QStringLiteral("SSFrame3"), Twips(120, 3120, 2295, 1575),
                                   QStringLiteral("Select a Golf Course to Play"));
     theCourse_ = MakePanel(course, QStringLiteral("TheCourse"), Twips(120, 360, 1935, 255));
+    SetSpokenName(*theCourse_, QString());
     files_ = new QListWidget(course);
     files_->setObjectName(QStringLiteral("File1"));
     files_->setAccessibleName(QStringLiteral("Courses"));
@@ -207,6 +209,8 @@ void NewGameDialog::CourseSelected() {
     if (selected.isEmpty()) return;
     const QByteArray file = selected.first()->data(Qt::UserRole).toByteArray();
     entries_.courseFile = file.toStdString();
+    // Its own name, not the title of the group it stands in.
+    SetSpokenName(*theCourse_, selected.first()->text());
     SetElidedText(*theCourse_, selected.first()->text(), Qt::ElideMiddle);
 }
 

@@ -131,8 +131,11 @@ TEST_F(Accessibility, NewGameDialogNamesItsBoxesAndList) {
         {"SSCommand2", QAccessible::Button, "Cancel"},
         {"Seat1Kind", QAccessible::ComboBox, "Person"},
         {"Seat4Kind", QAccessible::ComboBox, "Person"},
+        // No course yet: silent, not the title of its group.
+        {"TheCourse", QAccessible::StaticText, ""},
     };
     for (const Spoken& s : table) ExpectSpoken(tree, s);
+    EXPECT_TRUE(tree.at(QStringLiteral("TheCourse"))->relations(QAccessible::Label).isEmpty());
     // On Linux a combo box's name is its value; the seat goes in the description.
     for (int seat : {1, 4})
         EXPECT_EQ(tree.at(QStringLiteral("Seat%1Kind").arg(seat))->text(QAccessible::Description),
