@@ -119,6 +119,8 @@ private:
     QElapsedTimer computerTurnEnded_;  // when the computer last passed the turn on
     QActionGroup* zoomItems_ = nullptr;
     PlayNarrator narrator_;  // what screen readers are told of the play
+    int lastPlayer_ = 0, lastHole_ = 0;
+    static constexpr int kAfterNewTurnMs = 400;
     QLabel* hacker_ = nullptr;
     QLabel* rollNum_ = nullptr;
     QLabel* dieTotal_ = nullptr;

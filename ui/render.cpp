@@ -89,7 +89,11 @@ void MainWindow::Render() {
         }
     }
 
-    for (const QString& change : narrator_.Changes(game_)) Announce(*this, change);
+    // A new turn renames and shows or hides many controls at once.
+    const bool newTurn = game_.State().CurrentPlayer != lastPlayer_ || game_.State().CurrentHole != lastHole_;
+    lastPlayer_ = game_.State().CurrentPlayer;
+    lastHole_ = game_.State().CurrentHole;
+    for (const QString& change : narrator_.Changes(game_)) Announce(*this, change, newTurn ? kAfterNewTurnMs : 0);
 
     const QString sounds = Text(d.SoundsCaption);
     if (soundsItem_->text() != sounds) soundsItem_->setText(sounds);

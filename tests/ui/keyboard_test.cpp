@@ -5,7 +5,11 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <cstdio>
+#include <random>
+
 #include "engine/hands.h"
+#include "engine/solver/policy.h"
 #include "tests/ui/window_test_support.h"
 
 namespace teeroll::testing {
@@ -104,6 +108,67 @@ TEST_F(KeyboardTest, ClaimListOffersWhatEachHandWouldScore) {
     Press(Qt::Key_C);
     EXPECT_EQ(s.CurrentHole, 2);
     EXPECT_EQ(s.HandAvailable[1][kOnes], 1);
+}
+
+// A whole game of one by keys alone, every move the table's best, as a player following the
+// Hint plays it: marks by their digits, R, and each claim from the claim list. What it costs.
+TEST_F(KeyboardTest, AWholeGameTakesAFewHundredKeys) {
+    StrategyReadResult read = ReadStrategyTable(TEEROLL_STRATEGY_TABLE);
+    ASSERT_TRUE(read.table.has_value()) << read.error;
+    std::mt19937 draws(19);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (int i = 0; i < 20000; ++i) random.draws.push_back(uniform(draws));
+    int keys = 0;
+    bool over = false;
+    catcher.onOther = [&](QWidget* dialog) {
+        // The End of Game window: Enter on its one button.
+        over = true;
+        ++keys;
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    StartOnePlayerGame();
+    const GameState& s = window->GameEngine().State();
+    for (int turn = 0; turn < 18 && !over; ++turn) {
+        Press(Qt::Key_R);
+        ++keys;
+        for (;;) {
+            const std::vector<Choice> choices = StrokeChoices(s, *read.table);
+            ASSERT_FALSE(choices.empty());
+            const Choice best = choices.front();
+            if (best.IsRoll()) {
+                for (int d = 1; d <= kDice; ++d)
+                    if (s.Dice.RerollMark[d] != ((best.marks >> (d - 1)) & 1)) {
+                        Press(Qt::Key_0 + d);
+                        ++keys;
+                    }
+                Press(Qt::Key_R);
+                ++keys;
+                continue;
+            }
+            // Where the list puts it: the hands the dice make first, then the rest.
+            int position = 0;
+            const bool bestMade = JudgeHand(best.claim, s.Dice, s.ChanceRoll);
+            for (int k = 1; k < kCategories + 1; ++k) {
+                if (!s.HandAvailable[1][k] || k == best.claim) continue;
+                const bool made = JudgeHand(k, s.Dice, s.ChanceRoll);
+                if ((made && !bestMade) || (made == bestMade && k < best.claim)) ++position;
+            }
+            QTimer::singleShot(0, [&, position] {
+                QWidget* popup = QApplication::activePopupWidget();
+                ASSERT_NE(popup, nullptr);
+                for (int i = 0; i < position; ++i) QTest::keyClick(popup, Qt::Key_Down);
+                QTest::keyClick(popup, Qt::Key_Return);
+            });
+            Press(Qt::Key_C);
+            keys += 2 + position;
+            EXPECT_EQ(s.HandAvailable[1][best.claim], 0) << "the list's item " << position << " was not the best claim";
+            break;
+        }
+    }
+    EXPECT_TRUE(over);
+    keys += int(catcher.boxes.size());  // Enter on each missed hand's message
+    std::printf("keys for a whole game of one, every move the table's best: %d\n", keys);
+    EXPECT_LE(keys, 400);
 }
 
 TEST_F(KeyboardTest, CtrlNOpensNewGameAndCtrlQExits) {

@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace teeroll {
@@ -19,6 +21,7 @@ constexpr char kAnnouncerRole[] = "teeroll_announcer";  // "bar" or "note"
 constexpr char kNoteText[] = "teeroll_note";
 constexpr int kPollMs = 20;
 constexpr qint64 kWaitForWindowMs = 2000;
+constexpr qint64 kSettleMs = 150;
 
 class AnnouncerPart : public QAccessibleWidget {
 public:
@@ -62,13 +65,24 @@ public:
         }
         flush_.setSingleShot(true);
         connect(&flush_, &QTimer::timeout, this, [this] { Flush(); });
+        // Active now and all along: no settling.
+        if (window.isActiveWindow()) activeSince_.start();
+        window.installEventFilter(this);
         show();
     }
 
-    void Add(const QString& text) {
+    void Add(const QString& text, int afterMs) {
         if (pending_.isEmpty()) waiting_.start();
         pending_ << text;
+        notBefore_ = std::max(notBefore_, afterMs);
         if (!flush_.isActive()) flush_.start(0);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window() && event->type() == QEvent::WindowActivate) activeSince_.start();
+        if (watched == window() && event->type() == QEvent::WindowDeactivate) activeSince_.invalidate();
+        return false;
     }
 
 private:
@@ -76,7 +90,10 @@ private:
         if (pending_.isEmpty()) return;
         // A window that opens or comes back after a message box is first told by the screen
         // reader itself, which would cut off an announcement made before.
-        if (!window()->isVisible() || (!window()->isActiveWindow() && !waiting_.hasExpired(kWaitForWindowMs))) {
+        // Orca takes a moment over a window that has just become active.
+        const bool settled = window()->isActiveWindow() && activeSince_.isValid() && activeSince_.hasExpired(kSettleMs);
+        if (!window()->isVisible() || !waiting_.hasExpired(notBefore_) ||
+            (!settled && !waiting_.hasExpired(kWaitForWindowMs))) {
             flush_.start(kPollMs);
             return;
         }
@@ -84,6 +101,7 @@ private:
         next_ = (next_ + 1) % notes_.size();
         note->setProperty(kNoteText, pending_.join(QLatin1Char(' ')));
         pending_.clear();
+        notBefore_ = 0;
         note->hide();
         note->show();
     }
@@ -93,13 +111,15 @@ private:
     QStringList pending_;
     QTimer flush_;
     QElapsedTimer waiting_;
+    int notBefore_ = 0;
+    QElapsedTimer activeSince_;  // invalid until seen active
 };
 
 }  // namespace
 
 void ListenToAnnouncements(AnnouncementListener listener) { g_listener = listener; }
 
-void Announce(QWidget& where, const QString& text) {
+void Announce(QWidget& where, const QString& text, int afterMs) {
     if (g_listener) g_listener(where, text);
     // Without a screen reader listening nothing is built.
     if (!QAccessible::isActive() || text.isEmpty()) return;
@@ -108,7 +128,7 @@ void Announce(QWidget& where, const QString& text) {
     auto* announcer = static_cast<Announcer*>(
         window.findChild<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly));
     if (!announcer) announcer = new Announcer(window);
-    announcer->Add(text);
+    announcer->Add(text, afterMs);
 }
 
 }  // namespace teeroll

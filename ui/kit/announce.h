@@ -11,7 +11,10 @@ class QWidget;
 
 namespace teeroll {
 
-void Announce(QWidget& where, const QString& text);
+// `afterMs` for a change that also floods the screen reader with events (a new turn shows
+// and hides the category buttons, renames the scorecard): Orca drops a notification that
+// arrives while more than a hundred events wait, so it is shown once they have been read.
+void Announce(QWidget& where, const QString& text, int afterMs = 0);
 
 // Hears every announcement as well; for tests, which run without a screen reader. Null to
 // stop.
