@@ -171,6 +171,15 @@ TEST_F(KeyboardTest, AWholeGameTakesAFewHundredKeys) {
     EXPECT_LE(keys, 400);
 }
 
+TEST_F(KeyboardTest, CtrlShiftCSwitchesComputerPlaysAtOnce) {
+    auto* atOnce = window->findChild<QAction*>("ComputerAtOnce_cmd");
+    ASSERT_NE(atOnce, nullptr);
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(atOnce->isChecked());
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(atOnce->isChecked());
+}
+
 TEST_F(KeyboardTest, CtrlNOpensNewGameAndCtrlQExits) {
     QString opened;
     catcher.onOther = [&](QWidget* dialog) {
