@@ -233,11 +233,9 @@ def main():
         key("space")
         check("die's checked state", r"^checked")
 
-        # The rest of the game at the computer's full speed.
-        subprocess.run(["xdotool", "keydown", "alt", "key", "o", "keyup", "alt"], check=True)
-        keys += 1
+        check("a die's mark announced", r"^Die 5 marked to roll again\.")
 
-        key("c")
+        # The rest of the game: roll, then claim the list's first hand.
         hole = 2
         while hole <= 18:
             if hole > 2:
