@@ -13,9 +13,11 @@
 
 #include "courses/course_list.h"
 #include "engine/solver/policy.h"
+#include "ui/kit/announce.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
+#include "ui/kit/spoken_label.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/zoom.h"
 
@@ -137,6 +139,7 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     QGroupBox* course = MakeFrame(this, QStringLiteral("SSFrame3"), Twips(120, 3120, 2295, 1575),
                                   QStringLiteral("Select a Golf Course to Play"));
     theCourse_ = MakePanel(course, QStringLiteral("TheCourse"), Twips(120, 360, 1935, 255));
+    SetSpokenName(*theCourse_, QString());
     files_ = new QListWidget(course);
     files_->setObjectName(QStringLiteral("File1"));
     files_->setAccessibleName(QStringLiteral("Courses"));
@@ -178,6 +181,10 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
         kinds_[i]->setAccessibleName(QStringLiteral("Seat %1 played by").arg(i + 1));
         // Linux readers take a combo box's name from its value, so the seat goes here too.
         kinds_[i]->setAccessibleDescription(kinds_[i]->accessibleName());
+        // Orca does not say a closed combo box's new value: told here.
+        connect(kinds_[i], &QComboBox::currentTextChanged, this, [this, i](const QString& kind) {
+            Announce(*this, QStringLiteral("Seat %1 played by %2.").arg(i + 1).arg(kind));
+        });
     }
     playedBy->setBuddy(kinds_[0]);
 
@@ -217,6 +224,8 @@ void NewGameDialog::CourseSelected() {
     if (selected.isEmpty()) return;
     const QByteArray file = selected.first()->data(Qt::UserRole).toByteArray();
     entries_.courseFile = file.toStdString();
+    // Its own name, not the title of the group it stands in.
+    SetSpokenName(*theCourse_, selected.first()->text());
     SetElidedText(*theCourse_, selected.first()->text(), Qt::ElideMiddle);
 }
 

@@ -16,6 +16,7 @@ test=(
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev file
   dbus-daemon python3-dbus python3-gi
+  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-x11 python3-pyatspi
 )
 
 case "${1:-}" in

@@ -14,7 +14,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QApplication>
 #include <QTimer>
 #include <QToolButton>
@@ -26,6 +25,7 @@
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
+#include "ui/kit/key_button.h"
 #include "ui/kit/picture_store.h"
 #include "ui/kit/picture_button.h"
 #include "ui/kit/twips.h"
@@ -91,7 +91,6 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     BuildUpperArea(canvas);
     BuildScorecard(canvas);
     BuildMenus();
-    BuildKeys();
     computerTimer_ = new QTimer(this);
     computerTimer_->setObjectName(QStringLiteral("ComputerTimer"));
     computerTimer_->setSingleShot(true);
@@ -170,6 +169,16 @@ void MainWindow::BuildMenus() {
     QAction* hint = game->addAction(QStringLiteral("Hint"), this, [this] { ShowHint(); });
     hint->setObjectName(QStringLiteral("Hint_cmd"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
+    QAction* claim = game->addAction(QStringLiteral("Claim a Hand..."), this, [this] { OpenClaimList(); });
+    claim->setObjectName(QStringLiteral("ClaimList_cmd"));
+    claim->setShortcut(QKeySequence(Qt::Key_C));
+    QAction* say = game->addAction(QStringLiteral("Say the State"), this, [this] { SayState(); });
+    say->setObjectName(QStringLiteral("SayState_cmd"));
+    say->setShortcut(QKeySequence(Qt::Key_S));
+    // The toolbar's trophy, reachable from the keyboard.
+    QAction* best = game->addAction(QStringLiteral("Best Scores..."), this, [this] { ToolbarClicked(3); });
+    best->setObjectName(QStringLiteral("BestScores_cmd"));
+    best->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     reviewItem_ = game->addAction(QStringLiteral("Review Game..."), this, [this] { ShowGameReview(); });
     reviewItem_->setObjectName(QStringLiteral("ReviewGame_cmd"));
     reviewItem_->setEnabled(false);
@@ -187,6 +196,7 @@ void MainWindow::BuildMenus() {
     atOnceItem_ = options->addAction(QStringLiteral("&Computer Plays at Once"));
     atOnceItem_->setObjectName(QStringLiteral("ComputerAtOnce_cmd"));
     atOnceItem_->setCheckable(true);
+    atOnceItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     atOnceItem_->setToolTip(QStringLiteral("Play computer golfers' turns without a pause between steps"));
 
     QAction* about = bar->addAction(QStringLiteral("&About"));
@@ -246,7 +256,12 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     for (int d = 1; d <= kDice; ++d) {
         dice_[d - 1] = new PictureButton(canvas, QStringLiteral("Image%1").arg(5 + d),
                                          Twips(kDieLefts[d - 1], 2340, 495, 495));
+        // The key first: a screen reader listening from the start meets the button at once.
+        GiveKey(*dice_[d - 1], QKeySequence(Qt::Key_0 + d),
+                QStringLiteral("Mark die %1 to roll again, or take the mark away").arg(d));
         dice_[d - 1]->setCursor(Qt::PointingHandCursor);
+        // Checked while marked to roll again; the click toggles it, Render sets it from the game.
+        dice_[d - 1]->setCheckable(true);
         connect(dice_[d - 1], &PictureButton::clicked, this, [this, d] { DieClicked(d); });
         tees_[d - 1] = new PictureView(canvas, QStringLiteral("Image%1").arg(d),
                                        Twips(kTeeLefts[d - 1], 2850, 495, 495));
@@ -289,7 +304,9 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     ShrinkToFit(*rollNum_, QStringLiteral("Roll's Left = 3"));
     ShrinkToFit(*rollNum_, QStringLiteral("No more Rolls!"));
 
-    rollButton_ = new QPushButton(QStringLiteral("ROLL DICE"), canvas);
+    rollButton_ = new QPushButton(canvas);
+    GiveKey(*rollButton_, QKeySequence(Qt::Key_R), QStringLiteral("ROLL DICE"));
+    rollButton_->setText(QStringLiteral("ROLL DICE"));
     rollButton_->setObjectName(QStringLiteral("SSCommand1"));
     Place(*rollButton_, Twips(6390, 2715, 1545, 1755));
     rollButton_->setFont(SansFont(9.75, true));
@@ -301,7 +318,9 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     picture2_->SetBorder(PictureView::Border::Sunken);
     picture2_->SetPictureSize(kBallSize);
 
-    acceptButton_ = new QPushButton(QStringLiteral("Accept"), canvas);
+    acceptButton_ = new QPushButton(canvas);
+    GiveKey(*acceptButton_, QKeySequence(Qt::Key_A), QStringLiteral("Accept"));
+    acceptButton_->setText(QStringLiteral("Accept"));
     acceptButton_->setObjectName(QStringLiteral("SSCommand2"));
     Place(*acceptButton_, Twips(7935, 4095, 1380, 375));
     acceptButton_->setFont(SansFont(8.25, true));
@@ -377,22 +396,6 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     MakeLine(card, QStringLiteral("ScoreLine2"), Twips(60, 765, 9330 - 120, 30), QFrame::HLine);
 }
 
-void MainWindow::BuildKeys() {
-    // The What's This text is the key's line in the Keyboard Shortcuts window.
-    auto bind = [this](QKeySequence key, const QString& does, std::function<void()> handler) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setAutoRepeat(false);
-        shortcut->setWhatsThis(does);
-        connect(shortcut, &QShortcut::activated, this, std::move(handler));
-    };
-    for (int d = 1; d <= kDice; ++d)
-        bind(QKeySequence(Qt::Key_0 + d), QStringLiteral("Mark die %1 to roll again, or take the mark away").arg(d),
-             [this, d] { DieClicked(d); });
-    // Space and Enter are left to the focused control, as everywhere else.
-    bind(QKeySequence(Qt::Key_R), QStringLiteral("ROLL DICE"), [this] { RollClicked(); });
-    bind(QKeySequence(Qt::Key_A), QStringLiteral("Accept"), [this] { AcceptClicked(); });
-}
-
 void MainWindow::Handle(const std::function<void()>& handler) {
     handler();
     Render();
@@ -401,14 +404,18 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 
 void MainWindow::RollClicked() { HandleInput([this] { game_.RollDice(); }); }
 void MainWindow::AcceptClicked() { HandleInput([this] { game_.AcceptDice(); }); }
-void MainWindow::DieClicked(int die) { HandleInput([this, die] { game_.ToggleRerollMark(die); }); }
+void MainWindow::DieClicked(int die) {
+    HandleInput([this, die] { game_.ToggleRerollMark(die); });
+    // An ignored click has toggled the button all the same.
+    Render();
+}
 void MainWindow::CategoryClicked(int category) {
-    const GameState& s = game_.State();
-    const bool claimable = s.MustRoll != 1 && s.RollStage > 3;
+    const std::size_t turns = game_.Moves().Turns().size();
+    const bool open = turns > 0 && !game_.Moves().Turns().back().Complete();
     HandleInput([this, category] { game_.ClaimCategory(category); });
-    // The keyboard goes on from ROLL DICE for the next turn. Qt has already moved the focus
-    // off the hidden button to the next category, where Space would claim nothing.
-    if (claimable && s.RollStage <= 3) rollButton_->setFocus(Qt::OtherFocusReason);
+    // After a claim the keyboard goes on from ROLL DICE for the next turn.
+    if (open && (game_.Moves().Turns().size() != turns || game_.Moves().Turns().back().Complete()))
+        rollButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ToolbarClicked(int position) {

@@ -14,6 +14,7 @@
 
 #include "engine/game.h"
 #include "ui/qt_effects.h"
+#include "ui/spoken_play.h"
 
 class QAction;
 class QActionGroup;
@@ -52,6 +53,10 @@ public:
     void ToolbarClicked(int position);
     void OpenNewGame();
     void ShowAbout();
+    // For the keyboard and screen readers (play_keys.cpp): a list of the categories the
+    // player may claim, each with what it would score now; the state of play, spoken.
+    void OpenClaimList();
+    void SayState();
 
     // Filled by the course editor, best scores and help (shell_actions.cpp).
     void OpenCourseEditor();
@@ -98,7 +103,6 @@ private:
     void OfferFittingZoomSteps();
     void BuildUpperArea(QWidget* canvas);
     void BuildScorecard(QWidget* canvas);
-    void BuildKeys();
     // Runs one handler, then shows its outcome.
     void Handle(const std::function<void()>& handler);
     // A person's click or key on the dice, ROLL DICE, Accept or a category button: ignored
@@ -128,8 +132,9 @@ private:
     bool closed_ = false;
     QElapsedTimer computerTurnEnded_;  // when the computer last passed the turn on
     QActionGroup* zoomItems_ = nullptr;
-    QString lastTurn_;  // announced to screen readers
-    std::pair<std::size_t, int> lastRoll_{0, 0};  // turns recorded, rolls of the last one
+    PlayNarrator narrator_;  // what screen readers are told of the play
+    int lastPlayer_ = 0, lastHole_ = 0;
+    static constexpr int kAfterNewTurnMs = 400;
     QLabel* hacker_ = nullptr;
     QLabel* rollNum_ = nullptr;
     QLabel* dieTotal_ = nullptr;

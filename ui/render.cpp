@@ -50,7 +50,9 @@ void MainWindow::Render() {
     for (int die = 1; die <= kDice; ++die) {
         PictureButton& view = *dice_[die - 1];
         view.SetPicture(PictureStore::DieName(d.DiePictures[die]));
-        SetSpoken(view, SpokenDie(die, d.DiePictures[die], d.TeeVisible[die]));
+        SetSpoken(view, SpokenDie(die, d.DiePictures[die]));
+        // Checked is what a screen reader says of a marked die.
+        if (view.isChecked() != d.TeeVisible[die]) view.setChecked(d.TeeVisible[die]);
         tees_[die - 1]->setVisible(d.TeeVisible[die]);
     }
 
@@ -64,9 +66,10 @@ void MainWindow::Render() {
             const QString chance = Text(d.Command14Caption);
             if (button.text() != chance) button.setText(chance);
         }
+        // The captions' abbreviations written out; the chance target once drawn.
+        const QString spoken = k == kChance && state.ChanceRoll == 0 ? button.text() : SpokenCategory(k, state.ChanceRoll);
         const bool made = standing && JudgeHand(k, state.Dice, state.ChanceRoll);
-        SetSpoken(button, standing ? button.text() + (made ? QStringLiteral(", made") : QStringLiteral(", not made"))
-                                   : QString());
+        SetSpoken(button, standing ? spoken + (made ? QStringLiteral(", made") : QStringLiteral(", not made")) : spoken);
     }
 
     for (int k = 0; k < 21; ++k) {
@@ -86,19 +89,11 @@ void MainWindow::Render() {
         }
     }
 
-    // The next player's turn, as a sighted player sees the name change.
-    const QString turn = d.Hacker.empty() ? QString() : SpokenTurn(d);
-    if (turn != lastTurn_) {
-        lastTurn_ = turn;
-        if (!turn.isEmpty()) Announce(*hacker_, turn);
-    }
-
-    // A roll's result, whoever rolled: the dice and the rolls left.
-    // The move record counts every roll the rules took, and nothing else.
-    const std::vector<TurnRecord>& turns = game_.Moves().Turns();
-    const std::pair<std::size_t, int> roll{turns.size(), turns.empty() ? 0 : turns.back().rollCount};
-    if (roll != lastRoll_ && roll.second > 0) Announce(*rollNum_, SpokenRoll(d));
-    lastRoll_ = roll;
+    // A new turn renames and shows or hides many controls at once.
+    const bool newTurn = game_.State().CurrentPlayer != lastPlayer_ || game_.State().CurrentHole != lastHole_;
+    lastPlayer_ = game_.State().CurrentPlayer;
+    lastHole_ = game_.State().CurrentHole;
+    for (const QString& change : narrator_.Changes(game_)) Announce(*this, change, newTurn ? kAfterNewTurnMs : 0);
 
     const QString sounds = Text(d.SoundsCaption);
     if (soundsItem_->text() != sounds) soundsItem_->setText(sounds);

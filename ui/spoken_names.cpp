@@ -1,6 +1,5 @@
 #include "ui/spoken_names.h"
 
-#include <QStringList>
 
 namespace teeroll {
 namespace {
@@ -23,11 +22,9 @@ QString Column(int index) {
 
 }  // namespace
 
-QString SpokenDie(int die, StoreImage image, bool marked) {
+QString SpokenDie(int die, StoreImage image) {
     const QString face = Face(image);
-    QString text = QStringLiteral("Die %1: %2").arg(die).arg(face.isEmpty() ? QStringLiteral("not rolled") : face);
-    if (marked) text += QStringLiteral(", marked to roll again");
-    return text;
+    return QStringLiteral("Die %1: %2").arg(die).arg(face.isEmpty() ? QStringLiteral("not rolled") : face);
 }
 
 QString SpokenBall(BallPicture ball) {
@@ -46,22 +43,6 @@ QString SpokenCell(const QString& row, int index, const ScorecardCell& cell) {
     // The skins rule paints a won hole white on red.
     if (cell.Back == kRed) text += QStringLiteral(", skin won");
     return text;
-}
-
-QString SpokenRoll(const MainDisplay& display) {
-    QStringList faces;
-    for (int die = 1; die <= kDice; ++die) {
-        const QString face = Face(display.DiePictures[die]);
-        if (!face.isEmpty()) faces << face;
-    }
-    QString text = QStringLiteral("Rolled %1.").arg(faces.join(QStringLiteral("; ")));
-    if (const QString left = Text(display.RollNum); !left.isEmpty()) text += QLatin1Char(' ') + left;
-    if (const QString note = Text(display.Note); !note.isEmpty()) text += QStringLiteral(". ") + note;
-    return text;
-}
-
-QString SpokenTurn(const MainDisplay& display) {
-    return QStringLiteral("%1 to play, hole %2").arg(Text(display.Hacker), Text(display.HoleNum));
 }
 
 }  // namespace teeroll

@@ -8,17 +8,11 @@
 
 namespace teeroll {
 
-// "Die 3: 5, grey", "Die 3: 5, grey, marked to roll again", "Die 3: not rolled".
-QString SpokenDie(int die, StoreImage image, bool marked);
+// "Die 3: 5, grey", "Die 3: not rolled"; whether it is marked is its checked state.
+QString SpokenDie(int die, StoreImage image);
 // The golf ball's stage: "For the birdie", "For the par", "For the bogey", or "Golf ball".
 QString SpokenBall(BallPicture ball);
 // A scorecard cell by its row and column: "Ann, hole 3: 5", "Ann, total: 38", a skin won
 // adding "skin won"; `row` is the player's name or "Par".
 QString SpokenCell(const QString& row, int index, const ScorecardCell& cell);
-// The dice of a roll and the rolls left: "Rolled 5 grey, 3 teal, 1 grey, 6 grey, 2 teal.
-// Roll's Left = 2".
-QString SpokenRoll(const MainDisplay& display);
-// Whose turn it is and where: "Ann to play, hole 4".
-QString SpokenTurn(const MainDisplay& display);
-
 }  // namespace teeroll

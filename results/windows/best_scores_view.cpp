@@ -16,6 +16,19 @@ std::string BestScoresHeading(const std::string& bestScoresFile) {
     return bestScoresFile.substr(0, dot);
 }
 
+std::string SpokenBestScores(const BestScoresView& view) {
+    std::string text = "Best Scores, " + view.Heading + ".";
+    int rows = 0;
+    for (const BestScoresRow& row : view.Rows) {
+        if (row.Name.empty() && row.Score.empty()) continue;
+        const std::size_t digits = row.Score.find_first_not_of(' ');
+        text += " " + std::to_string(++rows) + ": Player " + row.Name + ", Score " +
+                (digits == std::string::npos ? std::string() : row.Score.substr(digits)) + ".";
+    }
+    if (rows == 0) text += " No scores.";
+    return text;
+}
+
 BestScoresView PrepareBestScores(GameState& state) {
     BestScoresView view;
     if (state.CourseFile.empty()) {

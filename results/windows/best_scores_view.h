@@ -35,6 +35,9 @@ inline constexpr const char* kNoBestScoresMessage =
 // Sets BestScoresFile from CourseFile and reads it.
 BestScoresView PrepareBestScores(GameState& state);
 
+// The window for a screen reader: the heading, then each row by its column names.
+std::string SpokenBestScores(const BestScoresView& view);
+
 // The best-scores file's path up to the first "." of its file name.
 std::string BestScoresHeading(const std::string& bestScoresFile);
 

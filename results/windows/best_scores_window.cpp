@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include "ui/kit/announce.h"
 #include "ui/kit/centre_window.h"
 #include "ui/kit/classic_widgets.h"
 #include "ui/kit/fit_text.h"
@@ -63,6 +64,8 @@ BestScoresWindow::BestScoresWindow(const BestScoresView& view, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     CentreWindow(*this, MainWindowForCentring());
+    // The cells are read by no screen reader on their own: told once the window stands.
+    Announce(*this, QString::fromStdString(SpokenBestScores(view)));
 }
 
 void BestScoresWindow::paintEvent(QPaintEvent*) {

@@ -32,23 +32,25 @@ QLabel* MakeCell(QWidget* frame, int number, int left, int width, int row, const
     QLabel* cell = MakeBorderedLabel(frame, QStringLiteral("Label%1").arg(number),
                                      Twips(left, kRowTops[row], width, kCellHeight));
     SetLabelColours(*cell, Qt::black, Qt::white);
+    // Before the text: a label given text makes its accessibility object, which then keeps
+    // the text as its name. The cells of a seat not in play stay silent.
     if (widest.isEmpty()) {
+        SetSpokenName(*cell, Text(text));
         SetElidedText(*cell, Text(text));
         return cell;
     }
     ShrinkToFit(*cell, widest);
-    // Before the text: a label given text makes its accessibility object, which then keeps
-    // the text as its name.
-    if (!spoken.isEmpty()) {
-        const QString value = Text(text).trimmed();
-        SetSpokenName(*cell, spoken + (value.isEmpty() ? QStringLiteral("none") : value));
-    }
+    const QString value = Text(text).trimmed();
+    SetSpokenName(*cell, spoken.isEmpty() ? QString() : spoken + (value.isEmpty() ? QStringLiteral("none") : value));
     cell->setText(Text(text));
     return cell;
 }
 
-QLabel* MakeHead(QWidget* frame, int number, const TwipBox& box, const QString& text) {
-    QLabel* head = MakeLabel(frame, QStringLiteral("Label%1").arg(number), box, text);
+// `spoken` for a head whose text is laid out with blanks.
+QLabel* MakeHead(QWidget* frame, int number, const TwipBox& box, const QString& text, const QString& spoken = {}) {
+    QLabel* head = MakeLabel(frame, QStringLiteral("Label%1").arg(number), box);
+    SetSpokenName(*head, spoken.isEmpty() ? text : spoken);
+    head->setText(text);
     head->setWordWrap(true);
     head->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return head;
@@ -77,7 +79,8 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
     auto* games = new QGroupBox(this);
     games->setObjectName(QStringLiteral("SSFrame2"));
     Place(*games, Twips(4200, 240, 1215, 2295));
-    ShrinkToFit(*MakeHead(games, 30, Twips(120, 240, 975, 375), QStringLiteral("Total Games        Won")));
+    ShrinkToFit(*MakeHead(games, 30, Twips(120, 240, 975, 375), QStringLiteral("Total Games        Won"),
+                                 QStringLiteral("Total Games Won")));
 
     auto* newGame = new QPushButton(QStringLiteral("New Game"), this);
     newGame->setObjectName(QStringLiteral("Command1"));

@@ -162,18 +162,22 @@ TEST_P(ResultsWindowsAtZoom, EndOfGameWindow) {
                           {"Label24", 2880, 360, 375, 255},
                           {"Label29", 360, 1800, 375, 255}});
 
-    // Number cells say their row and column to a screen reader.
-    for (const auto& [object, name] : {std::pair{"Label14", "Ann, total: 72"}, {"Label6", "Ann, front nine: none"}}) {
+    // Number cells say their row and column to a screen reader; the cells of seats not in
+    // play say nothing, not even the title of the group they stand in; the head says its
+    // words without the blanks that wrap it.
+    for (const auto& [object, name] : {std::pair{"Label14", "Ann, total: 72"}, {"Label6", "Ann, front nine: none"},
+                                       {"Label1", "Ann"}, {"Label2", ""}, {"Label15", ""}, {"Label19", ""},
+                                       {"Label30", "Total Games Won"}}) {
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(window.findChild<QLabel*>(object));
         ASSERT_NE(cell, nullptr) << object;
         EXPECT_EQ(cell->text(QAccessible::Name), name) << object;
+        EXPECT_TRUE(cell->relations(QAccessible::Label).isEmpty()) << object;
     }
 
     std::vector<QString> alerts;
     g_alerts = &alerts;
     ListenToAnnouncements([](QWidget& where, const QString& text) {
         g_alerts->push_back(where.objectName() + ": " + text);
-        EXPECT_EQ(where.accessibleDescription(), text);
     });
     window.show();
     ListenToAnnouncements(nullptr);

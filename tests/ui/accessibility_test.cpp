@@ -54,10 +54,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         g_heard = &heard;
-        ListenToAnnouncements([](QWidget& where, const QString&) {
-            // As a screen reader reads it: the widget's description through its interface.
-            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&where))
-                g_heard->append(where.objectName() + QStringLiteral(": ") + iface->text(QAccessible::Description));
+        ListenToAnnouncements([](QWidget& where, const QString& text) {
+            g_heard->append(where.objectName() + QStringLiteral(": ") + text);
         });
     }
     void TearDown() override {
@@ -94,8 +92,9 @@ protected:
 TEST_F(Accessibility, MainWindowNamesEveryControl) {
     const auto tree = Tree(window.get());
     const Spoken table[] = {
-        {"Image6", QAccessible::Button, "Die 1: not rolled"},
-        {"Image10", QAccessible::Button, "Die 5: not rolled"},
+        // Check boxes: Orca reads their checked state, marked to roll again.
+        {"Image6", QAccessible::CheckBox, "Die 1: not rolled"},
+        {"Image10", QAccessible::CheckBox, "Die 5: not rolled"},
         {"btn1", QAccessible::Button, "New Game setup"},
         {"btn2", QAccessible::Button, "Add a New Course File"},
         {"btn3", QAccessible::Button, "Best Scores"},
@@ -132,8 +131,11 @@ TEST_F(Accessibility, NewGameDialogNamesItsBoxesAndList) {
         {"SSCommand2", QAccessible::Button, "Cancel"},
         {"Seat1Kind", QAccessible::ComboBox, "Person"},
         {"Seat4Kind", QAccessible::ComboBox, "Person"},
+        // No course yet: silent, not the title of its group.
+        {"TheCourse", QAccessible::StaticText, ""},
     };
     for (const Spoken& s : table) ExpectSpoken(tree, s);
+    EXPECT_TRUE(tree.at(QStringLiteral("TheCourse"))->relations(QAccessible::Label).isEmpty());
     // On Linux a combo box's name is its value; the seat goes in the description.
     for (int seat : {1, 4})
         EXPECT_EQ(tree.at(QStringLiteral("Seat%1Kind").arg(seat))->text(QAccessible::Description),
@@ -165,30 +167,40 @@ TEST_F(Accessibility, CourseEditorNamesEveryBox) {
 // reader hears at each step.
 TEST_F(Accessibility, WholeTurnThroughActionsAlone) {
     StartOnePlayerGame();
-    EXPECT_EQ(Alerts(), QStringList{"Hacker: Ann to play, hole 1"});
+    EXPECT_EQ(Alerts(), QStringList{"Form1: Ann to play, hole 1, par 4."});
 
     PushFirstRoll(5, {{{3, 1}, {3, 2}, {1, 1}, {2, 2}, {4, 1}}});
     Press("SSCommand1");
-    EXPECT_EQ(Alerts(), QStringList{"RollNum: Rolled 3, teal; 3, grey; 1, teal; 2, grey; 4, teal. Rolls Left = 2"});
+    EXPECT_EQ(Alerts(), QStringList{"Form1: Ann rolled 3 teal, 3 grey, 1 teal, 2 grey, 4 teal. Rolls Left = 2. "
+                                    "Chance Roll = 5."});
     EXPECT_EQ(Name("Image8"), "Die 3: 1, teal");
     EXPECT_EQ(Name("Picture2"), "For the birdie");
     // Before the dice stand, a category is only its caption.
     EXPECT_EQ(Name("Command3"), "Three's");
 
+    // A die is a toggle: checked while marked, and each change is told.
     Press("Image8");
     Press("Image9");
-    EXPECT_EQ(Name("Image8"), "Die 3: 1, teal, marked to roll again");
-    EXPECT_EQ(Name("Image9"), "Die 4: 2, grey, marked to roll again");
-    EXPECT_EQ(Name("Image10"), "Die 5: 4, teal");
+    Press("Image10");
+    Press("Image10");
+    EXPECT_EQ(Alerts(), (QStringList{"Form1: Die 3 marked to roll again.", "Form1: Die 4 marked to roll again.",
+                                     "Form1: Die 5 marked to roll again.", "Form1: Die 5 not marked."}));
+    EXPECT_EQ(Name("Image8"), "Die 3: 1, teal");
+    EXPECT_TRUE(Interface("Image8")->state().checkable);
+    EXPECT_TRUE(Interface("Image8")->state().checked);
+    EXPECT_TRUE(Interface("Image9")->state().checked);
+    EXPECT_FALSE(Interface("Image10")->state().checked);
 
     PushDice({{3, 2}, {5, 1}});
     Press("SSCommand1");
-    EXPECT_EQ(Alerts(), QStringList{"RollNum: Rolled 3, teal; 3, grey; 3, grey; 5, teal; 4, teal. Roll's Left = 1"});
+    EXPECT_EQ(Alerts(), QStringList{"Form1: Ann rolled 3 teal, 3 grey, 3 grey, 5 teal, 4 teal. Roll's Left = 1."});
     EXPECT_EQ(Name("Picture2"), "For the par");
+    EXPECT_FALSE(Interface("Image8")->state().checked);
 
     Press("SSCommand2");
+    EXPECT_EQ(Alerts(), QStringList{"Form1: Ann accepts the dice, for the par. Choose a Poker hand."});
     EXPECT_EQ(Name("Command3"), "Three's, made");
-    EXPECT_EQ(Name("Command15"), "3/Kind, made");
+    EXPECT_EQ(Name("Command15"), "3 of a Kind, made");
     EXPECT_EQ(Name("Command12"), "Full House, not made");
     EXPECT_EQ(Name("Command4"), "Four's, not made");
 
@@ -197,7 +209,8 @@ TEST_F(Accessibility, WholeTurnThroughActionsAlone) {
     EXPECT_EQ(Name("Golfer1_18"), "Ann, in: 4");
     EXPECT_EQ(Name("Golfer1_20"), "Ann, total: 4");
     EXPECT_EQ(Name("Picture2"), "Golf ball");
-    EXPECT_EQ(Alerts(), QStringList{"Hacker: Ann to play, hole 2"});
+    EXPECT_EQ(Alerts(), (QStringList{"Form1: Ann: Three's, made on the second roll, par, 4 strokes.",
+                                     "Form1: Ann to play, hole 2, par 4."}));
     EXPECT_TRUE(catcher.boxes.empty());
 }
 
@@ -208,14 +221,16 @@ TEST_F(Accessibility, EachRollIsAnnouncedOnceInEveryTurn) {
     PushFirstRoll(5, {{{3, 1}, {3, 2}, {1, 1}, {2, 2}, {4, 1}}});
     Press("SSCommand1");
     Press("SSCommand2");
-    EXPECT_EQ(Alerts().filter(QStringLiteral("RollNum: ")).size(), 1);
+    EXPECT_EQ(Alerts().filter(QStringLiteral(" rolled ")).size(), 1);
     Press("Command12");  // no full house: a double bogey, told in a message box
     ASSERT_EQ(catcher.boxes.size(), 1u);
-    EXPECT_EQ(Alerts(), QStringList{"Hacker: Ann to play, hole 2"});
+    EXPECT_EQ(Alerts(), (QStringList{"Form1: Ann: Full House, not made, double bogey, 6 strokes.",
+                                     "Form1: Ann to play, hole 2, par 4."}));
 
     PushFirstRoll(5, {{{6, 1}, {6, 2}, {6, 1}, {2, 2}, {2, 1}}});
     Press("SSCommand1");
-    EXPECT_EQ(Alerts(), QStringList{"RollNum: Rolled 6, teal; 6, grey; 6, teal; 2, grey; 2, teal. Rolls Left = 2"});
+    EXPECT_EQ(Alerts(), QStringList{"Form1: Ann rolled 6 teal, 6 grey, 6 teal, 2 grey, 2 teal. Rolls Left = 2. "
+                                    "Chance Roll = 5."});
 }
 
 // A die pressed from the keyboard: Space and Enter both toggle its mark.
@@ -244,9 +259,9 @@ TEST(SpokenNames, CellsDiceAndBall) {
         {SpokenCell("Bob", 19, plain), "Bob, out: 38"},
         {SpokenCell("Bob", 20, plain), "Bob, total: 38"},
         {SpokenCell("Par", 0, {}), "Par, hole 1: none"},
-        {SpokenDie(1, 11, false), "Die 1: 1, grey"},
-        {SpokenDie(2, 22, true), "Die 2: 6, teal, marked to roll again"},
-        {SpokenDie(3, kBlankPicture, false), "Die 3: not rolled"},
+        {SpokenDie(1, 11), "Die 1: 1, grey"},
+        {SpokenDie(2, 22), "Die 2: 6, teal"},
+        {SpokenDie(3, kBlankPicture), "Die 3: not rolled"},
         {SpokenBall(BallPicture::Birdie), "For the birdie"},
         {SpokenBall(BallPicture::Par), "For the par"},
         {SpokenBall(BallPicture::Bogey), "For the bogey"},

@@ -227,7 +227,7 @@ TEST(ComputerTurnMessage, ClosesByItself) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// A screen reader hears the computer's turn as it hears a person's: whose turn, each roll.
+// A screen reader hears the computer's turn as it hears a person's, each step with its name.
 QStringList* g_heard = nullptr;
 
 TEST_F(ComputerGolfers, AComputerTurnIsAnnounced) {
@@ -239,12 +239,18 @@ TEST_F(ComputerGolfers, AComputerTurnIsAnnounced) {
     ListenToAnnouncements(nullptr);
     g_heard = nullptr;
 
-    ASSERT_GE(heard.size(), 3) << heard.join(" | ").toStdString();
-    EXPECT_EQ(heard.front(), "Hacker: CPU Pro to play, hole 1");
-    EXPECT_EQ(heard.back(), "Hacker: Ann to play, hole 1");
-    const QStringList rolls = heard.filter(QRegularExpression("^RollNum: Rolled "));
-    EXPECT_GE(rolls.size(), 1);
-    EXPECT_EQ(rolls.size(), heard.size() - 2) << heard.join(" | ").toStdString();
+    // The seat's choice is told as the dialog's box changes.
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.takeFirst(), "Form2: Seat 1 played by Pro.");
+    // Every step in the computer's name, as a person's: roll, marks, Accept, the claim.
+    ASSERT_GE(heard.size(), 4) << heard.join(" | ").toStdString();
+    EXPECT_EQ(heard.front(), "Form1: CPU Pro to play, hole 1, par 4.");
+    EXPECT_EQ(heard.back(), "Form1: Ann to play, hole 1, par 4.");
+    EXPECT_GE(heard.filter(QRegularExpression("^Form1: CPU Pro rolled (\\d (teal|grey), ){4}\\d (teal|grey)\\. ")).size(), 1);
+    EXPECT_EQ(heard.filter(QRegularExpression("^Form1: CPU Pro: [^,]+, (made on the (first|second|third) roll|not made), ")).size(), 1)
+        << heard.join(" | ").toStdString();
+    for (const QString& line : heard)
+        EXPECT_TRUE(line.contains("CPU Pro") || line.startsWith("Form1: Ann to play")) << line.toStdString();
 }
 
 }  // namespace

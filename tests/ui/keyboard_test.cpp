@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QTimer>
+
+#include <cstdio>
+#include <random>
 
 #include "engine/hands.h"
+#include "engine/solver/policy.h"
 #include "tests/ui/window_test_support.h"
 
 namespace teeroll::testing {
@@ -69,6 +75,114 @@ TEST_F(KeyboardTest, WholeTurnsAndClaimsWithKeysAlone) {
     PushFirstRoll(5, {{{1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 1}}});
     Press(Qt::Key_Space);
     EXPECT_EQ(s.RollStage, 2);
+}
+
+// C lists the categories open to the player, the hands the dice make first, each with what
+// it would score now; the arrows and Enter claim one, Accept included, and the keyboard
+// goes on from ROLL DICE.
+TEST_F(KeyboardTest, ClaimListOffersWhatEachHandWouldScore) {
+    StartOnePlayerGame();
+    const GameState& s = window->GameEngine().State();
+    PushFirstRoll(5, {{{3, 1}, {3, 2}, {3, 1}, {2, 2}, {2, 1}}});
+    Press(Qt::Key_R);
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        for (QAction* item : popup->actions()) offered << item->text();
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    Press(Qt::Key_C);
+    ASSERT_EQ(offered.size(), kCategories);
+    const QStringList first{"Three's: made, birdie, 3 strokes", "1 Pair: made, birdie, 3 strokes",
+                            "2 Pair: made, birdie, 3 strokes", "Full House: made, birdie, 3 strokes",
+                            "3 of a Kind: made, birdie, 3 strokes", "One's: not made, double bogey, 6 strokes"};
+    EXPECT_EQ(offered.mid(0, first.size()), first);
+    EXPECT_TRUE(offered.contains("Chance Roll of 5: not made, double bogey, 6 strokes"));
+    // The second item: 1 Pair, a birdie.
+    EXPECT_EQ(s.HandAvailable[1][kOnePair], 0);
+    EXPECT_EQ(TextOf("Golfer1_0").trimmed(), "3");
+    EXPECT_EQ(s.CurrentHole, 2);
+    EXPECT_EQ(window->focusWidget()->objectName(), "SSCommand1");
+
+    // Before the turn's first roll there is nothing to claim.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    Press(Qt::Key_C);
+    EXPECT_EQ(s.CurrentHole, 2);
+    EXPECT_EQ(s.HandAvailable[1][kOnes], 1);
+}
+
+// A whole game of one by keys alone, every move the table's best, as a player following the
+// Hint plays it: marks by their digits, R, and each claim from the claim list. What it costs.
+TEST_F(KeyboardTest, AWholeGameTakesAFewHundredKeys) {
+    StrategyReadResult read = ReadStrategyTable(TEEROLL_STRATEGY_TABLE);
+    ASSERT_TRUE(read.table.has_value()) << read.error;
+    std::mt19937 draws(19);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (int i = 0; i < 20000; ++i) random.draws.push_back(uniform(draws));
+    int keys = 0;
+    bool over = false;
+    catcher.onOther = [&](QWidget* dialog) {
+        // The End of Game window: Enter on its one button.
+        over = true;
+        ++keys;
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    StartOnePlayerGame();
+    const GameState& s = window->GameEngine().State();
+    for (int turn = 0; turn < 18 && !over; ++turn) {
+        Press(Qt::Key_R);
+        ++keys;
+        for (;;) {
+            const std::vector<Choice> choices = StrokeChoices(s, *read.table);
+            ASSERT_FALSE(choices.empty());
+            const Choice best = choices.front();
+            if (best.IsRoll()) {
+                for (int d = 1; d <= kDice; ++d)
+                    if (s.Dice.RerollMark[d] != ((best.marks >> (d - 1)) & 1)) {
+                        Press(Qt::Key_0 + d);
+                        ++keys;
+                    }
+                Press(Qt::Key_R);
+                ++keys;
+                continue;
+            }
+            // Where the list puts it: the hands the dice make first, then the rest.
+            int position = 0;
+            const bool bestMade = JudgeHand(best.claim, s.Dice, s.ChanceRoll);
+            for (int k = 1; k < kCategories + 1; ++k) {
+                if (!s.HandAvailable[1][k] || k == best.claim) continue;
+                const bool made = JudgeHand(k, s.Dice, s.ChanceRoll);
+                if ((made && !bestMade) || (made == bestMade && k < best.claim)) ++position;
+            }
+            QTimer::singleShot(0, [&, position] {
+                QWidget* popup = QApplication::activePopupWidget();
+                ASSERT_NE(popup, nullptr);
+                for (int i = 0; i < position; ++i) QTest::keyClick(popup, Qt::Key_Down);
+                QTest::keyClick(popup, Qt::Key_Return);
+            });
+            Press(Qt::Key_C);
+            keys += 2 + position;
+            EXPECT_EQ(s.HandAvailable[1][best.claim], 0) << "the list's item " << position << " was not the best claim";
+            break;
+        }
+    }
+    EXPECT_TRUE(over);
+    keys += int(catcher.boxes.size());  // Enter on each missed hand's message
+    std::printf("keys for a whole game of one, every move the table's best: %d\n", keys);
+    EXPECT_LE(keys, 400);
+}
+
+TEST_F(KeyboardTest, CtrlShiftCSwitchesComputerPlaysAtOnce) {
+    auto* atOnce = window->findChild<QAction*>("ComputerAtOnce_cmd");
+    ASSERT_NE(atOnce, nullptr);
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(atOnce->isChecked());
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(atOnce->isChecked());
 }
 
 TEST_F(KeyboardTest, CtrlNOpensNewGameAndCtrlQExits) {

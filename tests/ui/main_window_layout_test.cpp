@@ -202,12 +202,10 @@ TEST_P(MainWindowLayout, MenusHoldTheirItems) {
     EXPECT_EQ(help[1]->text(), "&Keyboard Shortcuts");
 
     const QList<QAction*> game = top[0]->menu()->actions();
-    ASSERT_EQ(game.size(), 5);
-    EXPECT_EQ(game[0]->text(), "New Game");
-    EXPECT_EQ(game[1]->text(), "Hint");
-    EXPECT_EQ(game[2]->text(), "Review Game...");
-    EXPECT_TRUE(game[3]->isSeparator());
-    EXPECT_EQ(game[4]->text(), "Exit");
+    QStringList items;
+    for (QAction* item : game) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(items, (QStringList{"New Game", "Hint", "Claim a Hand...", "Say the State", "Best Scores...",
+                                  "Review Game...", "-", "Exit"}));
 
     EXPECT_EQ(top[1]->menu()->objectName(), "opt_cmd");
     auto* sounds = window.findChild<QAction*>("Sounds_cmd");

@@ -1,21 +1,134 @@
 #include "ui/kit/announce.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 
 namespace teeroll {
 
 namespace {
+
 AnnouncementListener g_listener = nullptr;
+
+constexpr char kAnnouncerRole[] = "teeroll_announcer";  // "bar" or "note"
+constexpr char kNoteText[] = "teeroll_note";
+constexpr int kPollMs = 20;
+constexpr qint64 kWaitForWindowMs = 2000;
+constexpr qint64 kSettleMs = 150;
+
+class AnnouncerPart : public QAccessibleWidget {
+public:
+    AnnouncerPart(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->property(kNoteText).toString();
+        return {};
+    }
+};
+
+QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    const QVariant role = object->property(kAnnouncerRole);
+    if (!role.isValid()) return nullptr;
+    return new AnnouncerPart(static_cast<QWidget*>(object), role.toString() == QLatin1String("bar")
+                                                                 ? QAccessible::StatusBar
+                                                                 : QAccessible::Notification);
 }
+
+// An empty, unpainted status bar in a corner of its window, with a few notifications that
+// take the announcements in turn: a screen reader that reads one a moment late still finds
+// its own text.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget& window) : QWidget(&window) {
+        static const bool factoryInstalled = (QAccessible::installFactory(AnnouncerFactory), true);
+        (void)factoryInstalled;
+        setObjectName(QStringLiteral("Announcer"));
+        setProperty(kAnnouncerRole, QStringLiteral("bar"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        for (std::size_t i = 0; i < notes_.size(); ++i) {
+            auto* note = new QWidget(this);
+            note->setObjectName(QStringLiteral("Announcement%1").arg(i + 1));
+            note->setProperty(kAnnouncerRole, QStringLiteral("note"));
+            note->setGeometry(0, 0, 0, 0);
+            note->hide();
+            notes_[i] = note;
+        }
+        flush_.setSingleShot(true);
+        connect(&flush_, &QTimer::timeout, this, [this] { Flush(); });
+        // Active now and all along: no settling.
+        if (window.isActiveWindow()) activeSince_.start();
+        window.installEventFilter(this);
+        show();
+    }
+
+    void Add(const QString& text, int afterMs) {
+        if (pending_.isEmpty()) waiting_.start();
+        pending_ << text;
+        notBefore_ = std::max(notBefore_, afterMs);
+        if (!flush_.isActive()) flush_.start(0);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window() && event->type() == QEvent::WindowActivate) activeSince_.start();
+        if (watched == window() && event->type() == QEvent::WindowDeactivate) activeSince_.invalidate();
+        return false;
+    }
+
+private:
+    void Flush() {
+        if (pending_.isEmpty()) return;
+        // A window that opens or comes back after a message box is first told by the screen
+        // reader itself, which would cut off an announcement made before.
+        // Orca takes a moment over a window that has just become active.
+        const bool settled = window()->isActiveWindow() && activeSince_.isValid() && activeSince_.hasExpired(kSettleMs);
+        if (!window()->isVisible() || !waiting_.hasExpired(notBefore_) ||
+            (!settled && !waiting_.hasExpired(kWaitForWindowMs))) {
+            flush_.start(kPollMs);
+            return;
+        }
+        QWidget* note = notes_[next_];
+        next_ = (next_ + 1) % notes_.size();
+        note->setProperty(kNoteText, pending_.join(QLatin1Char(' ')));
+        pending_.clear();
+        notBefore_ = 0;
+        note->hide();
+        note->show();
+    }
+
+    std::array<QWidget*, 4> notes_{};
+    std::size_t next_ = 0;
+    QStringList pending_;
+    QTimer flush_;
+    QElapsedTimer waiting_;
+    int notBefore_ = 0;
+    QElapsedTimer activeSince_;  // invalid until seen active
+};
+
+}  // namespace
 
 void ListenToAnnouncements(AnnouncementListener listener) { g_listener = listener; }
 
-void Announce(QWidget& where, const QString& text) {
-    where.setAccessibleDescription(text);
-    QAccessibleEvent alert(&where, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+void Announce(QWidget& where, const QString& text, int afterMs) {
     if (g_listener) g_listener(where, text);
+    // Without a screen reader listening nothing is built.
+    if (!QAccessible::isActive() || text.isEmpty()) return;
+    QWidget& window = *where.window();
+    // Only this file makes children of that name.
+    auto* announcer = static_cast<Announcer*>(
+        window.findChild<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly));
+    if (!announcer) announcer = new Announcer(window);
+    announcer->Add(text, afterMs);
 }
 
 }  // namespace teeroll

@@ -18,6 +18,11 @@ public:
         if (t == QAccessible::Name) return widget()->property(kSpokenProperty).toString();
         return QAccessibleWidget::text(t);
     }
+    // The name says all. Qt offers the title of a group box around a label as the label's
+    // own, which a screen reader then reads in place of an empty or short name.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
+        return {};
+    }
 };
 
 QAccessibleInterface* SpokenLabelFactory(const QString& className, QObject* object) {

@@ -10,7 +10,7 @@ class QString;
 namespace teeroll {
 
 // Call it before the label is first given text: that makes the label's accessibility
-// object, which from then on says the text.
+// object, which from then on says the text. An empty name keeps the label silent.
 void SetSpokenName(QLabel& label, const QString& name);
 
 }  // namespace teeroll

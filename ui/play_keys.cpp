@@ -1,0 +1,47 @@
+// Keys that shorten a turn for a player who cannot see the board: the claim list and the
+// state of play on demand.
+
+#include <QMenu>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "ui/kit/announce.h"
+#include "ui/main_window.h"
+
+namespace teeroll {
+
+void MainWindow::OpenClaimList() {
+    if (ComputerPlaying() || inComputerStep_) return;
+    const GameState& state = game_.State();
+    if (state.RollStage < 2) {
+        Announce(*this, state.RollStage == 0 ? SpokenState(game_) : QStringLiteral("Roll the dice first."));
+        return;
+    }
+    // The hands the dice make first, each group in the order of the buttons.
+    std::vector<std::pair<bool, HandCategory>> open;
+    for (int k = 1; k <= kCategories; ++k)
+        if (game_.Display().CategoryVisible[k]) open.push_back({!JudgeHand(k, state.Dice, state.ChanceRoll), k});
+    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    QMenu list(this);
+    list.setObjectName(QStringLiteral("ClaimList"));
+    list.setTitle(QStringLiteral("Claim a Hand"));
+    list.setAccessibleName(list.title());
+    for (const auto& [missed, k] : open) list.addAction(SpokenClaimChoice(state, k))->setData(k);
+    if (list.actions().isEmpty()) return;
+    list.setActiveAction(list.actions().front());
+    QAction* chosen = list.exec(rollButton_->mapToGlobal(QPoint(0, 0)), list.actions().front());
+    if (!chosen || ComputerPlaying()) return;
+    const HandCategory category = chosen->data().toInt();
+    // Choosing stands the dice first, as Accept would, unheard: the claim says it all.
+    HandleInput([this, category] {
+        if (game_.State().RollStage < 4) game_.AcceptDice();
+        game_.ClaimCategory(category);
+    });
+    rollButton_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::SayState() { Announce(*this, SpokenState(game_)); }
+
+}  // namespace teeroll
