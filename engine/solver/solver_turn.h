@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/solver/big_buffer.h"
 #include "engine/solver/solver_dice.h"
 
 namespace teeroll::solver {
@@ -31,17 +30,14 @@ struct TurnJob {
 
 // What each keep is worth, per lane: the expected offsets to the end of the game when the
 // keep's dice stay and the others are thrown for the second roll (before2) or the third
-// (before3). A five-dice keep is a roll with no die marked. Index: id * kLanes + lane; the
-// ids are PlacedSpace's when placed, else DiceSpace's.
+// (before3). A five-dice keep is a roll with no die marked. Index: id * kLanes + lane.
 struct KeepTables {
-    std::vector<float, BigBufferAllocator<float>> before2, before3;
-    bool placed = false;
+    std::vector<float> before2, before3;
 };
 
 class TurnBatch {
 public:
-    // ByOrder solves over the dice in their places while "Mixd House" is open.
-    explicit TurnBatch(FiveKindRule rule = FiveKindRule::ByOrder);
+    explicit TurnBatch(FiveKindRule rule = FiveKindRule::Never);
     ~TurnBatch();
     TurnBatch(const TurnBatch&) = delete;
     TurnBatch& operator=(const TurnBatch&) = delete;
