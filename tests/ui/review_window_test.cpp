@@ -16,6 +16,7 @@
 #include "results/windows/review_window.h"
 #include "tests/support/random_play.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/kit/picture_store.h"
 
 namespace teeroll::testing {
 namespace {
@@ -171,6 +172,9 @@ TEST_F(ReviewWindowSpeed, AFinishedFourPlayerGameOpensInUnderFiftyMilliseconds) 
     // table and makes the solver's buffers, as the first review of a run does. CPU time
     // beside wall time, as other builds share the machine.
     auto cpu = [] { return std::clock() * 1000.0 / CLOCKS_PER_SEC; };
+    // What start-up does on the second core is over long before a player opens a review; the
+    // clock below counts every thread of the process.
+    PictureStore::FinishDrawingAhead();
     std::optional<StrategyTable> table;
     double firstWall = 0, firstCpu = 0, bestWall = 1e9;
     for (int run = 0; run < 5; ++run) {
