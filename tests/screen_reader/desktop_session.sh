@@ -14,7 +14,8 @@ if [ "${1:-}" != --inside ]; then
   mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   export ORCA_LOG=${ORCA_LOG:-$work/orca.log}
-  unset QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+  # The game stays silent: a sound holds the game, and the announcement of a roll with it.
+  unset QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS PULSE_SERVER
 
   cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
 AudioOutputMethod "alsa"
