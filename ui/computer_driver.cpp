@@ -16,15 +16,12 @@ namespace {
 // Input that arrives this soon after the computer passed the turn on was given while it
 // played: it waited in the window system's queue during the last step.
 constexpr qint64 kLateInputMs = 150;
-constexpr int kMessagePauseMs = 1500;
 
 }  // namespace
 
 bool MainWindow::ComputerPlaying() const { return ComputerToPlay(game_.State()); }
 
 bool MainWindow::ComputerPlaysAtOnce() const { return atOnceItem_ && atOnceItem_->isChecked(); }
-
-int MainWindow::ComputerMessageMs() const { return ComputerPlaysAtOnce() ? 0 : kMessagePauseMs; }
 
 void MainWindow::HandleInput(const std::function<void()>& handler) {
     if (ComputerPlaying() || inComputerStep_) return;

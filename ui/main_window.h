@@ -78,7 +78,10 @@ public:
     // Milliseconds between two computer steps, when not at once.
     static constexpr int kComputerStepMs = 500;
     // How long a message shown during a computer step stays before it closes itself.
-    int ComputerMessageMs() const;
+    static constexpr int kComputerMessageMs = 1500;
+    // True during a step of a computer playing at once: nothing of its turn may wait, so it
+    // plays no sound and shows no message.
+    bool ComputerTurnWaitsForNothing() const { return inComputerStep_ && ComputerPlaysAtOnce(); }
 
     // Sets the zoom of every window (View menu) and keeps this one on the screen.
     void SetWindowZoom(double zoom);

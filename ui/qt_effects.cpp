@@ -39,20 +39,19 @@ void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, st
 }
 
 // The window behind every effect shows the state the engine has reached. A message of a
-// computer's turn closes by itself, so that a game of computers runs on unattended; when the
-// computer plays at once, nothing of its turn waits, so the message is not shown at all.
+// computer's turn closes by itself, so that a game of computers runs on unattended.
 void QtEffects::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
     window_.Render();
-    if (window_.InComputerStep() && window_.ComputerPlaysAtOnce()) return;
-    ShowMessageBox(&window_, text, icon, title, window_.InComputerStep() ? window_.ComputerMessageMs() : -1);
+    if (window_.ComputerTurnWaitsForNothing()) return;
+    ShowMessageBox(&window_, text, icon, title, window_.InComputerStep() ? MainWindow::kComputerMessageMs : -1);
 }
 
 int QtEffects::WaveOutputDevices() { return WaveOutputDeviceCount(); }
 
 void QtEffects::PlayWave(std::string_view fileName) {
     window_.Render();
-    // Every sound holds the game until it ends: a computer playing at once plays silently.
-    if (window_.InComputerStep() && window_.ComputerPlaysAtOnce()) return;
+    // Every sound holds the game until it ends.
+    if (window_.ComputerTurnWaitsForNothing()) return;
     // The sound holds this thread, so the window is painted now or only after it.
     window_.repaint();
     PlayWaveFile(fileName);

@@ -38,7 +38,7 @@ void MainWindow::ShowShortcuts() {
         {QStringLiteral("Every window"),
          {{QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move to the next or the previous control")},
           {QStringLiteral("Space"), QStringLiteral("Press the button that has the focus")},
-          {QStringLiteral("Esc"), QStringLiteral("Close a message box")}}},
+          {QStringLiteral("Esc"), QStringLiteral("Close a message box or a dialog without changing anything (not End of Game)")}}},
     };
     ShortcutsWindow window(groups, this);
     window.exec();

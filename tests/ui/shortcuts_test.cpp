@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTreeWidget>
 
@@ -92,10 +95,34 @@ TEST_F(ShortcutsTest, EveryKeyOfEveryWindowIsListedAndANewOneJoins) {
             << group;
 }
 
-TEST_F(ShortcutsTest, TheHelpFileNamesEveryMenuKey) {
+QString HelpSource() {
     QFile file(QStringLiteral(TEEROLL_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString help = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+}
+
+void CollectActions(const QList<QAction*>& actions, QList<QAction*>& out) {
+    for (QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        out.append(action);
+        if (action->menu()) CollectActions(action->menu()->actions(), out);
+    }
+}
+
+TEST_F(ShortcutsTest, TheHelpFileNamesEveryMenuItem) {
+    // The help's words as a reader sees them: tags out, every run of blanks one blank.
+    const QString help = HelpSource().remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified();
+    QList<QAction*> actions;
+    CollectActions(window->menuBar()->actions(), actions);
+    ASSERT_FALSE(actions.isEmpty());
+    for (QAction* action : actions) {
+        const QString text = QString(action->text()).remove(QLatin1Char('&'));
+        EXPECT_TRUE(help.contains(text)) << "the help never names the menu item \"" << text.toStdString() << '"';
+    }
+}
+
+TEST_F(ShortcutsTest, TheHelpFileNamesEveryMenuKey) {
+    const QString help = HelpSource();
     const qsizetype section = help.indexOf(QStringLiteral("<a name=\"shortcuts\">"));
     ASSERT_GE(section, 0);
     const QString keys = help.mid(section);

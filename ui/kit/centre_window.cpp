@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <optional>
 
 #include "ui/kit/twips.h"
 
@@ -31,8 +32,7 @@ TwipBox ToTwips(const QRect& r) {
             double(r.width()) * kTwipsPerPixel, double(r.height()) * kTwipsPerPixel};
 }
 
-QMargins g_knownFrame;
-bool g_frameKnown = false;
+std::optional<QMargins> g_knownFrame;  // the last frame read off a shown window
 
 QMargins FrameOf(const QWidget& w) {
     const QRect frame = w.frameGeometry(), inner = w.geometry();
@@ -46,7 +46,6 @@ QRect OuterRect(const QWidget& w) {
     if (w.isVisible()) {
         if (const QMargins frame = FrameOf(w); !frame.isNull()) {
             g_knownFrame = frame;
-            g_frameKnown = true;
             return w.frameGeometry();
         }
         return QRect(w.frameGeometry().topLeft(), w.size().grownBy(EstimatedFrameMargins()));
@@ -108,12 +107,9 @@ void CentreWindow(QWidget& window, const QWidget* mainWindow) {
 
 QMargins EstimatedFrameMargins() {
     if (g_mainWindow && g_mainWindow->isVisible()) {
-        if (const QMargins frame = FrameOf(*g_mainWindow); !frame.isNull()) {
-            g_knownFrame = frame;
-            g_frameKnown = true;
-        }
+        if (const QMargins frame = FrameOf(*g_mainWindow); !frame.isNull()) g_knownFrame = frame;
     }
-    if (g_frameKnown) return g_knownFrame;
+    if (g_knownFrame) return *g_knownFrame;
     const QString platform = QGuiApplication::platformName();
     // A title bar and thin borders, as most window managers draw them.
     if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) return {4, 32, 4, 4};
