@@ -13,13 +13,13 @@
 
 #include "courses/course_list.h"
 #include "engine/solver/policy.h"
-#include "ui/kit/announce.h"
-#include "ui/kit/centre_window.h"
-#include "ui/kit/classic_widgets.h"
-#include "ui/kit/fit_text.h"
-#include "ui/kit/spoken_label.h"
-#include "ui/kit/twips.h"
-#include "ui/kit/zoom.h"
+#include "kit/announce.h"
+#include "kit/centre_window.h"
+#include "kit/classic_widgets.h"
+#include "kit/fit_text.h"
+#include "kit/spoken_label.h"
+#include "kit/twips.h"
+#include "kit/zoom.h"
 
 namespace teeroll {
 namespace {

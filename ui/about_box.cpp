@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "ui/kit/classic_widgets.h"
-#include "ui/kit/picture_store.h"
+#include "kit/classic_widgets.h"
+#include "kit/picture_store.h"
 #include "ui/main_window.h"
 
 namespace teeroll {

@@ -7,8 +7,8 @@
 
 #include "engine/random_source.h"
 #include "ui/display_guard.h"
-#include "ui/kit/desktop_watch.h"
-#include "ui/kit/zoom.h"
+#include "kit/desktop_watch.h"
+#include "kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/startup_probe.h"

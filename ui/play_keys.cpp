@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/kit/announce.h"
+#include "kit/announce.h"
 #include "ui/main_window.h"
 
 namespace teeroll {

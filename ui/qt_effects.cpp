@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "ui/kit/classic_widgets.h"
+#include "kit/classic_widgets.h"
 #include "ui/main_window.h"
 #include "ui/sound_output.h"
 

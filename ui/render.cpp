@@ -5,14 +5,14 @@
 #include <QPushButton>
 
 #include "engine/hands.h"
-#include "ui/kit/announce.h"
-#include "ui/kit/classic_widgets.h"
-#include "ui/kit/fit_text.h"
-#include "ui/kit/picture_button.h"
-#include "ui/kit/spoken_label.h"
+#include "kit/announce.h"
+#include "kit/classic_widgets.h"
+#include "kit/fit_text.h"
+#include "kit/picture_button.h"
+#include "kit/spoken_label.h"
 #include "ui/spoken_names.h"
 #include "ui/main_window.h"
-#include "ui/kit/picture_store.h"
+#include "kit/picture_store.h"
 
 namespace teeroll {
 namespace {

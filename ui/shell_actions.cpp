@@ -16,8 +16,8 @@
 #include "setup/new_game_dialog.h"
 #include "ui/help/shortcuts_window.h"
 #include "ui/help/show_help.h"
-#include "ui/kit/classic_widgets.h"
-#include "ui/kit/data_folders.h"
+#include "kit/classic_widgets.h"
+#include "kit/data_folders.h"
 
 namespace teeroll {
 

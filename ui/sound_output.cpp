@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "ui/kit/data_folders.h"
+#include "kit/data_folders.h"
 #include "ui/media/sound_player.h"
 
 namespace teeroll {

@@ -7,10 +7,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "ui/kit/centre_window.h"
-#include "ui/kit/classic_widgets.h"
-#include "ui/kit/data_folders.h"
-#include "ui/kit/zoom.h"
+#include "kit/centre_window.h"
+#include "kit/classic_widgets.h"
+#include "kit/data_folders.h"
+#include "kit/zoom.h"
 #include "ui/main_window.h"
 
 namespace teeroll {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "ui/kit/twips.h"
+#include "kit/twips.h"
 
 namespace teeroll {
 namespace {

@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <cmath>
 
-#include "ui/kit/centre_window.h"
-#include "ui/kit/twips.h"
-#include "ui/kit/zoom.h"
+#include "kit/centre_window.h"
+#include "kit/twips.h"
+#include "kit/zoom.h"
 #include "ui/main_window.h"
 
 namespace teeroll {

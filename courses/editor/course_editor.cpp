@@ -14,11 +14,11 @@
 #include "courses/course_file.h"
 #include "courses/editor/hole_box.h"
 #include "engine/number_text.h"
-#include "ui/kit/centre_window.h"
-#include "ui/kit/classic_widgets.h"
-#include "ui/kit/fit_text.h"
-#include "ui/kit/twips.h"
-#include "ui/kit/zoom.h"
+#include "kit/centre_window.h"
+#include "kit/classic_widgets.h"
+#include "kit/fit_text.h"
+#include "kit/twips.h"
+#include "kit/zoom.h"
 
 namespace teeroll {
 namespace {

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-#include "ui/kit/announce.h"
-#include "ui/kit/centre_window.h"
-#include "ui/kit/classic_widgets.h"
-#include "ui/kit/fit_text.h"
-#include "ui/kit/twips.h"
-#include "ui/kit/zoom.h"
+#include "kit/announce.h"
+#include "kit/centre_window.h"
+#include "kit/classic_widgets.h"
+#include "kit/fit_text.h"
+#include "kit/twips.h"
+#include "kit/zoom.h"
 
 namespace teeroll {
 namespace {

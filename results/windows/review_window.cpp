@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "engine/review_text.h"
-#include "ui/kit/centre_window.h"
-#include "ui/kit/classic_widgets.h"
+#include "kit/centre_window.h"
+#include "kit/classic_widgets.h"
 
 namespace teeroll {
 namespace {

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/kit/desktop_watch.h"
+#include "kit/desktop_watch.h"
 
 namespace teeroll::testing {
 namespace {

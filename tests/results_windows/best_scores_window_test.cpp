@@ -10,7 +10,7 @@
 #include "tests/courses/temp_folder.h"
 #include "tests/results_windows/when_modal.h"
 #include "tests/support/fakes.h"
-#include "ui/kit/fit_text.h"
+#include "kit/fit_text.h"
 
 namespace teeroll::testing {
 namespace {

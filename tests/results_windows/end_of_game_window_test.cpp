@@ -12,7 +12,7 @@
 #include "tests/courses/temp_folder.h"
 #include "tests/support/zoom_steps.h"
 #include "tests/support/qt_print.h"
-#include "ui/kit/announce.h"
+#include "kit/announce.h"
 #include "tests/engine/game_fixture.h"
 #include "tests/results_windows/when_modal.h"
 

@@ -13,7 +13,7 @@
 #include "tests/engine/game_fixture.h"
 #include "tests/results_windows/main_window_in_folder.h"
 #include "tests/results_windows/when_modal.h"
-#include "ui/kit/fit_text.h"
+#include "kit/fit_text.h"
 #include "ui/main_window.h"
 
 namespace teeroll::testing {

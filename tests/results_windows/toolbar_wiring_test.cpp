@@ -12,12 +12,12 @@
 #include "courses/course_file.h"
 #include "tests/courses/temp_folder.h"
 #include "tests/engine/game_fixture.h"
-#include "ui/kit/picture_button.h"
+#include "kit/picture_button.h"
 #include "tests/results_windows/main_window_in_folder.h"
 #include "tests/results_windows/when_modal.h"
-#include "ui/kit/classic_widgets.h"
+#include "kit/classic_widgets.h"
 #include "ui/main_window.h"
-#include "ui/kit/picture_store.h"
+#include "kit/picture_store.h"
 
 namespace teeroll::testing {
 namespace {

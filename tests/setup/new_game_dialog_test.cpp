@@ -22,7 +22,7 @@
 #include "tests/setup/course_folder.h"
 #include "tests/support/fakes.h"
 #include "tests/support/zoom_steps.h"
-#include "ui/kit/twips.h"
+#include "kit/twips.h"
 
 namespace teeroll::testing {
 namespace {

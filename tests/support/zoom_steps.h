@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ui/kit/zoom.h"
+#include "kit/zoom.h"
 
 namespace teeroll::testing {
 

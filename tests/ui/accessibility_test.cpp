@@ -11,7 +11,7 @@
 #include "courses/editor/course_editor.h"
 #include "setup/new_game_dialog.h"
 #include "tests/support/qt_print.h"
-#include "ui/kit/announce.h"
+#include "kit/announce.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/spoken_names.h"
 

@@ -15,7 +15,7 @@
 
 #include "engine/hands.h"
 #include "engine/number_text.h"
-#include "ui/kit/announce.h"
+#include "kit/announce.h"
 #include "ui/qt_effects.h"
 #include "ui/sound_output.h"
 #include "tests/ui/window_test_support.h"

@@ -1,7 +1,7 @@
 // Where the program works and reads its data: its own folder in a build, the player's
 // folder with the installed data beside the program once installed.
 
-#include "ui/kit/data_folders.h"
+#include "kit/data_folders.h"
 
 #include <QDir>
 #include <QFile>

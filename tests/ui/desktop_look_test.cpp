@@ -6,8 +6,8 @@
 #include <QMenuBar>
 
 #include "tests/ui/window_test_support.h"
-#include "ui/kit/classic_widgets.h"
-#include "ui/kit/desktop_look.h"
+#include "kit/classic_widgets.h"
+#include "kit/desktop_look.h"
 
 namespace teeroll::testing {
 namespace {

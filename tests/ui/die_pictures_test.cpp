@@ -8,9 +8,9 @@
 
 #include "engine/hands.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/kit/picture_button.h"
-#include "ui/kit/picture_store.h"
-#include "ui/kit/zoom.h"
+#include "kit/picture_button.h"
+#include "kit/picture_store.h"
+#include "kit/zoom.h"
 
 namespace teeroll::testing {
 namespace {

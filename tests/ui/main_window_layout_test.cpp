@@ -13,7 +13,7 @@
 #include "tests/support/fakes.h"
 #include "tests/support/zoom_steps.h"
 #include "ui/main_window.h"
-#include "ui/kit/twips.h"
+#include "kit/twips.h"
 
 namespace teeroll {
 namespace {

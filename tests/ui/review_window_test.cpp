@@ -16,7 +16,7 @@
 #include "results/windows/review_window.h"
 #include "tests/support/random_play.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/kit/picture_store.h"
+#include "kit/picture_store.h"
 
 namespace teeroll::testing {
 namespace {

@@ -18,8 +18,8 @@
 #include "results/windows/review_window.h"
 #include "setup/new_game_dialog.h"
 #include "tests/support/fakes.h"
-#include "ui/kit/centre_window.h"
-#include "ui/kit/zoom.h"
+#include "kit/centre_window.h"
+#include "kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 

@@ -19,7 +19,7 @@
 #include "setup/new_game_dialog.h"
 #include "tests/support/zoom_steps.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/kit/fit_text.h"
+#include "kit/fit_text.h"
 
 namespace teeroll::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/kit/centre_window.h"
-#include "ui/kit/twips.h"
+#include "kit/centre_window.h"
+#include "kit/twips.h"
 
 namespace teeroll {
 

@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ui/kit/centre_window.h"
-#include "ui/kit/twips.h"
+#include "kit/centre_window.h"
+#include "kit/twips.h"
 
 namespace teeroll {
 namespace {

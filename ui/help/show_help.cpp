@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "ui/help/help_window.h"
-#include "ui/kit/data_folders.h"
+#include "kit/data_folders.h"
 
 namespace teeroll {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/kit/zoom.h"
+#include "kit/zoom.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -10,8 +10,8 @@
 #include <functional>
 #include <utility>
 
-#include "ui/kit/classic_widgets.h"
-#include "ui/kit/fit_text.h"
+#include "kit/classic_widgets.h"
+#include "kit/fit_text.h"
 
 namespace teeroll {
 namespace {

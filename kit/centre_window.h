@@ -6,7 +6,7 @@
 // the least distance that brings it wholly inside the screen's available area; a window
 // larger than that area keeps its top left corner inside it.
 
-#include "ui/kit/twips.h"
+#include "kit/twips.h"
 
 #include <QMargins>
 

@@ -1,4 +1,4 @@
-#include "ui/kit/data_folders.h"
+#include "kit/data_folders.h"
 
 #include <QDir>
 #include <QFile>

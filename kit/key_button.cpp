@@ -1,4 +1,4 @@
-#include "ui/kit/key_button.h"
+#include "kit/key_button.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

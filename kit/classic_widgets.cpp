@@ -1,6 +1,6 @@
-#include "ui/kit/classic_widgets.h"
+#include "kit/classic_widgets.h"
 
-#include "ui/kit/desktop_look.h"
+#include "kit/desktop_look.h"
 
 #include <QAccessibleWidget>
 #include <QFontDatabase>
@@ -11,8 +11,8 @@
 #include <QStyleOptionFrame>
 #include <QWindow>
 
-#include "ui/kit/picture_store.h"
-#include "ui/kit/zoom.h"
+#include "kit/picture_store.h"
+#include "kit/zoom.h"
 
 namespace teeroll {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/desktop_watch.h"
+#include "kit/desktop_watch.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -19,7 +19,7 @@ inline TwipBox Twips(double left, double top, double width, double height) {
 }
 
 namespace detail {
-inline double g_zoom = 1.0;  // changed only through SetZoom (ui/kit/zoom.h)
+inline double g_zoom = 1.0;  // changed only through SetZoom (kit/zoom.h)
 }
 
 // 1.0 at 100 %.

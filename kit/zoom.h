@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "ui/kit/twips.h"
+#include "kit/twips.h"
 
 class QStyle;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "ui/kit/fit_text.h"
+#include "kit/fit_text.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -11,8 +11,8 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "ui/kit/twips.h"
-#include "ui/kit/zoom.h"
+#include "kit/twips.h"
+#include "kit/zoom.h"
 
 namespace teeroll {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/kit/announce.h"
+#include "kit/announce.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "ui/kit/centre_window.h"
+#include "kit/centre_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "ui/kit/twips.h"
+#include "kit/twips.h"
 
 namespace teeroll {
 namespace {

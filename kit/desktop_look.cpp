@@ -1,4 +1,4 @@
-#include "ui/kit/desktop_look.h"
+#include "kit/desktop_look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "ui/kit/classic_widgets.h"
+#include "kit/classic_widgets.h"
 
 namespace teeroll {
 namespace {

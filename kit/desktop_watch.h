@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "ui/kit/desktop_look.h"
+#include "kit/desktop_look.h"
 
 class QDBusVariant;
 

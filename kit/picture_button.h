@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 
-#include "ui/kit/twips.h"
+#include "kit/twips.h"
 
 namespace teeroll {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/picture_store.h"
+#include "kit/picture_store.h"
 
 #include <QFile>
 #include <QHash>

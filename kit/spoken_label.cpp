@@ -1,4 +1,4 @@
-#include "ui/kit/spoken_label.h"
+#include "kit/spoken_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

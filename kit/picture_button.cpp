@@ -1,12 +1,12 @@
-#include "ui/kit/picture_button.h"
+#include "kit/picture_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "ui/kit/picture_store.h"
-#include "ui/kit/zoom.h"
+#include "kit/picture_store.h"
+#include "kit/zoom.h"
 
 namespace teeroll {
 

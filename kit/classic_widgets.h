@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/kit/twips.h"
+#include "kit/twips.h"
 
 class QMessageBox;
 
