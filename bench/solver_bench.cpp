@@ -38,15 +38,23 @@ const StrategyTable& Table() {
 void BM_SolveWholeTable(benchmark::State& state) {
     solver::SolveOptions options;
     options.threads = static_cast<int>(state.range(0));
+    options.rule = Table().Rule();
     for (auto _ : state) benchmark::DoNotOptimize(solver::SolveValues(options));
 }
 BENCHMARK(BM_SolveWholeTable)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
+// "Mixd House" claimed (Arg 0) or open (Arg 1): while it is open the table's rule may need
+// the dice in their places.
+solver::ClaimedSet WithMixedHouse(solver::ClaimedSet claimed, std::int64_t open) {
+    const solver::ClaimedSet bit = 1u << (kMixedHouse - 1);
+    return open ? claimed & ~bit : claimed | bit;
+}
+
 // Sixteen turns of mid-game sets, chance open, one per lane.
 void BM_TurnBatchOf16(benchmark::State& state) {
     std::vector<solver::TurnJob> jobs;
-    for (int t = 5; t < 21; ++t) jobs.push_back({0x0F0F0u, t});
-    solver::TurnBatch batch;
+    for (int t = 5; t < 21; ++t) jobs.push_back({WithMixedHouse(0x0F0F0u, state.range(0)), t});
+    solver::TurnBatch batch(Table().Rule());
     std::array<float, 16> out{};
     for (auto _ : state) {
         batch.Solve(jobs, Table().Values().data(), out.data());
@@ -54,7 +62,7 @@ void BM_TurnBatchOf16(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 16);
 }
-BENCHMARK(BM_TurnBatchOf16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnBatchOf16)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadStrategyTable(benchmark::State& state) {
     for (auto _ : state) {
@@ -68,26 +76,42 @@ BENCHMARK(BM_ReadStrategyTable)->Unit(benchmark::kMillisecond);
 // One decision: solve the turn for the set and target, then value every choice.
 void BM_EvaluateChoices(benchmark::State& state) {
     const int roll = static_cast<int>(state.range(0));
+    const solver::ClaimedSet claimed = WithMixedHouse(0x01234u, state.range(1));
     for (auto _ : state)
-        benchmark::DoNotOptimize(EvaluateChoices(Table(), 0x01234u, 17, {6, 2, 6, 3, 1}, {1, 2, 2, 1, 2}, roll));
+        benchmark::DoNotOptimize(EvaluateChoices(Table(), claimed, 17, {6, 2, 6, 3, 1}, {1, 2, 2, 1, 2}, roll));
 }
-BENCHMARK(BM_EvaluateChoices)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvaluateChoices)
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
-// The whole Hint: a game after its first roll, three categories already claimed.
+// The whole Hint: a game after its first roll, three categories already claimed, "Mixd
+// House" among them unless the first argument is 1. The second is 1 for the first hint of a
+// turn: two games with different targets take turns, so that every hint solves its turn; 0
+// asks about the same turn again, which reuses the solve.
 void BM_HintText(benchmark::State& state) {
     SilentEffects effects;
     ClockRandom random(7);
-    Game game(effects, random);
-    GameState& s = game.State();
-    s.PlayerNames[1] = "Ann";
-    s.PlayerCount = 1;
-    for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
-    game.StartGame();
-    s.HandAvailable[1][kOnes] = s.HandAvailable[1][kFlush] = s.HandAvailable[1][kFullHouse] = 0;
-    game.RollDice();
-    for (auto _ : state) benchmark::DoNotOptimize(HintText(game.State(), Table()));
+    std::vector<std::unique_ptr<Game>> games;
+    for (int g = 0; g < 2; ++g) {
+        games.push_back(std::make_unique<Game>(effects, random));
+        GameState& s = games.back()->State();
+        s.PlayerNames[1] = "Ann";
+        s.PlayerCount = 1;
+        for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
+        // A new game draws from the clock: the second game starts again until its target
+        // differs from the first's.
+        do {
+            games.back()->StartGame();
+            s.HandAvailable[1][kOnes] = s.HandAvailable[1][kFlush] = 0;
+            s.HandAvailable[1][state.range(0) ? kFullHouse : kMixedHouse] = 0;
+            games.back()->RollDice();
+        } while (g == 1 && s.ChanceRoll == games.front()->State().ChanceRoll);
+    }
+    const std::size_t count = state.range(1) ? 2 : 1;
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(HintText(games[i++ % count]->State(), Table()));
 }
-BENCHMARK(BM_HintText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HintText)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // The review of a finished four-player game, played on random moves: every turn solved, every
 // decision valued, and the text of each player's tab.

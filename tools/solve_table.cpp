@@ -1,6 +1,6 @@
 // Solves the game for every claimed-set and writes the strategy table that the Hint reads.
 //
-//   solve_table [--rule never|always] [--threads N] [--compare FILE] [OUTPUT]
+//   solve_table [--rule order|never|always] [--threads N] [--compare FILE] [OUTPUT]
 //
 // Prints the solve time and V of the empty set (expected strokes over par of a whole game
 // played perfectly); writes OUTPUT when given; with --compare, the largest difference from
@@ -20,7 +20,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: solve_table [--rule never|always] [--threads N] [--compare FILE] [OUTPUT]\n");
+                 "usage: solve_table [--rule order|never|always] [--threads N] [--compare FILE] [OUTPUT]\n");
     return 2;
 }
 
@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--rule" && i + 1 < argc) {
             const std::string rule = argv[++i];
-            if (rule == "never") options.rule = solver::FiveKindRule::Never;
+            if (rule == "order") options.rule = solver::FiveKindRule::ByOrder;
+            else if (rule == "never") options.rule = solver::FiveKindRule::Never;
             else if (rule == "always") options.rule = solver::FiveKindRule::Always;
             else return Usage();
         } else if (arg == "--threads" && i + 1 < argc) {
@@ -53,9 +54,9 @@ int main(int argc, char** argv) {
     std::vector<float> values = solver::SolveValues(options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    constexpr const char* kRuleText[] = {"never makes", "split 2-3 makes", "makes by its order"};
     std::printf("solved %zu claimed-sets in %.2f s on %d threads (five of a kind %s \"Mixd House\")\n",
-                values.size(), seconds, options.threads,
-                options.rule == solver::FiveKindRule::Never ? "never makes" : "split 2-3 makes");
+                values.size(), seconds, options.threads, kRuleText[static_cast<int>(options.rule)]);
     std::printf("V(empty set) = %.6f strokes over par for a whole game\n", values[0]);
     const StrategyTable table(std::move(values), options.rule);
 
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
         if (!old.table) {
             std::fprintf(stderr, "%s\n", old.error.c_str());
             return 1;
+        }
+        if (old.table->Rule() != table.Rule()) {
+            std::fprintf(stderr, "%s was solved with another five-of-a-kind rule\n", compare.c_str());
+            status = 1;
         }
         double worst = 0;
         for (std::size_t s = 0; s < StrategyTable::kCount; ++s)

@@ -167,13 +167,9 @@ std::vector<Choice> SkinsChoices(const GameState& state, const StrategyTable& ta
 bool SameMove(const Choice& a, const Choice& b, const Decision& d) {
     if (a.IsRoll() != b.IsRoll()) return false;
     if (!a.IsRoll()) return a.claim == b.claim;
-    auto kept = [&d](int marks) {
-        solver::Multiset m{};
-        for (int i = 0; i < 5; ++i)
-            if (!(marks & (1 << i))) ++m[solver::FaceOf(d.values[i], d.colours[i])];
-        return m;
-    };
-    return kept(a.marks) == kept(b.marks);
+    // While "Mixd House" is open the places of the kept dice can tell two keeps apart.
+    const bool placed = !(d.claimed & (1u << (kMixedHouse - 1)));
+    return KeepId(d.values, d.colours, a.marks, placed) == KeepId(d.values, d.colours, b.marks, placed);
 }
 
 Choice ChooseMove(const GameState& state, const StrategyTable& table, Strength strength) {

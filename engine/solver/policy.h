@@ -79,7 +79,8 @@ Choice RuleOfThumbMove(const Decision& decision);
 // picks the misjudged claims.
 Choice BeginnerMove(const Decision& decision, std::uint64_t luck);
 
-// Whether two choices are one move: rolls that keep the same dice, or the same claim.
+// Whether two choices are one move: rolls that keep dice no rule can tell apart (while
+// "Mixd House" is open, in places no rule can tell apart), or the same claim.
 bool SameMove(const Choice& a, const Choice& b, const Decision& decision);
 
 }  // namespace teeroll

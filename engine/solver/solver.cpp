@@ -13,6 +13,7 @@ namespace teeroll::solver {
 namespace {
 
 constexpr ClaimedSet kChanceBit = 1u << (kChance - 1);
+constexpr ClaimedSet kMixedHouseBit = 1u << (kMixedHouse - 1);
 
 // Turning every die's value v into 7 - v maps each category's hand onto a category's hand:
 // faces k and 7 - k, the two straights, and every other category onto itself; a total t
@@ -52,6 +53,10 @@ std::vector<float> SolveValues(const SolveOptions& options) {
                 for (int t = 5; t <= last; ++t) jobs.push_back({s, t});
             }
         }
+        // The turns without "Mixd House" open batch together: they need no places. A set's
+        // targets stay side by side.
+        std::stable_partition(jobs.begin(), jobs.end(),
+                              [](const TurnJob& j) { return j.claimed & kMixedHouseBit; });
         std::vector<float> out(jobs.size());
         const std::size_t batches = (jobs.size() + kLanes - 1) / kLanes;
         std::atomic<std::size_t> next{0};

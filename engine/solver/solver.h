@@ -12,7 +12,7 @@ namespace teeroll::solver {
 constexpr int kStates = 1 << 18;
 
 struct SolveOptions {
-    FiveKindRule rule = FiveKindRule::Never;
+    FiveKindRule rule = FiveKindRule::ByOrder;
     int threads = 2;
     // Sets with fewer claims are left NaN: a quick solve of the last turns of a game.
     int fewestClaimed = 0;

@@ -21,9 +21,10 @@ constexpr int FaceColour(int face) { return face % 2 + 1; }
 using Multiset = std::array<std::uint8_t, kFaces>;
 
 // Whether a five of a kind split two and three by colour makes "Mixd House". At the table
-// it depends on which dice carry which colour; a multiset cannot see that, so the solver
-// takes one side, Never being the one whose values a player can always reach.
-enum class FiveKindRule { Never, Always };
+// it depends on which dice carry which colour (ByOrder, the rules' own, solved over the
+// dice in their places); a multiset cannot see that and takes one side, Never or Always,
+// which bound the true values from above and below.
+enum class FiveKindRule { Never, Always, ByOrder };
 
 class DiceSpace {
 public:
@@ -48,9 +49,9 @@ public:
 
     // For a roll (index from 0, id = RollBegin() + index): the categories it makes other
     // than chance (bit c - 1 for category c), its total and its chance of being the first
-    // roll of a turn, colour twin included.
+    // roll of a turn, colour twin included. ByOrder is read as Never: a multiset lies in no order.
     std::uint32_t Made(int roll, FiveKindRule rule) const {
-        return rule == FiveKindRule::Never ? madeNever_[roll] : madeAlways_[roll];
+        return rule == FiveKindRule::Always ? madeAlways_[roll] : madeNever_[roll];
     }
     int Sum(int roll) const { return sum_[roll]; }
     double Weight(int roll) const { return weight_[roll]; }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/hands.h"
+#include "engine/solver/solver_placed.h"
 
 namespace teeroll::solver {
 namespace {
@@ -47,8 +48,9 @@ struct Tables {
     std::vector<Claims> claims;  // by number of categories made
     std::vector<double> weight;  // per roll
 
-    explicit Tables(FiveKindRule rule) {
-        const DiceSpace& ds = DiceSpace::Get();
+    // From either space: the multisets, or the dice in their places.
+    template <class Space, class MadeFn>
+    Tables(const Space& ds, MadeFn made) {
         rollBegin = ds.RollBegin();
         count = ds.KeepCount();
         for (int id = 0; id < rollBegin; ++id) children.push_back(ds.Children(id));
@@ -61,7 +63,7 @@ struct Tables {
         }
         for (int r = 0; r < ds.RollCount(); ++r) {
             Claims c{static_cast<std::uint16_t>(r), static_cast<std::uint8_t>(ds.Sum(r)), 0, {}};
-            for (std::uint32_t m = ds.Made(r, rule); m != 0; m &= m - 1) {
+            for (std::uint32_t m = made(r); m != 0; m &= m - 1) {
                 assert(c.count < c.categories.size());
                 c.categories[c.count++] = static_cast<std::uint8_t>(std::countr_zero(m));
             }
@@ -73,9 +75,29 @@ struct Tables {
     }
 };
 
-const Tables& TablesFor(FiveKindRule rule) {
-    static const Tables never(FiveKindRule::Never), always(FiveKindRule::Always);
-    return rule == FiveKindRule::Never ? never : always;
+const Tables& MultisetTables(FiveKindRule rule) {
+    auto tables = [](FiveKindRule r) {
+        const DiceSpace& ds = DiceSpace::Get();
+        return Tables(ds, [&ds, r](int roll) { return ds.Made(roll, r); });
+    };
+    static const Tables never = tables(FiveKindRule::Never), always = tables(FiveKindRule::Always);
+    return rule == FiveKindRule::Always ? always : never;
+}
+
+const Tables& PlacedTables() {
+    static const Tables placed = [] {
+        const PlacedSpace& ps = PlacedSpace::Get();
+        return Tables(ps, [&ps](int roll) { return ps.Made(roll); });
+    }();
+    return placed;
+}
+
+// The dice's places matter only while "Mixd House" is open in some lane: without it the
+// multisets give the same values, about ten times faster.
+bool NeedsPlaces(FiveKindRule rule, std::span<const TurnJob> jobs) {
+    if (rule != FiveKindRule::ByOrder) return false;
+    return std::any_of(jobs.begin(), jobs.end(),
+                       [](const TurnJob& j) { return !(j.claimed & (1u << (kMixedHouse - 1))); });
 }
 
 inline void MinInto(Lanes& a, const Lanes& b) { a = a < b ? a : b; }
@@ -111,7 +133,7 @@ inline void BestKeep(const Tables& t, Block* v) {
 
 TEEROLL_LANE_CLONES
 void RunTurn(const Tables& t, const Block* claimValue, const Block& target, const Block* offsets,
-             Block* accept, Block* v, Block* before2, Block* before3, Block& out) {
+             Block* accept, Block* v, float* before2, float* before3, Block& out) {
     const int rolls = t.count - t.rollBegin;
     const Lanes inf = Lanes{} + kInf;
     const Lanes birdie = offsets[0].v, par = offsets[1].v, bogey = offsets[2].v;
@@ -176,11 +198,11 @@ struct TurnBatch::Buffers {
     std::vector<Block> claimValue = std::vector<Block>(18);
     Block target{}, out{};
     std::array<Block, 4> offsets{};
-    std::vector<Block> accept, v, before2, before3;
+    std::vector<Block, BigBufferAllocator<Block>> accept, v;
 };
 
 TurnBatch::TurnBatch(FiveKindRule rule) : buffers_(std::make_unique<Buffers>()), rule_(rule) {
-    const Tables& t = TablesFor(rule);
+    const Tables& t = rule == FiveKindRule::ByOrder ? PlacedTables() : MultisetTables(rule);
     buffers_->accept.resize(static_cast<std::size_t>(t.count - t.rollBegin));
     buffers_->v.resize(static_cast<std::size_t>(t.count));
 }
@@ -189,10 +211,11 @@ TurnBatch::~TurnBatch() = default;
 
 void TurnBatch::Solve(std::span<const TurnJob> jobs, const float* values, float* out,
                       KeepTables* keeps) {
-    const Tables& t = TablesFor(rule_);
     Buffers& b = *buffers_;
     for (std::size_t start = 0; start < jobs.size(); start += kLanes) {
         const std::size_t n = std::min<std::size_t>(kLanes, jobs.size() - start);
+        const bool placed = NeedsPlaces(rule_, jobs.subspan(start, n));
+        const Tables& t = placed ? PlacedTables() : MultisetTables(rule_);
         for (int lane = 0; lane < kLanes; ++lane) {
             // Spare lanes repeat the first job; their results are dropped.
             const TurnJob& job = jobs[start + (static_cast<std::size_t>(lane) < n ? lane : 0)];
@@ -203,24 +226,19 @@ void TurnBatch::Solve(std::span<const TurnJob> jobs, const float* values, float*
             b.target.v[lane] = static_cast<float>(job.target);
             for (int k = 0; k < 4; ++k) b.offsets[k].v[lane] = job.offsets[k];
         }
-        Block* before2 = nullptr;
-        Block* before3 = nullptr;
+        float* before2 = nullptr;
+        float* before3 = nullptr;
         if (keeps && start == 0) {
-            b.before2.resize(b.v.size());
-            b.before3.resize(b.v.size());
-            before2 = b.before2.data();
-            before3 = b.before3.data();
+            const auto floats = static_cast<std::size_t>(t.count) * kLanes;
+            keeps->placed = placed;
+            keeps->before2.resize(floats);
+            keeps->before3.resize(floats);
+            before2 = keeps->before2.data();
+            before3 = keeps->before3.data();
         }
         RunTurn(t, b.claimValue.data(), b.target, b.offsets.data(), b.accept.data(), b.v.data(),
                 before2, before3, b.out);
         for (std::size_t i = 0; i < n; ++i) out[start + i] = b.out.v[i];
-    }
-    if (keeps && !jobs.empty()) {
-        const std::size_t floats = b.v.size() * kLanes;
-        keeps->before2.resize(floats);
-        keeps->before3.resize(floats);
-        std::memcpy(keeps->before2.data(), b.before2.data(), floats * sizeof(float));
-        std::memcpy(keeps->before3.data(), b.before3.data(), floats * sizeof(float));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/solver/big_buffer.h"
 #include "engine/solver/solver_dice.h"
 
 namespace teeroll::solver {
@@ -30,14 +31,17 @@ struct TurnJob {
 
 // What each keep is worth, per lane: the expected offsets to the end of the game when the
 // keep's dice stay and the others are thrown for the second roll (before2) or the third
-// (before3). A five-dice keep is a roll with no die marked. Index: id * kLanes + lane.
+// (before3). A five-dice keep is a roll with no die marked. Index: id * kLanes + lane; the
+// ids are PlacedSpace's when placed, else DiceSpace's.
 struct KeepTables {
-    std::vector<float> before2, before3;
+    std::vector<float, BigBufferAllocator<float>> before2, before3;
+    bool placed = false;
 };
 
 class TurnBatch {
 public:
-    explicit TurnBatch(FiveKindRule rule = FiveKindRule::Never);
+    // ByOrder solves over the dice in their places while "Mixd House" is open.
+    explicit TurnBatch(FiveKindRule rule = FiveKindRule::ByOrder);
     ~TurnBatch();
     TurnBatch(const TurnBatch&) = delete;
     TurnBatch& operator=(const TurnBatch&) = delete;

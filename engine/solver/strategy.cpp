@@ -5,12 +5,28 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/solver/solver_placed.h"
+
 namespace teeroll {
 
 using solver::ClaimedSet;
 using solver::DiceSpace;
 using solver::kLanes;
 using solver::TurnJob;
+
+int KeepId(const std::array<int, 5>& values, const std::array<int, 5>& colours, int marks,
+           bool placed) {
+    if (placed) {
+        solver::Places kept{};
+        for (int d = 0; d < 5; ++d)
+            if (!(marks & (1 << d))) kept[d] = solver::PlaceOf(values[d], colours[d]);
+        return solver::PlacedSpace::Get().Id(kept);
+    }
+    solver::Multiset kept{};
+    for (int d = 0; d < 5; ++d)
+        if (!(marks & (1 << d))) ++kept[solver::FaceOf(values[d], colours[d])];
+    return DiceSpace::Get().Id(kept);
+}
 
 std::vector<TurnPlan> TurnPlan::SolveMany(const StrategyTable& table,
                                           std::span<const TurnJob> jobs) {
@@ -19,16 +35,17 @@ std::vector<TurnPlan> TurnPlan::SolveMany(const StrategyTable& table,
     for (const TurnJob& job : jobs)
         if (job.claimed >= solver::kAllCategories) return plans;
 
-    // A turn's buffers take a megabyte: fresh ones at every hint would cost more in page
-    // faults than the solve itself.
-    thread_local std::array<std::unique_ptr<solver::TurnBatch>, 2> batches;
-    thread_local solver::KeepTables keeps;
-    auto& batch = batches[table.Rule() == solver::FiveKindRule::Never ? 0 : 1];
+    // A turn's buffers and keep values take megabytes: fresh ones at every hint would cost
+    // more in page faults than the solve itself. The plans share the keep values; once no
+    // plan holds them they serve the next solve.
+    thread_local std::array<std::unique_ptr<solver::TurnBatch>, 3> batches;
+    thread_local std::shared_ptr<solver::KeepTables> keeps;
+    auto& batch = batches[static_cast<std::size_t>(table.Rule())];
     if (!batch) batch = std::make_unique<solver::TurnBatch>(table.Rule());
+    if (!keeps || keeps.use_count() > 1) keeps = std::make_shared<solver::KeepTables>();
     std::array<float, kLanes> out{};
-    batch->Solve(jobs, table.Values().data(), out.data(), &keeps);
+    batch->Solve(jobs, table.Values().data(), out.data(), keeps.get());
 
-    const std::size_t ids = keeps.before2.size() / kLanes;
     for (std::size_t lane = 0; lane < jobs.size(); ++lane) {
         TurnPlan plan;
         plan.claimed_ = jobs[lane].claimed;
@@ -39,12 +56,8 @@ std::vector<TurnPlan> TurnPlan::SolveMany(const StrategyTable& table,
             const ClaimedSet bit = 1u << c;
             plan.claimValue_[c] = plan.claimed_ & bit ? 0 : table.Value(plan.claimed_ | bit);
         }
-        plan.before2_.resize(ids);
-        plan.before3_.resize(ids);
-        for (std::size_t id = 0; id < ids; ++id) {
-            plan.before2_[id] = keeps.before2[id * kLanes + lane];
-            plan.before3_[id] = keeps.before3[id * kLanes + lane];
-        }
+        plan.keeps_ = keeps;
+        plan.lane_ = static_cast<int>(lane);
         plans.push_back(std::move(plan));
     }
     return plans;
@@ -61,7 +74,7 @@ TurnPlan::TurnPlan(const StrategyTable& table, const TurnJob& job) {
 std::vector<Choice> TurnPlan::Choices(const std::array<int, 5>& values,
                                       const std::array<int, 5>& colours, int roll) const {
     std::vector<Choice> choices;
-    if (roll < 1 || roll > 3 || before2_.empty()) return choices;
+    if (roll < 1 || roll > 3 || !keeps_) return choices;
     for (int d = 0; d < 5; ++d)
         if (values[d] < 1 || values[d] > 6 || colours[d] < 1 || colours[d] > 2) return choices;
 
@@ -71,13 +84,10 @@ std::vector<Choice> TurnPlan::Choices(const std::array<int, 5>& values,
         choices.push_back({0, c, offset + claimValue_[c - 1]});
     }
     if (roll < 3) {
-        const DiceSpace& ds = DiceSpace::Get();
-        const std::vector<float>& next = roll == 1 ? before2_ : before3_;
+        const auto& next = roll == 1 ? keeps_->before2 : keeps_->before3;
         for (int marks = 0; marks < 32; ++marks) {
-            solver::Multiset kept{};
-            for (int d = 0; d < 5; ++d)
-                if (!(marks & (1 << d))) ++kept[solver::FaceOf(values[d], colours[d])];
-            choices.push_back({marks, 0, next[ds.Id(kept)]});
+            const auto id = static_cast<std::size_t>(KeepId(values, colours, marks, keeps_->placed));
+            choices.push_back({marks, 0, next[id * kLanes + static_cast<std::size_t>(lane_)]});
         }
     }
     // Ties go to a claim, then to the roll that marks fewer and earlier dice.

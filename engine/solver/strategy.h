@@ -3,6 +3,7 @@
 // of the game is played as well as it can be: the per-decision side of the solver.
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
     // Every choice for five dice (values 1-6 and colours 1-2 in die order) that stand after
     // roll 1, 2 or 3, best first: the 32 ways to mark dice (none after the third roll) and
     // a claim of each open category. Claims are judged on the dice as they lie, so a five
-    // of a kind that makes "Mixd House" by its order counts here whatever the table's rule.
+    // of a kind that makes "Mixd House" by its order counts here whatever the table's rule;
+    // with the rules' own (ByOrder) the rolls are valued by the places of the dice too.
     // Empty for dice or a roll out of range.
     std::vector<Choice> Choices(const std::array<int, 5>& values,
                                 const std::array<int, 5>& colours, int roll) const;
@@ -49,8 +51,16 @@ private:
     solver::HoleOffsets offsets_ = solver::kStrokeOffsets;
     float value_ = 0;
     std::array<float, 18> claimValue_{};  // V after claiming category c + 1
-    std::vector<float> before2_, before3_;  // by keep id
+    // The keep values of the solve, shared by the plans solved with this one; this plan's
+    // lane in them.
+    std::shared_ptr<const solver::KeepTables> keeps_;
+    int lane_ = 0;
 };
+
+// The id of the dice kept when the marked ones (bit d - 1) are thrown, in PlacedSpace when
+// placed, else in DiceSpace.
+int KeepId(const std::array<int, 5>& values, const std::array<int, 5>& colours, int marks,
+           bool placed);
 
 // The same for one decision: solves the turn, then values the choices.
 std::vector<Choice> EvaluateChoices(const StrategyTable& table, solver::ClaimedSet claimed,

@@ -61,7 +61,7 @@ std::string FormatStrategyBytes(const StrategyTable& table) {
     std::string out(kMagic, sizeof kMagic);
     PutWord(out, kVersion);
     PutWord(out, static_cast<std::uint32_t>(table.Values().size()));
-    PutWord(out, table.Rule() == solver::FiveKindRule::Never ? 0 : 1);
+    PutWord(out, static_cast<std::uint32_t>(table.Rule()));
     PutWord(out, Crc32(payload.data(), payload.size(), Crc32(out.data(), kCrcAt)));
     return out + payload;
 }
@@ -84,7 +84,7 @@ std::string CheckHeader(std::string_view bytes, std::size_t fileSize, Header& he
     if (count != StrategyTable::kCount)
         return "strategy table holds " + std::to_string(count) + " values, not 262144";
     header.rule = GetWord(bytes, 16);
-    if (header.rule > 1) return "strategy table has an unknown rule " + std::to_string(header.rule);
+    if (header.rule > 2) return "strategy table has an unknown rule " + std::to_string(header.rule);
     const std::size_t expected = kHeaderSize + 4 * std::size_t{count};
     if (fileSize != expected)
         return "strategy table is " + std::to_string(fileSize) + " bytes long, not " +
@@ -105,9 +105,7 @@ StrategyReadResult FromPayload(std::vector<float> values, const Header& header) 
             return Fail("strategy table value " + std::to_string(i) + " is not a number");
     }
     if (values.back() != 0) return Fail("strategy table gives a finished game a value");
-    return {StrategyTable(std::move(values), header.rule == 0 ? solver::FiveKindRule::Never
-                                                              : solver::FiveKindRule::Always),
-            {}};
+    return {StrategyTable(std::move(values), static_cast<solver::FiveKindRule>(header.rule)), {}};
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // the program so that no game has to solve them.
 //
 // File layout, little-endian: 8 bytes magic "TEEROLLV", then four 32-bit words: version
-// (2), count (262144), the solver's five-of-a-kind rule (0 Never, 1 Always) and the CRC-32
+// (2), count (262144), the solver's five-of-a-kind rule (0 Never, 1 Always, 2 ByOrder, the
+// rules' own) and the CRC-32
 // of everything else in the file, the header's first 20 bytes and then the values; then
 // count 32-bit floats, V(S) at index S.
 
@@ -34,7 +35,7 @@ public:
 
 private:
     std::vector<float> values_;
-    solver::FiveKindRule rule_ = solver::FiveKindRule::Never;
+    solver::FiveKindRule rule_ = solver::FiveKindRule::ByOrder;
 };
 
 struct StrategyReadResult {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/solver/solver_placed.h"
 #include "engine/solver/strategy.h"
 #include "test_tables.h"
 
@@ -98,24 +99,10 @@ TEST(Choices, SwappingEveryColourChangesNoValue) {
     }
 }
 
-// Five dice in an order whose verdicts are those of the multiset under the Never rule.
-void Arrange(const solver::Multiset& roll, Five& values, Five& colours) {
-    int n = 0;
-    for (int f = 0; f < solver::kFaces; ++f)
-        for (int k = 0; k < roll[f]; ++k, ++n) {
-            values[n] = solver::FaceValue(f);
-            colours[n] = solver::FaceColour(f);
-        }
-    if (std::count(values.begin(), values.end(), values[0]) == 5) {
-        const int ones = static_cast<int>(std::count(colours.begin(), colours.end(), 1));
-        if (ones == 3) colours = {1, 2, 1, 2, 1};  // a split that misses "Mixd House"
-        if (ones == 2) colours = {2, 1, 2, 1, 2};
-    }
-}
-
 TEST(Choices, BestFirstChoicesAveragedOverFirstRollsGiveTheTablesValue) {
     const StrategyTable& table = CommittedTable();
-    const solver::DiceSpace& ds = solver::DiceSpace::Get();
+    // Every first roll in its places: the table knows where the dice lie.
+    const solver::PlacedSpace& ps = solver::PlacedSpace::Get();
     const ClaimedSet sets[] = {0, Bit(kFiveKind) | Bit(kOnePair) | Bit(kLowStraight),
                                solver::kAllCategories & ~Bit(kChance) & ~Bit(kMixedHouse)};
     for (const ClaimedSet claimed : sets) {
@@ -123,10 +110,14 @@ TEST(Choices, BestFirstChoicesAveragedOverFirstRollsGiveTheTablesValue) {
         for (int target = 5; target <= 30; ++target) {
             const TurnPlan plan(table, claimed, target);
             double expected = 0;
-            for (int r = 0; r < ds.RollCount(); ++r) {
+            for (int r = 0; r < ps.RollCount(); ++r) {
                 Five values{}, colours{};
-                Arrange(ds.Dice(ds.RollBegin() + r), values, colours);
-                expected += ds.Weight(r) * plan.Choices(values, colours, 1).front().value;
+                const solver::Places& dice = ps.Dice(ps.RollBegin() + r);
+                for (int d = 0; d < 5; ++d) {
+                    values[d] = solver::FaceValue(dice[d] - 1);
+                    colours[d] = solver::FaceColour(dice[d] - 1);
+                }
+                expected += ps.Weight(r) * plan.Choices(values, colours, 1).front().value;
             }
             EXPECT_NEAR(expected, plan.Value(), 1e-5) << claimed << " target " << target;
             overTargets += plan.Value() / 26;

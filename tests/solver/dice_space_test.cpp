@@ -1,5 +1,6 @@
 // The solver's view of the dice: multisets folded by the colour swap, their chances, and
-// the claim that die order changes no verdict but the five of a kind in "Mixd House".
+// the claim that die order changes no verdict but the five of a kind in "Mixd House"; the
+// dice in their places, which judge that one too.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "engine/hands.h"
 #include "engine/solver/solver_dice.h"
+#include "engine/solver/solver_placed.h"
 #include "test_tables.h"
 
 namespace teeroll::testing {
@@ -41,6 +43,18 @@ Multiset Swapped(const Multiset& m) {
     return s;
 }
 
+// Each roll's chance against the orders counted onto it, for either space.
+template <class Space>
+void ExpectWeightsCountOrders(const Space& space, const std::map<int, int>& orders) {
+    EXPECT_EQ(static_cast<int>(orders.size()), space.RollCount());
+    double total = 0;
+    for (const auto& [id, n] : orders) {
+        EXPECT_NEAR(space.Weight(id - space.RollBegin()), double{1} * n / kOrders, 1e-12);
+        total += space.Weight(id - space.RollBegin());
+    }
+    EXPECT_NEAR(total, 1, 1e-12);
+}
+
 TEST(DiceSpace, RollsAndTheirChancesCoverEveryOrderOfTheDice) {
     const DiceSpace& ds = DiceSpace::Get();
     EXPECT_EQ(ds.RollCount(), 4368 / 2);  // no roll of five dice is its own colour twin
@@ -52,13 +66,7 @@ TEST(DiceSpace, RollsAndTheirChancesCoverEveryOrderOfTheDice) {
         ASSERT_EQ(ds.Id(Swapped(faces)), id);
         ++orders[id];
     }
-    EXPECT_EQ(static_cast<int>(orders.size()), ds.RollCount());
-    double total = 0;
-    for (const auto& [id, n] : orders) {
-        EXPECT_NEAR(ds.Weight(id - ds.RollBegin()), double{1} * n / kOrders, 1e-12);
-        total += ds.Weight(id - ds.RollBegin());
-    }
-    EXPECT_NEAR(total, 1, 1e-12);
+    ExpectWeightsCountOrders(ds, orders);
 }
 
 TEST(DiceSpace, KeepsGrowByOneDiePerFace) {
@@ -106,6 +114,64 @@ TEST(DiceSpace, OnlyFiveOfAKindInMixedHouseDependsOnOrder) {
     EXPECT_GT(byOrderMissed, 0);
     if (!kQuickRuns) {
         EXPECT_EQ(byOrderMissed, 4 * byOrderMade);
+    }
+}
+
+solver::Places PlacesOf(const Ordered& o) {
+    solver::Places p{};
+    for (int d = 0; d < 5; ++d) p[d] = solver::PlaceOf(o.values[d], o.colours[d]);
+    return p;
+}
+
+TEST(PlacedSpace, EveryOrderOfTheDiceIsARollJudgedAsItLies) {
+    const solver::PlacedSpace& ps = solver::PlacedSpace::Get();
+    const int stride = kQuickRuns ? 7 : 1;
+    std::map<int, int> orders;
+    for (int order = 0; order < kOrders; order += stride) {
+        const Ordered o = Unpack(order);
+        const int id = ps.Id(PlacesOf(o));
+        ASSERT_GE(id, ps.RollBegin());
+        ++orders[id];
+        const int roll = id - ps.RollBegin();
+        int sum = 0;
+        for (int v : o.values) sum += v;
+        ASSERT_EQ(ps.Sum(roll), sum);
+        for (HandCategory c = 1; c <= 18; ++c) {
+            if (c == kChance) continue;
+            ASSERT_EQ(JudgeHand(c, o.values, o.colours, 0), (ps.Made(roll) & (1u << (c - 1))) != 0)
+                << CategoryCaption(c) << " order " << order;
+        }
+    }
+    if (!kQuickRuns) ExpectWeightsCountOrders(ps, orders);
+}
+
+TEST(PlacedSpace, KeepsAreTheSameOnlyWhereNoRuleTellsThemApart) {
+    const solver::PlacedSpace& ps = solver::PlacedSpace::Get();
+    const std::uint8_t g = solver::PlaceOf(6, 1), t = solver::PlaceOf(6, 2), five = solver::PlaceOf(5, 2);
+    using P = solver::Places;
+    // Dice 1 and 2, dice 4 and 5, the two pairs and the colours swap freely.
+    EXPECT_EQ(ps.Id(P{g, g, 0, t, t}), ps.Id(P{t, t, 0, g, g}));
+    EXPECT_EQ(ps.Id(P{g, five, 0, t, 0}), ps.Id(P{0, t, 0, five, g}));
+    EXPECT_EQ(ps.Id(P{g, 0, five, 0, 0}), ps.Id(P{0, 0, solver::PlaceOf(5, 1), 0, t}));
+    // Die 3 stands apart, and so do the pairs.
+    EXPECT_NE(ps.Id(P{g, g, 0, t, t}), ps.Id(P{g, t, 0, g, t}));
+    EXPECT_NE(ps.Id(P{g, g, 0, t, t}), ps.Id(P{g, g, t, t, 0}));
+    EXPECT_NE(ps.Id(P{g, 0, 0, 0, 0}), ps.Id(P{0, 0, g, 0, 0}));
+
+    // A keep grows by filling one thrown place, and shrinks by throwing one kept die.
+    for (int id = 0; id < ps.KeepCount(); ++id) {
+        const P& dice = ps.Dice(id);
+        const int kept = static_cast<int>(std::count_if(dice.begin(), dice.end(), [](auto s) { return s != 0; }));
+        if (id < ps.RollBegin()) {
+            for (int child : ps.Children(id)) {
+                const P& c = ps.Dice(child);
+                ASSERT_EQ(std::count(c.begin(), c.end(), 0), 5 - kept - 1) << id;
+            }
+        } else {
+            ASSERT_EQ(kept, 5);
+        }
+        for (const std::uint16_t* p = ps.ParentsBegin(id); p != ps.ParentsEnd(id); ++p)
+            ASSERT_LT(*p, id);
     }
 }
 

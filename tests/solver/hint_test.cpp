@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -103,6 +104,32 @@ TEST_F(HintTest, NamesTheDiceToRollAgainByNumber) {
         // second choice.
         EXPECT_NE(lines[2].rfind("Second best: roll die 2 again", 0), 0u) << lines[2];
     }
+}
+
+// Four 6s round a 5, with only One's, Two's and "Mixd House" open. Dice 1 and 2 grey and
+// dice 4 and 5 teal: a 6 of either colour thrown for die 3 makes "Mixd House", so die 3 alone
+// is thrown until it shows a 6, and after two misses the cheapest category is given up.
+// With the same dice in another order no thrown die 3 can make it.
+TEST_F(HintTest, ThePlacesOfTheDiceDecideAFiveOfAKindInMixedHouse) {
+    const std::initializer_list<int> open = {kOnes, kTwos, kMixedHouse};
+    Start(open);
+    FirstRoll(17, {6, 6, 5, 6, 6}, {1, 1, 2, 2, 2});
+    EXPECT_EQ(Hint()[0], "Best: Roll die 3 again.");
+
+    const StrategyTable& table = CommittedTable();
+    const solver::ClaimedSet claimed = AllBut(open);
+    auto after = [&](int c) { return double{table.Value(claimed | 1u << (c - 1))}; };
+    const double mixed = after(kMixedHouse);
+    const double giveUp = std::min({after(kOnes), after(kTwos), mixed});
+    const double byHand = mixed / 6 + 5.0 / 6 * ((1 + mixed) / 6 + 5.0 / 6 * (2 + giveUp));
+    const std::vector<Choice> choices = EvaluateChoices(table, claimed, 17, {6, 6, 5, 6, 6}, {1, 1, 2, 2, 2}, 1);
+    ASSERT_FALSE(choices.empty());
+    EXPECT_EQ(choices.front().marks, 1 << 2);
+    EXPECT_NEAR(choices.front().value, byHand, 1e-5);
+
+    Start(open);
+    FirstRoll(17, {6, 6, 5, 6, 6}, {1, 2, 2, 1, 2});
+    EXPECT_NE(Hint()[0], "Best: Roll die 3 again.");
 }
 
 TEST_F(HintTest, AfterAcceptOnlyClaimsAreOffered) {

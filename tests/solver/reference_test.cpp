@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/solver/strategy.h"
@@ -78,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Sets, ReferenceValueTest,
                          ::testing::Values(Shard::OneLeft, Shard::TwoLeft,
                                            Shard::TwoLeftChanceLow, Shard::TwoLeftChanceHigh));
 
-// With "Mixd House" open a five of a kind split two and three by colour counts as the rule
-// says; the reference judges it the same way, or by the order the dice lie in.
+// With "Mixd House" open a five of a kind split two and three by colour counts as the
+// solver's rule says; the reference judges it the same way.
 std::vector<OpenSet> MixedHouseSets() {
     if (kQuickRuns) return {{kMixedHouse}};
     return {{kMixedHouse}, {kMixedHouse, kFiveKind}, {kMixedHouse, kFullHouse},
@@ -95,18 +97,20 @@ TEST(ReferenceRules, AlwaysRuleMatchesOrderedDice) {
     }
 }
 
-TEST(ReferenceRules, DiceInTheirOrderLieBetweenTheRules) {
-    ReferenceGame byOrder(FiveKindJudging::ByOrder);
+TEST(ReferenceRules, DiceInTheirOrderMatchTheirOwnSolveAndLieBetweenTheRules) {
+    ReferenceGame reference(FiveKindJudging::ByOrder);
+    const StrategyTable& byOrder = LastTurnsTable(FiveKindRule::ByOrder, 16);
     const StrategyTable& never = LastTurnsTable(FiveKindRule::Never, 16);
     const StrategyTable& always = LastTurnsTable(FiveKindRule::Always, 16);
     for (const OpenSet& open : MixedHouseSets()) {
         const ClaimedSet claimed = ClaimedAllBut(open);
-        const double truth = byOrder.Value(claimed);
-        std::printf("%-40s never %.6f  by order %.6f  always %.6f\n", Name(open).c_str(),
-                    never.Value(claimed), truth, always.Value(claimed));
-        EXPECT_LE(always.Value(claimed), truth + kTolerance) << Name(open);
-        EXPECT_LE(truth, never.Value(claimed) + kTolerance) << Name(open);
-        EXPECT_LT(always.Value(claimed), never.Value(claimed)) << Name(open);
+        const double truth = reference.Value(claimed);
+        std::printf("%-40s never %.6f  by order %.6f (reference %.6f)  always %.6f\n",
+                    Name(open).c_str(), never.Value(claimed), byOrder.Value(claimed), truth,
+                    always.Value(claimed));
+        EXPECT_NEAR(byOrder.Value(claimed), truth, kTolerance) << Name(open);
+        EXPECT_LT(always.Value(claimed), truth) << Name(open);
+        EXPECT_LT(truth, never.Value(claimed)) << Name(open);
     }
 }
 
@@ -115,32 +119,41 @@ struct DecisionCase {
     int target;
 };
 
-TEST(ReferenceDecisions, EveryChoiceMatchesOrderedDice) {
-    std::vector<DecisionCase> cases = {{{kMixedHouse, kFiveKind}, 17}, {{kChance}, 24}};
-    if (!kQuickRuns) {
-        cases.push_back({{kChance, kLowStraight}, 15});
-        cases.push_back({{kFlush, kRoyalFlush}, 9});
-    }
-    ReferenceGame reference(FiveKindJudging::Never);
-    const StrategyTable& table = LastTurnsTable(FiveKindRule::Never, 16);
+// Dice for single decisions: some at random, and some where most dice share a value, so
+// that the places of a five of a kind in the making come up.
+std::vector<std::pair<std::array<int, 5>, std::array<int, 5>>> SampleDice(int count) {
     std::mt19937 random(20261213);
-    std::uniform_int_distribution<int> value(1, 6), colour(1, 2);
+    std::uniform_int_distribution<int> value(1, 6), colour(1, 2), coin(0, 3);
+    std::vector<std::pair<std::array<int, 5>, std::array<int, 5>>> dice;
+    for (int sample = 0; sample < count; ++sample) {
+        const bool alike = sample % 2 == 1;
+        const int common = value(random);
+        std::array<int, 5> values{}, colours{};
+        for (int d = 0; d < 5; ++d) {
+            values[d] = alike && coin(random) > 0 ? common : value(random);
+            colours[d] = colour(random);
+        }
+        dice.push_back({values, colours});
+    }
+    return dice;
+}
 
+// Every choice of the solver's plan against the reference's, at each roll.
+void CheckDecisions(FiveKindJudging judging, FiveKindRule rule, const std::vector<DecisionCase>& cases,
+                    int samples) {
+    ReferenceGame reference(judging);
+    const StrategyTable& table = LastTurnsTable(rule, 16);
     for (const DecisionCase& c : cases) {
         const ClaimedSet claimed = ClaimedAllBut(c.open);
         const ReferenceGame::Turn turn = reference.SolveTurn(claimed, c.target);
         const TurnPlan plan(table, claimed, c.target);
         EXPECT_NEAR(plan.Value(), turn.value, kTolerance) << Name(c.open);
 
-        for (int sample = 0; sample < 60; ++sample) {
-            std::array<int, 5> values{}, colours{};
-            for (int d = 0; d < 5; ++d) {
-                values[d] = value(random);
-                colours[d] = colour(random);
-            }
-            // Claims are judged by order in the plan; the reference here never counts a
-            // five of a kind as "Mixd House".
-            if (values == std::array<int, 5>{values[0], values[0], values[0], values[0], values[0]})
+        for (const auto& [values, colours] : SampleDice(samples)) {
+            // Claims are judged by order in the plan; a reference that judges a five of a
+            // kind otherwise would disagree there.
+            if (judging != FiveKindJudging::ByOrder &&
+                values == std::array<int, 5>{values[0], values[0], values[0], values[0], values[0]})
                 continue;
             const int order = ReferenceGame::OrderIndex(values, colours);
             for (int roll = 1; roll <= 3; ++roll) {
@@ -162,6 +175,25 @@ TEST(ReferenceDecisions, EveryChoiceMatchesOrderedDice) {
             }
         }
     }
+}
+
+TEST(ReferenceDecisions, EveryChoiceMatchesOrderedDice) {
+    std::vector<DecisionCase> cases = {{{kMixedHouse, kFiveKind}, 17}, {{kChance}, 24}};
+    if (!kQuickRuns) {
+        cases.push_back({{kChance, kLowStraight}, 15});
+        cases.push_back({{kFlush, kRoyalFlush}, 9});
+    }
+    CheckDecisions(FiveKindJudging::Never, FiveKindRule::Never, cases, 60);
+}
+
+TEST(ReferenceDecisions, WithMixedHouseOpenEveryChoiceMatchesDiceInTheirPlaces) {
+    std::vector<DecisionCase> cases = {{{kMixedHouse}, 17}};
+    if (!kQuickRuns) {
+        cases.push_back({{kMixedHouse, kFiveKind}, 17});
+        cases.push_back({{kMixedHouse, kChance}, 30});
+        cases.push_back({{kMixedHouse, kFlush}, 9});
+    }
+    CheckDecisions(FiveKindJudging::ByOrder, FiveKindRule::ByOrder, cases, kQuickRuns ? 40 : 120);
 }
 
 }  // namespace

@@ -64,18 +64,25 @@ TEST(Solve, FiveKindRuleMattersOnlyWhileMixedHouseIsOpen) {
     const int fewest = kQuickRuns ? 16 : 14;
     const StrategyTable& never = LastTurnsTable(FiveKindRule::Never, fewest);
     const StrategyTable& always = LastTurnsTable(FiveKindRule::Always, fewest);
+    const StrategyTable& byOrder = LastTurnsTable(FiveKindRule::ByOrder, fewest);
     const ClaimedSet mixed = 1u << (kMixedHouse - 1);
-    int cheaper = 0;
+    int belowNever = 0, aboveAlways = 0;
     for (ClaimedSet s = 0; s < solver::kStates; ++s) {
         if (std::popcount(s) < fewest || s == solver::kAllCategories) continue;
         if (s & mixed) {
             ASSERT_EQ(always.Value(s), never.Value(s)) << s;
+            ASSERT_EQ(byOrder.Value(s), never.Value(s)) << s;
         } else {
-            ASSERT_LE(always.Value(s), never.Value(s) + 1e-6) << s;
-            cheaper += always.Value(s) < never.Value(s);
+            // The dice in their places make "Mixd House" in some of the orders the
+            // multisets count all or none of.
+            ASSERT_LE(always.Value(s), byOrder.Value(s) + 1e-6) << s;
+            ASSERT_LE(byOrder.Value(s), never.Value(s) + 1e-6) << s;
+            belowNever += byOrder.Value(s) < never.Value(s);
+            aboveAlways += always.Value(s) < byOrder.Value(s);
         }
     }
-    EXPECT_GT(cheaper, 0);
+    EXPECT_GT(belowNever, 0);
+    EXPECT_GT(aboveAlways, 0);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(StrategyTableFile, DamagedBytesAreRefused) {
         {"other count", [](std::string& b) { PutWord(b, 12, 1000); }, "262144"},
         {"unknown rule", [](std::string& b) { PutWord(b, 16, 7); }, "rule"},
         {"unknown rule, checksum mended",
-         [](std::string& b) { PutWord(b, 16, 2); MendChecksum(b); }, "rule"},
+         [](std::string& b) { PutWord(b, 16, 3); MendChecksum(b); }, "rule"},
         {"cut short", [](std::string& b) { b.pop_back(); }, "bytes long"},
         {"trailing byte", [](std::string& b) { b.push_back('\0'); }, "bytes long"},
         {"flipped bit", [](std::string& b) { b[1000] ^= 0x10; }, "checksum"},
@@ -95,7 +95,7 @@ TEST(StrategyTableFile, DamagedBytesAreRefused) {
 // One bit flipped anywhere in the header, where a rule bit read under the other rule, or in
 // the values is caught, whatever the check that catches it.
 TEST(StrategyTableFile, EverySingleBitFlipInTheHeaderAndValuesIsRefused) {
-    for (FiveKindRule rule : {FiveKindRule::Never, FiveKindRule::Always}) {
+    for (FiveKindRule rule : {FiveKindRule::Never, FiveKindRule::Always, FiveKindRule::ByOrder}) {
         const std::string good = FormatStrategyBytes(StrategyTable(SampleTable().Values(), rule));
         ASSERT_TRUE(ParseStrategyBytes(good).table);
         std::vector<std::size_t> offsets;
@@ -172,7 +172,7 @@ TEST_F(StrategyTableFiles, FailuresAreReportedAndKeepTheOldFile) {
 TEST(CommittedStrategyTable, LiesBesideTheProgramsAndIsSane) {
     const StrategyTable& table = CommittedTable();
     ASSERT_TRUE(table.Loaded());
-    EXPECT_EQ(table.Rule(), FiveKindRule::Never);
+    EXPECT_EQ(table.Rule(), FiveKindRule::ByOrder);
     // Each open category costs between a birdie (-1) and a double bogey (+2).
     for (solver::ClaimedSet s = 0; s < StrategyTable::kCount; ++s) {
         const int open = 18 - std::popcount(s);

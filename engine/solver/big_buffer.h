@@ -1,0 +1,51 @@
+#pragma once
+// An allocator for the solver's buffers of megabytes. Fresh pages cost a fault each, and a
+// turn solved over the dice in their places first touches some 6 MB: on Linux such
+// buffers ask for 2 MB pages, which fault 512 times less often (the first review of a game
+// then opens in half the time).
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace teeroll::solver {
+
+template <class T>
+struct BigBufferAllocator {
+    using value_type = T;
+    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+    BigBufferAllocator() = default;
+    template <class U>
+    BigBufferAllocator(const BigBufferAllocator<U>&) {}
+
+    static std::size_t Rounded(std::size_t n) {
+        const std::size_t bytes = n * sizeof(T);
+        return bytes >= kHugePage / 2 ? (bytes + kHugePage - 1) / kHugePage * kHugePage : 0;
+    }
+
+    T* allocate(std::size_t n) {
+        if (const std::size_t rounded = Rounded(n)) {
+            void* p = std::aligned_alloc(kHugePage, rounded);
+            if (!p) throw std::bad_alloc();
+#ifdef __linux__
+            madvise(p, rounded, MADV_HUGEPAGE);  // a hint: without it, ordinary pages
+#endif
+            return static_cast<T*>(p);
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{alignof(T)}));
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (Rounded(n)) std::free(p);
+        else ::operator delete(p, std::align_val_t{alignof(T)});
+    }
+
+    template <class U>
+    bool operator==(const BigBufferAllocator<U>&) const { return true; }
+};
+
+}  // namespace teeroll::solver
