@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <memory_resource>
 #include <new>
+#include <utility>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -44,8 +46,25 @@ struct BigBufferAllocator {
         else ::operator delete(p, std::align_val_t{alignof(T)});
     }
 
+    // Left unset: every solve writes a buffer before it reads it, and
+    // a value-initialising resize would pass over megabytes once more.
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+
     template <class U>
     bool operator==(const BigBufferAllocator<U>&) const { return true; }
 };
+
+// The tables built once and kept for the run (the dice spaces and the kernel's tables, under
+// 2 MB together) are built at the first hint, computer decision or review: their hundreds of
+// 4 KB pages cost more in faults than the building itself, so they share 2 MB pages. Never
+// freed; a vector here must be sized once, as a grown one leaves its old storage behind.
+std::pmr::memory_resource* LastingMemory();
 
 }  // namespace teeroll::solver

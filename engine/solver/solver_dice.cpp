@@ -93,7 +93,10 @@ const DiceSpace& DiceSpace::Get() {
 }
 
 DiceSpace::DiceSpace() {
+    // Sized once, as the storage lasts the run: at most every multiset, at most five parents.
     byRank_.assign(static_cast<std::size_t>(kRankStart[6]), 0);
+    dice_.reserve(static_cast<std::size_t>(kRankStart[6]));
+    size_.reserve(static_cast<std::size_t>(kRankStart[6]));
     for (int size = 0; size <= 5; ++size) {
         sizeBegin_[size] = static_cast<int>(dice_.size());
         std::vector<Multiset> all;
@@ -113,6 +116,8 @@ DiceSpace::DiceSpace() {
 
     const int count = KeepCount();
     children_.resize(count);
+    parents_.reserve(5 * static_cast<std::size_t>(count));
+    parentStart_.reserve(static_cast<std::size_t>(count) + 1);
     parentStart_.push_back(0);
     for (int id = 0; id < count; ++id) {
         Multiset m = dice_[id];
@@ -136,6 +141,9 @@ DiceSpace::DiceSpace() {
     }
 
     constexpr double kOrdered = 12.0 * 12 * 12 * 12 * 12;
+    for (auto* rolls : {&madeNever_, &madeAlways_}) rolls->reserve(static_cast<std::size_t>(RollCount()));
+    sum_.reserve(static_cast<std::size_t>(RollCount()));
+    weight_.reserve(static_cast<std::size_t>(RollCount()));
     for (int id = RollBegin(); id < count; ++id) {
         const Multiset& m = dice_[id];
         madeNever_.push_back(MadeCategories(m, FiveKindRule::Never));

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "engine/solver/big_buffer.h"
 
 namespace teeroll::solver {
 
@@ -50,6 +53,9 @@ public:
     // For a roll (index from 0, id = RollBegin() + index): the categories it makes other
     // than chance (bit c - 1 for category c), its total and its chance of being the first
     // roll of a turn, colour twin included. ByOrder is read as Never: a multiset lies in no order.
+    std::span<const std::array<std::uint16_t, kFaces>> AllChildren() const { return children_; }
+    std::span<const double> Weights() const { return weight_; }
+
     std::uint32_t Made(int roll, FiveKindRule rule) const {
         return rule == FiveKindRule::Always ? madeAlways_[roll] : madeNever_[roll];
     }
@@ -59,16 +65,19 @@ public:
 private:
     DiceSpace();
 
-    std::vector<Multiset> dice_;
-    std::vector<std::uint8_t> size_;
+    template <class T>
+    using Lasting = std::pmr::vector<T>;
+
+    Lasting<Multiset> dice_{LastingMemory()};
+    Lasting<std::uint8_t> size_{LastingMemory()};
     std::array<int, 7> sizeBegin_{};
-    std::vector<std::uint16_t> byRank_;  // id of every multiset, twins included, for Id()
-    std::vector<std::array<std::uint16_t, kFaces>> children_;
-    std::vector<std::uint16_t> parents_;
-    std::vector<std::uint32_t> parentStart_;
-    std::vector<std::uint32_t> madeNever_, madeAlways_;
-    std::vector<std::uint8_t> sum_;
-    std::vector<double> weight_;
+    Lasting<std::uint16_t> byRank_{LastingMemory()};  // id of every multiset, twins included, for Id()
+    Lasting<std::array<std::uint16_t, kFaces>> children_{LastingMemory()};
+    Lasting<std::uint16_t> parents_{LastingMemory()};
+    Lasting<std::uint32_t> parentStart_{LastingMemory()};
+    Lasting<std::uint32_t> madeNever_{LastingMemory()}, madeAlways_{LastingMemory()};
+    Lasting<std::uint8_t> sum_{LastingMemory()};
+    Lasting<double> weight_{LastingMemory()};
 };
 
 // The categories (bit c - 1) that five dice in some order make, chance left out; the

@@ -112,9 +112,8 @@ PlacedSpace::PlacedSpace() {
 
     const int count = KeepCount();
     children_.resize(static_cast<std::size_t>(rollBegin_));
-    parents_.reserve(5 * static_cast<std::size_t>(count));
-    parentStart_.reserve(static_cast<std::size_t>(count) + 1);
-    parentStart_.push_back(0);
+    parents_.resize(static_cast<std::size_t>(count));
+    parentCount_.resize(static_cast<std::size_t>(count));
     for (int id = 0; id < count; ++id) {
         Places p = dice_[id];
         if (id < rollBegin_) {
@@ -125,38 +124,38 @@ PlacedSpace::PlacedSpace() {
             }
             p[place] = 0;
         }
-        std::array<std::uint16_t, 5> up{};
+        auto& up = parents_[id];
         int n = 0;
         for (std::uint8_t& s : p) {
             if (s == 0) continue;
             const std::uint8_t kept = std::exchange(s, 0);
-            up[n++] = static_cast<std::uint16_t>(Id(p));
+            const auto parent = static_cast<std::uint16_t>(Id(p));
             s = kept;
+            if (std::find(up.begin(), up.begin() + n, parent) == up.begin() + n) up[n++] = parent;
         }
-        for (int i = 0; i < n; ++i) {
-            bool seen = false;
-            for (int j = 0; j < i; ++j) seen = seen || up[j] == up[i];
-            if (!seen) parents_.push_back(up[i]);
-        }
-        parentStart_.push_back(static_cast<std::uint32_t>(parents_.size()));
+        parentCount_[id] = static_cast<std::uint8_t>(n);
+        for (int k = n; k < 5 && n > 0; ++k) up[k] = up[n - 1];
     }
 
     made_.reserve(static_cast<std::size_t>(RollCount()));
     sum_.reserve(static_cast<std::size_t>(RollCount()));
     weight_.reserve(static_cast<std::size_t>(RollCount()));
+    const DiceSpace& ds = DiceSpace::Get();
     for (int id = rollBegin_; id < count; ++id) {
         std::array<int, 5> values{}, colours{};
+        Multiset faces{};
         for (int d = 0; d < 5; ++d) {
             values[d] = FaceValue(dice_[id][d] - 1);
             colours[d] = FaceColour(dice_[id][d] - 1);
+            ++faces[dice_[id][d] - 1];
         }
-        // Only "Mixd House" can tell the order; the multiset judges the rest.
-        Multiset faces{};
-        for (std::uint8_t s : dice_[id]) ++faces[s - 1];
-        const DiceSpace& ds = DiceSpace::Get();
-        const std::uint32_t mixed = 1u << (kMixedHouse - 1);
-        std::uint32_t made = ds.Made(ds.Id(faces) - ds.RollBegin(), FiveKindRule::Never) & ~mixed;
-        if (JudgeHand(kMixedHouse, values, colours, 0)) made |= mixed;
+        // The multiset judges every hand but a five of a kind in "Mixd House", which only
+        // the order of the dice decides.
+        std::uint32_t made = ds.Made(ds.Id(faces) - ds.RollBegin(), FiveKindRule::Never);
+        if (std::all_of(values.begin(), values.end(), [&](int v) { return v == values[0]; })) {
+            const std::uint32_t mixed = 1u << (kMixedHouse - 1);
+            made = JudgeHand(kMixedHouse, values, colours, 0) ? made | mixed : made & ~mixed;
+        }
         made_.push_back(made);
         sum_.push_back(static_cast<std::uint8_t>(values[0] + values[1] + values[2] + values[3] + values[4]));
         weight_.push_back(OrderCount(dice_[id]) / (12.0 * 12 * 12 * 12 * 12));

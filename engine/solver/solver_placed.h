@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "engine/solver/big_buffer.h"
 #include "engine/solver/solver_dice.h"
 
 namespace teeroll::solver {
@@ -36,8 +38,10 @@ public:
     // The first thrown place filled with each face, for ids below RollBegin().
     const std::array<std::uint16_t, kFaces>& Children(int id) const { return children_[id]; }
     // One die fewer kept, each once.
-    const std::uint16_t* ParentsBegin(int id) const { return parents_.data() + parentStart_[id]; }
-    const std::uint16_t* ParentsEnd(int id) const { return parents_.data() + parentStart_[id + 1]; }
+    const std::uint16_t* ParentsBegin(int id) const { return parents_[id].data(); }
+    const std::uint16_t* ParentsEnd(int id) const { return parents_[id].data() + parentCount_[id]; }
+    // The same five wide, the last repeated, as the solver's kernel reads them; id 0 has none.
+    std::span<const std::array<std::uint16_t, 5>> PaddedParents() const { return parents_; }
 
     // For a roll (index from 0): the categories its dice make as they lie, chance left
     // out; its total; its chance of being a turn's first roll.
@@ -45,18 +49,24 @@ public:
     int Sum(int roll) const { return sum_[roll]; }
     double Weight(int roll) const { return weight_[roll]; }
 
+    std::span<const std::array<std::uint16_t, kFaces>> AllChildren() const { return children_; }
+    std::span<const double> Weights() const { return weight_; }
+
 private:
     PlacedSpace();
 
-    std::vector<Places> dice_;
+    template <class T>
+    using Lasting = std::pmr::vector<T>;
+
+    Lasting<Places> dice_{LastingMemory()};
     int rollBegin_ = 0;
-    std::vector<std::uint16_t> byDense_;  // id by the dense number of the least pattern
-    std::vector<std::array<std::uint16_t, kFaces>> children_;
-    std::vector<std::uint16_t> parents_;
-    std::vector<std::uint32_t> parentStart_;
-    std::vector<std::uint32_t> made_;
-    std::vector<std::uint8_t> sum_;
-    std::vector<double> weight_;
+    Lasting<std::uint16_t> byDense_{LastingMemory()};  // id by the dense number of the least pattern
+    Lasting<std::array<std::uint16_t, kFaces>> children_{LastingMemory()};
+    Lasting<std::array<std::uint16_t, 5>> parents_{LastingMemory()};
+    Lasting<std::uint8_t> parentCount_{LastingMemory()};
+    Lasting<std::uint32_t> made_{LastingMemory()};
+    Lasting<std::uint8_t> sum_{LastingMemory()};
+    Lasting<double> weight_{LastingMemory()};
 };
 
 }  // namespace teeroll::solver

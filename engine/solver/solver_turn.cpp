@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "engine/hands.h"
 #include "engine/solver/solver_placed.h"
@@ -32,7 +33,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 #endif
 
 // The dice space flattened for the kernel, with loops of fixed or sorted lengths: their
-// branches then predict well.
+// branches then predict well. The children and chances are read from the space itself.
 struct Tables {
     // The made categories of a roll (bit numbers, chance left out).
     struct Claims {
@@ -40,38 +41,49 @@ struct Tables {
         std::uint8_t sum, count;
         std::array<std::uint8_t, 12> categories;
     };
+    using Parents = std::array<std::uint16_t, 5>;
 
     int rollBegin = 0, count = 0;
-    std::vector<std::array<std::uint16_t, kFaces>> children;  // for ids below rollBegin
+    std::span<const std::array<std::uint16_t, kFaces>> children;  // for ids below rollBegin
     // Each keep's one-die-smaller keeps, the last repeated to fill five; id 0 has none.
-    std::vector<std::array<std::uint16_t, 5>> parents;
-    std::vector<Claims> claims;  // by number of categories made
-    std::vector<double> weight;  // per roll
+    std::span<const Parents> parents;
+    std::pmr::vector<Parents> ownParents{LastingMemory()};  // when the space keeps them unpadded
+    std::pmr::vector<Claims> claims{LastingMemory()};       // by number of categories made
+    std::span<const double> weight;                         // per roll
 
     // From either space: the multisets, or the dice in their places.
     template <class Space, class MadeFn>
     Tables(const Space& ds, MadeFn made) {
         rollBegin = ds.RollBegin();
         count = ds.KeepCount();
-        for (int id = 0; id < rollBegin; ++id) children.push_back(ds.Children(id));
-        parents.resize(static_cast<std::size_t>(count));
-        for (int id = 1; id < count; ++id) {
-            const std::uint16_t* first = ds.ParentsBegin(id);
-            const auto n = ds.ParentsEnd(id) - first;
-            assert(n >= 1 && n <= 5);
-            for (int k = 0; k < 5; ++k) parents[id][k] = first[std::min<std::ptrdiff_t>(k, n - 1)];
+        children = ds.AllChildren();
+        weight = ds.Weights();
+        if constexpr (requires { ds.PaddedParents(); }) {
+            parents = ds.PaddedParents();
+        } else {
+            ownParents.resize(static_cast<std::size_t>(count));
+            for (int id = 1; id < count; ++id) {
+                const std::uint16_t* first = ds.ParentsBegin(id);
+                const auto n = ds.ParentsEnd(id) - first;
+                assert(n >= 1 && n <= 5);
+                for (int k = 0; k < 5; ++k) ownParents[id][k] = first[std::min<std::ptrdiff_t>(k, n - 1)];
+            }
+            parents = ownParents;
         }
+        // Placed by their number of categories, in roll order within each number.
+        std::array<int, 14> start{};
+        for (int r = 0; r < ds.RollCount(); ++r) {
+            assert(std::popcount(made(r)) <= 12);
+            ++start[std::popcount(made(r)) + 1];
+        }
+        for (std::size_t n = 1; n < start.size(); ++n) start[n] += start[n - 1];
+        claims.resize(static_cast<std::size_t>(ds.RollCount()));
         for (int r = 0; r < ds.RollCount(); ++r) {
             Claims c{static_cast<std::uint16_t>(r), static_cast<std::uint8_t>(ds.Sum(r)), 0, {}};
-            for (std::uint32_t m = made(r); m != 0; m &= m - 1) {
-                assert(c.count < c.categories.size());
+            for (std::uint32_t m = made(r); m != 0; m &= m - 1)
                 c.categories[c.count++] = static_cast<std::uint8_t>(std::countr_zero(m));
-            }
-            claims.push_back(c);
-            weight.push_back(ds.Weight(r));
+            claims[start[c.count]++] = c;
         }
-        std::stable_sort(claims.begin(), claims.end(),
-                         [](const Claims& a, const Claims& b) { return a.count < b.count; });
     }
 };
 
