@@ -146,8 +146,12 @@ DiceSpace::DiceSpace() {
     weight_.reserve(static_cast<std::size_t>(RollCount()));
     for (int id = RollBegin(); id < count; ++id) {
         const Multiset& m = dice_[id];
-        madeNever_.push_back(MadeCategories(m, FiveKindRule::Never));
-        madeAlways_.push_back(MadeCategories(m, FiveKindRule::Always));
+        // The rules part only on a five of a kind: judged once for the rest.
+        const std::uint32_t never = MadeCategories(m, FiveKindRule::Never);
+        bool fiveKind = false;
+        for (int f = 0; f < kFaces; f += 2) fiveKind = fiveKind || m[f] + m[f + 1] == 5;
+        madeNever_.push_back(never);
+        madeAlways_.push_back(fiveKind ? MadeCategories(m, FiveKindRule::Always) : never);
         int sum = 0;
         double orders = 120;  // 5!
         for (int f = 0; f < kFaces; ++f) {

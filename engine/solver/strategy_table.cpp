@@ -49,8 +49,11 @@ StrategyReadResult Fail(std::string why) { return {std::nullopt, std::move(why)}
 
 }  // namespace
 
-StrategyTable::StrategyTable(std::vector<float> values, solver::FiveKindRule rule)
+StrategyTable::StrategyTable(StrategyValues values, solver::FiveKindRule rule)
     : values_(std::move(values)), rule_(rule) {}
+
+StrategyTable::StrategyTable(const std::vector<float>& values, solver::FiveKindRule rule)
+    : StrategyTable(StrategyValues(values.begin(), values.end()), rule) {}
 
 std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t crc) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -107,7 +110,7 @@ std::string CheckHeader(std::string_view bytes, std::size_t fileSize, Header& he
 }
 
 // The values hold the payload's bytes as they lie in the file.
-StrategyReadResult FromPayload(std::vector<float> values, const Header& header) {
+StrategyReadResult FromPayload(StrategyValues values, const Header& header) {
     if (Crc32(values.data(), 4 * values.size(), header.headCrc) != header.crc)
         return Fail("strategy table checksum does not match");
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -126,7 +129,7 @@ StrategyReadResult ParseStrategyBytes(std::string_view bytes) {
     Header header;
     if (std::string error = CheckHeader(bytes, bytes.size(), header); !error.empty())
         return Fail(std::move(error));
-    std::vector<float> values(StrategyTable::kCount);
+    StrategyValues values(StrategyTable::kCount);
     std::memcpy(values.data(), bytes.data() + kHeaderSize, 4 * values.size());
     return FromPayload(std::move(values), header);
 }
@@ -145,7 +148,7 @@ StrategyReadResult ReadStrategyTable(const std::string& path) {
     if (std::string error = CheckHeader(headView, static_cast<std::size_t>(size), header); !error.empty())
         return Fail(path + ": " + error);
     // Straight into the values: one buffer for a table read at every start.
-    std::vector<float> values(StrategyTable::kCount);
+    StrategyValues values(StrategyTable::kCount);
     if (!in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(4 * values.size())))
         return Fail("cannot read " + path);
     StrategyReadResult result = FromPayload(std::move(values), header);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/solver/big_buffer.h"
 #include "engine/solver/solver_dice.h"
 #include "engine/solver/solver_turn.h"
 
@@ -21,20 +22,25 @@ namespace teeroll {
 
 inline constexpr char kStrategyFileName[] = "teeroll-strategy.bin";
 
+// On 2 MB pages where the system has them: read into 4 KB pages, the megabyte cost some 250
+// page faults at the first hint or review of a run.
+using StrategyValues = std::vector<float, solver::BigBufferAllocator<float>>;
+
 class StrategyTable {
 public:
     static constexpr std::size_t kCount = std::size_t{1} << 18;
 
     StrategyTable() = default;  // empty: no hints
-    StrategyTable(std::vector<float> values, solver::FiveKindRule rule);
+    StrategyTable(StrategyValues values, solver::FiveKindRule rule);
+    StrategyTable(const std::vector<float>& values, solver::FiveKindRule rule);
 
     bool Loaded() const { return values_.size() == kCount; }
     float Value(solver::ClaimedSet claimed) const { return values_[claimed]; }
-    const std::vector<float>& Values() const { return values_; }
+    const StrategyValues& Values() const { return values_; }
     solver::FiveKindRule Rule() const { return rule_; }
 
 private:
-    std::vector<float> values_;
+    StrategyValues values_;
     solver::FiveKindRule rule_ = solver::FiveKindRule::ByOrder;
 };
 
