@@ -36,11 +36,9 @@ Places ColourSwapped(Places q) {
     return q;
 }
 
-// A dense number for an ordered pattern: die 3, then the pair of pairs.
-int Dense(const Places& q) { return q[2] * kPairsOfPairs + DenseOfPairs(PairIndex(q[0], q[1]), PairIndex(q[3], q[4])); }
-
-// The least dense number among the patterns no rule can tell from this one: Dense of the
-// ordered pattern and of its colour twin's, from tables, for the hot loops of the Hint.
+// The least dense number among the patterns no rule can tell from this one (die 3, then the
+// pair of pairs, each pair sorted and the lower first; or the same of its colour twin),
+// from tables, for the hot loops of the Hint.
 constexpr auto kPairOf = [] {
     std::array<std::array<std::uint8_t, 13>, 13> pair{};
     for (int x = 0; x < 13; ++x)
@@ -94,20 +92,23 @@ PlacedSpace::PlacedSpace() {
                 for (int b = a; b < kPairs; ++b, ++dense)
                     visit(dense, Places{pairs[a][0], pairs[a][1], static_cast<std::uint8_t>(die3), pairs[b][0], pairs[b][1]});
     };
+    std::array<int, 7> start{};  // then the first id of each size
     forEachOrdered([&](int dense, const Places& p) {
-        if (Dense(Ordered(ColourSwapped(p))) < dense) return;
-        sizeOf[dense] = static_cast<std::uint8_t>(std::count_if(p.begin(), p.end(), [](std::uint8_t s) { return s != 0; }));
+        if (Canonical(p) != dense) return;  // its colour twin's pattern stands for it
+        const auto size = std::count_if(p.begin(), p.end(), [](std::uint8_t s) { return s != 0; });
+        sizeOf[dense] = static_cast<std::uint8_t>(size);
+        ++start[size + 1];
     });
+    for (std::size_t size = 1; size < start.size(); ++size) start[size] += start[size - 1];
+    rollBegin_ = start[5];
     byDense_.assign(kDense, 0);
-    dice_.reserve(static_cast<std::size_t>(kDense - std::count(sizeOf.begin(), sizeOf.end(), kNone)));
-    for (int size = 0; size <= 5; ++size) {
-        if (size == 5) rollBegin_ = static_cast<int>(dice_.size());
-        forEachOrdered([&](int dense, const Places& p) {
-            if (sizeOf[dense] != size) return;
-            byDense_[dense] = static_cast<std::uint16_t>(dice_.size());
-            dice_.push_back(p);
-        });
-    }
+    dice_.resize(static_cast<std::size_t>(start[6]));
+    forEachOrdered([&](int dense, const Places& p) {
+        if (sizeOf[dense] == kNone) return;
+        const int id = start[sizeOf[dense]]++;
+        byDense_[dense] = static_cast<std::uint16_t>(id);
+        dice_[id] = p;
+    });
     assert(dice_.size() < 65536);
 
     const int count = KeepCount();
