@@ -12,6 +12,7 @@
 #include "kit/data_folders.h"
 #include "kit/zoom.h"
 #include "ui/main_window.h"
+#include "ui/startup_probe.h"
 
 namespace teeroll {
 
@@ -41,7 +42,9 @@ void SettleFolders() {
 
 void StartUp(MainWindow& window) {
     SettleFolders();
+    StartupMark("folders");
     window.show();
+    StartupMark("main_window_shown");
     CentreWindow(window, &window);
     window.GameEngine().StartUp();
     window.Render();
