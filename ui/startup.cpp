@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
@@ -28,6 +29,10 @@ void ApplyClassicLook(QApplication& app) {
     palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
     app.setPalette(palette);
     app.setFont(SansFont(8.25));
+    // The style keeps the frames it draws in Qt's pixmap cache. A whole session, every window
+    // at every zoom step, keeps them under 1 MiB (bench/memory), and a new zoom clears them;
+    // Qt's default of 10 MiB only lets stale ones pile up.
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
 }
 
 void SettleFolders() {
