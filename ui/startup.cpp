@@ -1,5 +1,7 @@
 #include "ui/startup.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
@@ -33,6 +35,11 @@ void ApplyClassicLook(QApplication& app) {
     // at every zoom step, keeps them under 1 MiB (bench/memory), and a new zoom clears them;
     // Qt's default of 10 MiB only lets stale ones pile up.
     QPixmapCache::setCacheLimit(kPixmapCacheKiB);
+    // Window buffers and pictures of 128 KiB and more get mappings of their own, which go
+    // back to the system when freed. glibc would raise that threshold after the first such
+    // free and keep later ones in the heap, where zoom steps and large windows leave them
+    // stranded: 3 MiB more resident after 100 games (bench/memory).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 void SettleFolders() {
