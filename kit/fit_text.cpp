@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QLabel>
@@ -71,7 +72,25 @@ void RememberUnshrunk(QWidget& widget) {
 }
 
 void Shrink(QLabel& label, const QStringList& texts, QFont font) {
-    for (const QString& text : texts) ShrinkUntil(font, [&](const QFont& f) { return Fits(label, f, text); });
+    // The scorecard's hundred cells ask the same question: measured once per font, texts and
+    // room. Every quarter point tried lays the text out again, which start-up waits for.
+    static QHash<QString, qreal> fitted;
+    const QSize box = label.contentsRect().size();
+    const QString key = font.toString() + QLatin1Char('|') + texts.join(QChar(0)) +
+                        QStringLiteral("|%1x%2|%3|%4|%5|%6|%7")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(label.margin())
+                            .arg(label.indent())
+                            .arg(label.frameWidth() > 0)
+                            .arg(int(label.alignment()))
+                            .arg(label.wordWrap());
+    if (auto it = fitted.constFind(key); it != fitted.constEnd()) {
+        font.setPointSizeF(*it);
+    } else {
+        for (const QString& text : texts) ShrinkUntil(font, [&](const QFont& f) { return Fits(label, f, text); });
+        fitted.insert(key, font.pointSizeF());
+    }
     if (font != label.font()) label.setFont(font);
 }
 

@@ -44,6 +44,7 @@ bool HasText(const QString& name) {
 // Each picture is moved out of its future, so that the pixmap made from it needs no copy.
 std::unordered_map<QString, std::future<QImage>> g_ahead;
 std::future<void> g_worker;
+QHash<QString, QPixmap> g_drawn;  // GUI thread only
 
 }  // namespace
 
@@ -66,9 +67,8 @@ QString PictureStore::BallName(BallPicture ball) {
 
 QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
     if (name.isEmpty() || size.isEmpty()) return {};
-    static QHash<QString, QPixmap> cache;
     const QString key = Key(name, size, dpr);
-    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    if (auto it = g_drawn.constFind(key); it != g_drawn.constEnd()) return *it;
 
     QImage image;
     if (auto ahead = g_ahead.find(key); ahead != g_ahead.end()) {
@@ -79,9 +79,11 @@ QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
-    cache.insert(key, pixmap);
+    g_drawn.insert(key, pixmap);
     return pixmap;
 }
+
+void PictureStore::Forget() { g_drawn.clear(); }
 
 void PictureStore::DrawAhead(const std::vector<Request>& requests, std::size_t early,
                              std::function<void()> between) {

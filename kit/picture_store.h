@@ -33,6 +33,9 @@ public:
     static QPixmap Pixmap(const QString& name, QSize size, qreal dpr);
     // The window icon at the usual sizes.
     static QIcon AppIcon();
+    // Lets go of every picture drawn so far; each is drawn again when next painted. For a
+    // new zoom, at which the old sizes are no longer shown.
+    static void Forget();
 
     struct Request {
         QString name;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QVariant>
 #include <QWidget>
@@ -12,6 +13,7 @@
 
 #include "kit/classic_widgets.h"
 #include "kit/fit_text.h"
+#include "kit/picture_store.h"
 
 namespace teeroll {
 namespace {
@@ -110,6 +112,9 @@ void SetZoom(double zoom) {
     if (zoom <= 0 || zoom == old) return;
     detail::g_zoom = zoom;
     if (!qApp) return;
+    // Pictures of the old size, ours and the style's drawn frames, are not shown again.
+    PictureStore::Forget();
+    QPixmapCache::clear();
     QApplication::setFont(SansFont());
     for (QWidget* window : QApplication::topLevelWidgets()) Relayout(*window, old);
 }

@@ -14,12 +14,14 @@
 #include "ui/startup_probe.h"
 
 int main(int argc, char** argv) {
+    teeroll::StartupMark("main");
     // Before the first window, so that desktops group the windows under the menu entry.
     QApplication::setApplicationName(QStringLiteral("Teeroll"));
     QApplication::setDesktopFileName(QString::fromLatin1(teeroll::kDesktopFileName));
     std::optional<teeroll::DisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
+    teeroll::StartupMark("application");
     // The largest zoom at which the main window fits the screen; nothing is stored.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         teeroll::SetZoom(teeroll::MainWindow::StartupZoom(screen->availableGeometry().size()));
@@ -27,7 +29,9 @@ int main(int argc, char** argv) {
     teeroll::InstallStartupProbe();
 
     teeroll::ClockRandom random;
+    teeroll::StartupMark("look");
     teeroll::MainWindow window(random);
+    teeroll::StartupMark("main_window_built");
     // The desktop's style follows once it answers; until then, and without an answer, the
     // design's light look. Nothing is stored. Asked from the event loop, which the New Game
     // dialog opened at start-up already turns.

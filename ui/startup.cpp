@@ -1,8 +1,11 @@
 #include "ui/startup.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
@@ -12,6 +15,7 @@
 #include "kit/data_folders.h"
 #include "kit/zoom.h"
 #include "ui/main_window.h"
+#include "ui/startup_probe.h"
 
 namespace teeroll {
 
@@ -27,6 +31,15 @@ void ApplyClassicLook(QApplication& app) {
     palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
     app.setPalette(palette);
     app.setFont(SansFont(8.25));
+    // The style keeps the frames it draws in Qt's pixmap cache. A whole session, every window
+    // at every zoom step, keeps them under 1 MiB (bench/memory), and a new zoom clears them;
+    // Qt's default of 10 MiB only lets stale ones pile up.
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
+    // Window buffers and pictures of 128 KiB and more get mappings of their own, which go
+    // back to the system when freed. glibc would raise that threshold after the first such
+    // free and keep later ones in the heap, where zoom steps and large windows leave them
+    // stranded: 3 MiB more resident after 100 games (bench/memory).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 void SettleFolders() {
@@ -41,7 +54,9 @@ void SettleFolders() {
 
 void StartUp(MainWindow& window) {
     SettleFolders();
+    StartupMark("folders");
     window.show();
+    StartupMark("main_window_shown");
     CentreWindow(window, &window);
     window.GameEngine().StartUp();
     window.Render();

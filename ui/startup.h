@@ -6,8 +6,10 @@ namespace teeroll {
 
 class MainWindow;
 
-// The classic look the windows were drawn for: light grey, 3-D edges, 8.25 point sans-serif.
+// The classic look the windows were drawn for: light grey, 3-D edges, 8.25 point sans-serif;
+// and the limit of the style's cache of drawn frames.
 void ApplyClassicLook(QApplication& app);
+inline constexpr int kPixmapCacheKiB = 2048;
 
 // The name desktops know the program by: its desktop entry, icon and metainfo.
 inline constexpr char kDesktopFileName[] = "org.example.teeroll";

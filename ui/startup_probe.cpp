@@ -4,16 +4,31 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/twips.h"
 
 namespace teeroll {
 namespace {
+
+long long NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+bool Probing() {
+    static const bool probing = !qEnvironmentVariableIsEmpty("TEEROLL_STARTUP_PROBE");
+    return probing;
+}
+std::vector<std::pair<const char*, long long>> g_marks;
 
 // Whether a shared library whose path holds `part` is mapped into the process.
 bool Mapped(const char* part) {
@@ -32,20 +47,38 @@ long ResidentKiB() {
     return -1;
 }
 
+// The steps of start-up seen from the event loop: the first of each event to its window.
+struct Step {
+    QEvent::Type type;
+    const char* object;
+    const char* mark;
+};
+constexpr Step kSteps[] = {
+    {QEvent::WinIdChange, "Form2", "dialog_built"},    {QEvent::Show, "Form2", "dialog_show"},
+    {QEvent::Expose, "Form1Window", "main_window_exposed"}, {QEvent::Paint, "Form1", "main_window_paint"},
+    {QEvent::Expose, "Form2Window", "dialog_exposed"}, {QEvent::Paint, "Form2", "dialog_paint"},
+};
+
 class Probe : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+            if (seen_[i] || event->type() != kSteps[i].type || watched->objectName() != QLatin1String(kSteps[i].object))
+                continue;
+            seen_[i] = true;
+            StartupMark(kSteps[i].mark);
+        }
         if (event->type() == QEvent::Paint && !done_ && watched->objectName() == QLatin1String("Form2")) {
             done_ = true;
             // Report once the painted frame has been handed to the display.
             QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_REALTIME, &now);
+                const long long painted = NowNs();
+                for (const auto& [what, ns] : g_marks) std::printf("mark %s %lld\n", what, ns);
                 std::printf("painted_ns %lld\nrss_kib %ld\nsound_loaded %d\nhelp_loaded %d\nzoom %g\n",
-                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, ResidentKiB(),
+                            painted, ResidentKiB(),
                             Mapped("libpulse") || Mapped("teeroll_wave") ? 1 : 0, Mapped("libQt6Help") ? 1 : 0,
                             Zoom());
                 std::fflush(stdout);
@@ -57,13 +90,18 @@ protected:
 
 private:
     bool done_ = false;
+    std::array<bool, std::size(kSteps)> seen_{};
 };
 
 }  // namespace
 
 void InstallStartupProbe() {
-    if (qEnvironmentVariableIsEmpty("TEEROLL_STARTUP_PROBE")) return;
+    if (!Probing()) return;
     qApp->installEventFilter(new Probe(qApp));
+}
+
+void StartupMark(const char* what) {
+    if (Probing()) g_marks.emplace_back(what, NowNs());
 }
 
 }  // namespace teeroll

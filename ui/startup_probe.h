@@ -1,10 +1,14 @@
 #pragma once
 // Start-up measurement: with TEEROLL_STARTUP_PROBE set, the program prints the wall-clock
 // time (ns) and its resident memory (kB) once the New Game dialog has been painted over the
-// main window, and exits. bench/startup runs it beside a bare Qt window.
+// main window, and exits. bench/startup runs it beside a bare Qt window. Each line
+// "mark NAME NS" beside them gives when a step of start-up was reached, for the breakdown.
 
 namespace teeroll {
 
 void InstallStartupProbe();
+
+// Notes when start-up reached `what` (a literal); nothing without the probe.
+void StartupMark(const char* what);
 
 }  // namespace teeroll

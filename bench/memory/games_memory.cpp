@@ -2,13 +2,18 @@
 // as it opens, and reports resident memory and the live heap after game 10 and after the
 // last game: what each game leaves behind.
 //
-//   games_memory [--games N] [--limit-kib K] [--every N] [--sounds] [--no-teardown]
+//   games_memory [--games N] [--limit-kib K] [--every N] [--sounds] [--no-teardown] [--screen WxH]
 //
-// Each game: the New Game dialog from the toolbar (names typed, stroke play or skins, the
-// course picked, OK), a hint, 18 holes of two players rolling once or twice and claiming a
-// category at random (the missed hands among them, each with its message box), then the
-// End of Game window, which records the best scores in a temporary folder, and its "New
-// Game". Sounds are switched off unless --sounds: each holds the game while it plays.
+// Each game: a zoom step from the View menu (in, out, out, in by turns), the New Game dialog
+// from the toolbar (names typed, stroke play or skins, the course picked, OK), a hint, 18
+// holes of two players rolling once or twice and claiming a category at random (the missed
+// hands among them, each with its message box), every other game from the keyboard alone
+// (R, the die keys, A, the claim list on C, S for the state), then the End of Game window,
+// which records the best scores in a temporary folder, and its "New Game"; then the game's
+// review, and by turns the course editor, the Best Scores, the keyboard shortcuts and the
+// About box. Sounds are switched off unless --sounds: each holds the game while it plays.
+// Offscreen (unless QT_QPA_PLATFORM says otherwise) on a screen of --screen pixels, by
+// default 1280 x 1024, where the program starts at 150 %.
 // --limit-kib: exit status 1 when resident memory after the last game exceeds that after
 // game 10 by K KiB or more. --no-teardown: end without destroying anything, so that a heap
 // profiler (heaptrack) counts what the games left as leaked.
@@ -24,9 +29,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -35,10 +43,12 @@
 #include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include "kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 
@@ -69,15 +79,20 @@ long HeapKiB() { return long(mallinfo2().uordblks / 1024); }
 // Answers each modal window once it is open and its event loop runs.
 class Answerer : public QObject {
 public:
-    int endOfGames = 0, messages = 0, newGames = 0;
+    int endOfGames = 0, messages = 0, newGames = 0, reviews = 0, claimLists = 0, others = 0;
     int game = 0;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show && object->isWidgetType()) {
             auto* window = static_cast<QWidget*>(object);
-            if (window->isWindow() && window->isModal())
+            if (auto* menu = qobject_cast<QMenu*>(window); menu && menu->objectName() == QLatin1String("ClaimList")) {
+                // The claim list opens on its first choice, which Return takes.
+                ++claimLists;
+                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+            } else if (window->isWindow() && window->isModal()) {
                 QTimer::singleShot(0, window, [this, window] { Answer(window); });
+            }
         }
         return false;
     }
@@ -99,6 +114,16 @@ private:
         } else if (window->objectName() == QLatin1String("Form5")) {
             ++endOfGames;
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        } else if (window->objectName() == QLatin1String("GameReview")) {
+            ++reviews;
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("ReviewOK")), Qt::LeftButton);
+        } else if (window->objectName() == QLatin1String("Form3")) {
+            ++others;
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        } else if (window->objectName() == QLatin1String("setup2") ||
+                   window->objectName() == QLatin1String("ShortcutsWindow")) {
+            ++others;
+            QTest::keyClick(window, Qt::Key_Escape);
         } else {
             std::fprintf(stderr, "unexpected window %s\n", qPrintable(window->objectName()));
             std::exit(2);
@@ -106,22 +131,48 @@ private:
     }
 };
 
-void PlayGame(MainWindow& window, std::mt19937& player) {
+// A key as a player presses it: to the focused control of the active main window.
+void Press(MainWindow& window, int key) {
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window, 1000)) std::fprintf(stderr, "the main window stays inactive\n");
+    }
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &window, Qt::Key(key));
+}
+
+void PlayGame(MainWindow& window, std::mt19937& player, bool keyboard) {
     auto click = [&](const QString& name) {
         QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
     };
     const GameState& state = window.GameEngine().State();
     for (int turn = 0; turn < 18 * state.PlayerCount; ++turn) {
-        click(QStringLiteral("SSCommand1"));
-        if (turn == 0) window.ShowHint();
-        if (player() % 2) {
-            for (int k = 0; k < 2; ++k) {
-                const QString die = QStringLiteral("Image%1").arg(6 + int(player() % 5));
-                QTest::mouseClick(window.findChild<QWidget*>(die), Qt::LeftButton);
+        if (keyboard) {
+            Press(window, Qt::Key_R);
+            if (turn == 0) Press(window, Qt::Key_H);
+            if (player() % 2) {
+                for (int k = 0; k < 2; ++k) Press(window, Qt::Key_1 + int(player() % 5));
+                Press(window, Qt::Key_R);
             }
+            if (turn % 5 == 0) Press(window, Qt::Key_S);
+            if (player() % 2) {
+                const int hole = state.CurrentHole, seat = state.CurrentPlayer;
+                Press(window, Qt::Key_C);
+                if (state.CurrentHole != hole || state.CurrentPlayer != seat || state.RollStage == 0) continue;
+            }
+            if (state.RollStage != 4) Press(window, Qt::Key_A);
+        } else {
             click(QStringLiteral("SSCommand1"));
+            if (turn == 0) window.ShowHint();
+            if (player() % 2) {
+                for (int k = 0; k < 2; ++k) {
+                    const QString die = QStringLiteral("Image%1").arg(6 + int(player() % 5));
+                    QTest::mouseClick(window.findChild<QWidget*>(die), Qt::LeftButton);
+                }
+                click(QStringLiteral("SSCommand1"));
+            }
+            if (state.RollStage != 4) click(QStringLiteral("SSCommand2"));
         }
-        if (state.RollStage != 4) click(QStringLiteral("SSCommand2"));
         std::vector<int> open;
         for (int k = 1; k <= kCategories; ++k)
             if (window.findChild<QPushButton*>(QStringLiteral("Command%1").arg(k))->isVisible()) open.push_back(k);
@@ -133,10 +184,10 @@ void PlayGame(MainWindow& window, std::mt19937& player) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int games = 100, every = 0;
-    long limitKiB = -1;
+    long limitKiB = -1, pixmapLimitKiB = -1;
     bool teardown = true, sounds = false;
+    std::string screen = "1280x1024";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--games" && i + 1 < argc) games = std::atoi(argv[++i]);
@@ -144,17 +195,35 @@ int main(int argc, char** argv) {
         else if (arg == "--every" && i + 1 < argc) every = std::atoi(argv[++i]);
         else if (arg == "--no-teardown") teardown = false;
         else if (arg == "--sounds") sounds = true;
+        else if (arg == "--screen" && i + 1 < argc) screen = argv[++i];
+        else if (arg == "--pixmap-limit-kib" && i + 1 < argc) pixmapLimitKiB = std::atol(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: games_memory [--games N] [--limit-kib K] [--every N] [--sounds] [--no-teardown]\n");
+            std::fprintf(stderr, "usage: games_memory [--games N] [--limit-kib K] [--every N] [--sounds] [--no-teardown]"
+                                 " [--screen WxH] [--pixmap-limit-kib K]\n");
             return 2;
         }
     }
     if (games < 1) games = 1;
 
-    QApplication app(argc, argv);
-    ApplyClassicLook(app);
     QTemporaryDir folder;
     if (!folder.isValid()) return 2;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // An offscreen screen of the size asked for, as the program's start-up zoom depends on it.
+        const int x = int(screen.find('x'));
+        const std::string config = folder.filePath(QStringLiteral("screen.json")).toStdString();
+        std::ofstream(config) << "{\"screens\": [{\"name\": \"Screen\", \"x\": 0, \"y\": 0, \"width\": "
+                              << std::atoi(screen.c_str()) << ", \"height\": " << std::atoi(screen.c_str() + x + 1)
+                              << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.c_str());
+    }
+    QApplication app(argc, argv);
+    // As the program starts: the largest zoom at which the main window fits the screen.
+    if (const QScreen* shown = QGuiApplication::primaryScreen())
+        SetZoom(MainWindow::StartupZoom(shown->availableGeometry().size()));
+    ApplyClassicLook(app);
+    // To see what the games would put in the cache without its limit.
+    if (pixmapLimitKiB > 0) QPixmapCache::setCacheLimit(int(pixmapLimitKiB));
+    const double startZoom = Zoom();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
     {
@@ -174,31 +243,51 @@ int main(int argc, char** argv) {
     const long rssAtStart = ResidentKiB(), heapAtStart = HeapKiB();
 
     long rssAt10 = -1, heapAt10 = 0;
-    std::printf("%6s %12s %12s %14s\n", "game", "VmRSS KiB", "heap KiB", "pixmaps MiB");
+    int pixmapPeakMiB = 0;  // Qt reports it in MiB, rounded up
+    auto trigger = [&](const char* item) { window->findChild<QAction*>(QLatin1String(item))->trigger(); };
+    // The View menu's steps by turns; a step whose windows would not fit the screen is refused,
+    // as for a player.
+    // Six steps that come back to the start, so that games 10 and 100 are at the same zoom.
+    const char* const zoomSteps[] = {"ZoomIn_cmd", "ZoomOut_cmd", "ZoomOut_cmd", "ZoomIn_cmd", "ZoomIn_cmd", "ZoomOut_cmd"};
+    const char* const windows[] = {"ToolbarEditor", "BestScores_cmd", "Shortcuts_cmd", "About_cmd"};
+    std::printf("%6s %12s %12s %12s %8s\n", "game", "VmRSS KiB", "heap KiB", "pixmaps MiB", "zoom %");
     for (int game = 1; game <= games; ++game) {
         answerer.game = game;
+        trigger(zoomSteps[game % 6]);
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("btn1")), Qt::LeftButton);
-        PlayGame(*window, player);
+        PlayGame(*window, player, game % 2 == 0);
+        pixmapPeakMiB = std::max(pixmapPeakMiB, QPixmapCache::totalUsed());
+        trigger("ReviewGame_cmd");
+        const char* other = windows[game % 4];
+        if (std::string(other) == "ToolbarEditor")
+            QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("btn2")), Qt::LeftButton);
+        else
+            trigger(other);
+        pixmapPeakMiB = std::max(pixmapPeakMiB, QPixmapCache::totalUsed());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         const bool report = game == 10 || game == games || (every > 0 && game % every == 0);
         if (!report) continue;
         const long rss = ResidentKiB(), heap = HeapKiB();
         if (game == 10) rssAt10 = rss, heapAt10 = heap;
-        std::printf("%6d %12ld %12ld %14d\n", game, rss, heap, QPixmapCache::totalUsed());
+        std::printf("%6d %12ld %12ld %12d %8.0f\n", game, rss, heap, QPixmapCache::totalUsed(), Zoom() * 100);
         std::fflush(stdout);
     }
-    if (answerer.endOfGames != games || answerer.newGames != games) {
-        std::fprintf(stderr, "played %d games but saw %d End of Game windows and %d New Game dialogs\n",
-                     games, answerer.endOfGames, answerer.newGames);
+    if (answerer.endOfGames != games || answerer.newGames != games || answerer.reviews != games ||
+        answerer.claimLists == 0) {
+        std::fprintf(stderr, "played %d games but saw %d End of Game windows, %d New Game dialogs, %d reviews "
+                             "and %d claim lists\n",
+                     games, answerer.endOfGames, answerer.newGames, answerer.reviews, answerer.claimLists);
         return 2;
     }
     // Fewer than ten games (a quick look with sounds): from the start instead.
     const int from = rssAt10 < 0 ? 0 : 10;
     if (rssAt10 < 0) rssAt10 = rssAtStart, heapAt10 = heapAtStart;
     const long rssGrowth = ResidentKiB() - rssAt10, heapGrowth = HeapKiB() - heapAt10;
-    std::printf("%d games, %d message boxes; from game %d to game %d: VmRSS %+ld KiB, heap %+ld KiB\n",
-                games, answerer.messages, from, games, rssGrowth, heapGrowth);
+    std::printf("%d games from %.0f %%, %d message boxes, %d claim lists, %d other windows; pixmap cache at most "
+                "%d MiB (limit %d KiB); from game %d to game %d: VmRSS %+ld KiB, heap %+ld KiB\n",
+                games, startZoom * 100, answerer.messages, answerer.claimLists, answerer.others, pixmapPeakMiB,
+                QPixmapCache::cacheLimit(), from, games, rssGrowth, heapGrowth);
     std::fflush(stdout);
     if (!teardown) std::_Exit(0);
     delete window;

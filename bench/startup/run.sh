@@ -4,7 +4,8 @@
 # painted (bare), and the resident memory at that point. Medians of RUNS runs (default 20),
 # the two programs taking turns so that other load on the machine hits both alike.
 # Teeroll picks its zoom from the screen (SCREEN, default 1280x1024, where it takes 150 %);
-# the bare window is made as large as Teeroll's window at that zoom.
+# the bare window is made as large as Teeroll's window at that zoom. BEFORE=path of another
+# build of teeroll takes its turn as well, for a change measured against the program before it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${RUNS:-20}
@@ -38,7 +39,7 @@ measure() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-teeroll_times=() bare_times=() teeroll_rss=() bare_rss=() media_loaded=0
+teeroll_times=() bare_times=() teeroll_rss=() bare_rss=() before_times=() before_rss=() media_loaded=0
 # Warms the file cache, and reads the zoom Teeroll takes on this screen.
 zoom=$(DISPLAY=$display TEEROLL_STARTUP_PROBE=1 timeout 30 build/default/bin/teeroll | awk '/^zoom/ {print $2}')
 read -r bare_w bare_h < <(awk -v z="${zoom:-1}" 'BEGIN {printf "%d %d\n", 626 * z + 0.5, 458 * z + 0.5}')
@@ -49,6 +50,10 @@ for _ in $(seq "$runs"); do
   media_loaded=$((media_loaded + m))
   read -r t r _ < <(measure build/bench-startup/bare_window "$bare_w" "$bare_h")
   bare_times+=("$t") bare_rss+=("$r")
+  if [ -n "${BEFORE:-}" ]; then
+    read -r t r _ < <(measure "$BEFORE")
+    before_times+=("$t") before_rss+=("$r")
+  fi
 done
 
 t_teeroll=$(printf '%s\n' "${teeroll_times[@]}" | median)
@@ -58,7 +63,14 @@ r_bare=$(printf '%s\n' "${bare_rss[@]}" | median)
 awk -v tt="$t_teeroll" -v tb="$t_bare" -v rt="$r_teeroll" -v rb="$r_bare" -v n="$runs" -v mm="$media_loaded" \
     -v z="$zoom" -v bw="$bare_w" -v bh="$bare_h" 'BEGIN {
   printf "runs: %d each; Teeroll at %d %%, the bare window %d x %d\n", n, z * 100, bw, bh
-  printf "start-up to first paint, median: teeroll %.1f ms, bare window %.1f ms, ratio %.2f (limit 1.30)\n", tt / 1000, tb / 1000, tt / tb
-  printf "resident memory, median: teeroll %.1f MiB (limit 45), bare window %.1f MiB\n", rt / 1024, rb / 1024
+  printf "start-up to first paint, median: teeroll %.1f ms, bare window %.1f ms, ratio %.2f (limit 1.12)\n", tt / 1000, tb / 1000, tt / tb
+  printf "resident memory, median: teeroll %.1f MiB (limit 34 at 150 %%), bare window %.1f MiB\n", rt / 1024, rb / 1024
   printf "runs with sound or help libraries loaded at start-up: %d\n", mm
 }'
+if [ -n "${BEFORE:-}" ]; then
+  t_before=$(printf '%s\n' "${before_times[@]}" | median)
+  r_before=$(printf '%s\n' "${before_rss[@]}" | median)
+  awk -v t="$t_before" -v tb="$t_bare" -v r="$r_before" 'BEGIN {
+    printf "before (%s): %.1f ms, ratio %.2f, %.1f MiB\n", ENVIRON["BEFORE"], t / 1000, t / tb, r / 1024
+  }'
+fi

@@ -19,6 +19,7 @@
 #include "setup/new_game_dialog.h"
 #include "tests/support/zoom_steps.h"
 #include "tests/ui/window_test_support.h"
+#include "kit/classic_widgets.h"
 #include "kit/fit_text.h"
 
 namespace teeroll::testing {
@@ -239,6 +240,44 @@ TEST_P(TextFit, CourseListShowsThreeNamesWithoutSidewaysScrolling) {
     EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
     EXPECT_TRUE(longest->toolTip().contains(longest->text())) << longest->toolTip().toStdString();
     EXPECT_TRUE(list->item(0)->toolTip().isEmpty());
+}
+
+// Boxes of one width and font, the same text to fit, differing only in what stands between
+// the edge and the text: each takes the largest quarter-point size at which the text fits its
+// own room, whichever was fitted first.
+TEST(ShrinkToFit, EachBoxIsFittedForItsOwnRoom) {
+    const QString text = QStringLiteral("Chance Roll =  30");
+    QWidget parent;
+    auto make = [&](bool framed, int margin, Qt::Alignment alignment) {
+        auto* label = new QLabel(&parent);
+        label->setGeometry(0, 0, 90, 20);
+        label->setFont(SansFont(8.25));
+        if (framed) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setMargin(margin);
+        label->setAlignment(alignment | Qt::AlignVCenter);
+        return label;
+    };
+    const std::vector<QLabel*> labels = {make(false, 0, Qt::AlignLeft), make(true, 0, Qt::AlignLeft),
+                                         make(true, 0, Qt::AlignHCenter), make(false, 8, Qt::AlignLeft),
+                                         make(false, 0, Qt::AlignLeft)};
+    std::set<qreal> sizes;
+    for (QLabel* label : labels) {
+        ShrinkToFit(*label, text);
+        sizes.insert(label->font().pointSizeF());
+        EXPECT_LE(Needed(label->fontMetrics(), text, label->alignment()), Room(*label)) << label->font().pointSizeF();
+        QFont larger = label->font();
+        larger.setPointSizeF(larger.pointSizeF() + 0.25);
+        QLabel probe(&parent);
+        probe.setGeometry(label->geometry());
+        probe.setFrameStyle(label->frameStyle());
+        probe.setMargin(label->margin());
+        probe.setAlignment(label->alignment());
+        probe.setFont(larger);
+        EXPECT_GT(Needed(probe.fontMetrics(), text, probe.alignment()), Room(probe)) << larger.pointSizeF();
+    }
+    // The rooms differ, so the sizes must too; the last box is the first again.
+    EXPECT_GT(sizes.size(), 1u);
+    EXPECT_EQ(labels.front()->font(), labels.back()->font());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, TextFit,
