@@ -8,6 +8,7 @@
 #include "engine/random_source.h"
 #include "ui/display_guard.h"
 #include "kit/desktop_watch.h"
+#include "kit/languages.h"
 #include "kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     std::optional<teeroll::DisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
+    // Before the first text is made: every window is built in the player's language.
+    teeroll::InstallDesktopLanguage(app, QCoreApplication::applicationDirPath());
     // The largest zoom at which the main window fits the screen; nothing is stored.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         teeroll::SetZoom(teeroll::MainWindow::StartupZoom(screen->availableGeometry().size()));
