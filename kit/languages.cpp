@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 #include "engine/local_text.h"
 
@@ -15,6 +16,23 @@ namespace {
 QString& InUse() {
     static QString language;
     return language;
+}
+
+// The translators in use, the program's and Qt's, taken away before others come.
+std::unique_ptr<QTranslator>& Own() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+std::unique_ptr<QTranslator>& Qts() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void RemoveTranslators() {
+    for (std::unique_ptr<QTranslator>* t : {&Own(), &Qts()}) {
+        if (*t) QCoreApplication::removeTranslator(t->get());
+        t->reset();
+    }
 }
 
 // "de_AT.UTF-8@euro" -> "de_AT".
@@ -75,24 +93,24 @@ QString TranslationsFolder(const QString& programDir) {
     return QDir(programDir).filePath(QStringLiteral("translations"));
 }
 
-QString InstallTranslations(QCoreApplication& app, const QString& folder, const QString& language) {
+QString InstallTranslations(QCoreApplication&, const QString& folder, const QString& language) {
     InUse().clear();
     SetTextTranslator(nullptr);
+    RemoveTranslators();
     if (language.isEmpty()) return {};
-    auto* own = new QTranslator(&app);
-    if (!own->load(QStringLiteral("teeroll_") + language, folder) || own->isEmpty()) {
-        delete own;
-        return {};
-    }
+    auto own = std::make_unique<QTranslator>();
+    // A missing, cut or damaged file does not load, or loads empty: English then.
+    if (!own->load(QStringLiteral("teeroll_") + language, folder) || own->isEmpty()) return {};
     // Qt's own texts (standard buttons, file dialogs) where Debian ships them: qtbase_de, or
     // the country's file (qtbase_pt_BR) first.
-    auto* qt = new QTranslator(&app);
+    auto qt = std::make_unique<QTranslator>();
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
-    QCoreApplication::installTranslator(own);
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        Qts() = std::move(qt);
+    }
+    QCoreApplication::installTranslator(own.get());
+    Own() = std::move(own);
     SetTextTranslator(&TranslateWithQt);
     InUse() = language;
     return language;

@@ -44,6 +44,9 @@ std::string Shouting(const char*, const char* source, const char*, int n) {
 }
 
 // The rules' texts reach the player only through the translator the window layer sets.
+using testing::GameFixture;
+using testing::kMissHand;
+
 TEST_F(GameFixture, TextsGoThroughTheTranslatorOnceSet) {
     Begin(1, false);
     SetTextTranslator(&Shouting);
