@@ -72,6 +72,11 @@ void RememberUnshrunk(QWidget& widget) {
 
 void Shrink(QLabel& label, const QStringList& texts, QFont font) {
     for (const QString& text : texts) ShrinkUntil(font, [&](const QFont& f) { return Fits(label, f, text); });
+    // A translation longer than the smallest size can hold: the letters closer together, as
+    // the narrow number boxes have them.
+    for (const QString& text : texts)
+        if (!Fits(label, font, text) && !(font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 90))
+            font.setLetterSpacing(QFont::PercentageSpacing, 90);
     if (font != label.font()) label.setFont(font);
 }
 

@@ -196,6 +196,7 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
         });
     }
     playedBy->setBuddy(kinds_[0]);
+    ShrinkToFit(*playedBy);
 
     // The designed order first; the seat choices follow it.
     QWidget* order[] = {names_[0], names_[1], names_[2], names_[3], ok, cancel, stroke_, skins_, files_,

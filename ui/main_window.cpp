@@ -223,9 +223,10 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildUpperArea(QWidget* canvas) {
-    MakePanel(canvas, QStringLiteral("SSPanel22"), Twips(0, 720, 1935, 375),
+    // Fixed captions shrink, as the changing ones do, when a language's words are longer.
+    ShrinkToFit(*MakePanel(canvas, QStringLiteral("SSPanel22"), Twips(0, 720, 1935, 375),
               //: A panel over the category buttons: room for about twenty characters
-              tr("Available Poker Hands"));
+              tr("Available Poker Hands")));
     for (int k = 1; k <= kCategories; ++k) {
         const bool left = k <= 9;
         const int row = left ? k - 1 : k - 10;
@@ -368,6 +369,7 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     for (QLabel* label : {holeLabel, parLabel}) {
         label->setFont(SansFont(8.25, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ShrinkToFit(*label);
     }
 
     for (int k = 0; k < 21; ++k) {

@@ -94,6 +94,7 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
     Place(*newGame, Twips(5490, 360, 975, 375));
     newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] { NewGameClicked(); });
+    ShrinkCaptionsToFit({newGame});
 
     ShrinkTitleToFit(*review);
 
