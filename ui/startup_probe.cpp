@@ -15,6 +15,11 @@
 namespace teeroll {
 namespace {
 
+long long& LanguageCost() {
+    static long long ns = 0;
+    return ns;
+}
+
 // Whether a shared library whose path holds `part` is mapped into the process.
 bool Mapped(const char* part) {
     std::ifstream maps("/proc/self/maps");
@@ -44,6 +49,11 @@ protected:
             QTimer::singleShot(0, [] {
                 timespec now{};
                 clock_gettime(CLOCK_REALTIME, &now);
+                timespec cpu{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                // CPU time as well: on a loaded machine it says more than the wall clock.
+                std::printf("cpu_ns %lld\nlanguage_cpu_ns %lld\n",
+                            static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec, LanguageCost());
                 std::printf("painted_ns %lld\nrss_kib %ld\nsound_loaded %d\nhelp_loaded %d\nzoom %g\n",
                             static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, ResidentKiB(),
                             Mapped("libpulse") || Mapped("teeroll_wave") ? 1 : 0, Mapped("libQt6Help") ? 1 : 0,
@@ -60,6 +70,8 @@ private:
 };
 
 }  // namespace
+
+void ReportLanguageCost(long long cpuNs) { LanguageCost() = cpuNs; }
 
 void InstallStartupProbe() {
     if (qEnvironmentVariableIsEmpty("TEEROLL_STARTUP_PROBE")) return;

@@ -7,4 +7,7 @@ namespace teeroll {
 
 void InstallStartupProbe();
 
+// The CPU time the choice and loading of the language took, for the probe to report.
+void ReportLanguageCost(long long cpuNs);
+
 }  // namespace teeroll
