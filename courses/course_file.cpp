@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "engine/local_text.h"
 #include "files/file_bytes.h"
 #include "files/file_replace.h"
 #include "files/number_field.h"
@@ -74,10 +75,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-std::string FieldName(bool yards, int hole) {
-    return std::string(yards ? "yards" : "par") + " of hole " + std::to_string(hole);
-}
-
 std::string Shortened(std::string_view token) {
     constexpr std::size_t kShown = 24;
     if (token.size() <= kShown) return std::string(token);
@@ -96,17 +93,20 @@ CourseReadResult ParseCourseText(std::string_view text, const std::string& sourc
         for (bool yards : {false, true}) {
             std::string_view token;
             if (!reader.ReadNumberField(token)) {
-                return {std::nullopt, "The course file \"" + source + "\" ends before the " +
-                                          FieldName(yards, hole) +
-                                          ": a course file holds its name and then the par "
-                                          "and yards of 18 holes."};
+                //: %1 is a file's path, %2 a hole's number
+                const char* ends = yards ? QT_TRANSLATE_NOOP("CourseFile", "The course file \"%1\" ends before the yards of hole %2: a course file holds its name and then the par and yards of 18 holes.")
+                                         //: %1 is a file's path, %2 a hole's number
+                                         : QT_TRANSLATE_NOOP("CourseFile", "The course file \"%1\" ends before the par of hole %2: a course file holds its name and then the par and yards of 18 holes.");
+                return {std::nullopt, FillIn(Translate("CourseFile", ends), {source, std::to_string(hole)})};
             }
             Int16 value = 0;
             if (ParseInt16(token, value) == NumberKind::OutOfRange) {
-                return {std::nullopt, "The course file \"" + source + "\" gives " +
-                                          Shortened(token) + " as the " + FieldName(yards, hole) +
-                                          ": numbers in a course file must lie between -32768 "
-                                          "and 32767."};
+                //: %1 is a file's path, %2 the text found in the file, %3 a hole's number
+                const char* big = yards ? QT_TRANSLATE_NOOP("CourseFile", "The course file \"%1\" gives %2 as the yards of hole %3: numbers in a course file must lie between -32768 and 32767.")
+                                        //: %1 is a file's path, %2 the text found in the file, %3 a hole's number
+                                        : QT_TRANSLATE_NOOP("CourseFile", "The course file \"%1\" gives %2 as the par of hole %3: numbers in a course file must lie between -32768 and 32767.");
+                return {std::nullopt, FillIn(Translate("CourseFile", big),
+                                             {source, Shortened(token), std::to_string(hole)})};
             }
             (yards ? course.CourseYards[hole] : course.CoursePar[hole]) = value;
         }
@@ -117,28 +117,30 @@ CourseReadResult ParseCourseText(std::string_view text, const std::string& sourc
 CourseReadResult ReadCourseFile(const std::string& path) {
     std::string text;
     if (int error = ReadFileBytes(path, text, kCourseFileLimit); error != 0) {
-        if (error == EFBIG) return {std::nullopt, "The course file \"" + path + "\" is too large."};
-        return {std::nullopt, FileErrorText("open the course file", path, error)};
+        //: %1 is a file's path
+        if (error == EFBIG) return {std::nullopt, FillIn(Translate("CourseFile", "The course file \"%1\" is too large."), {path})};
+        //: %1 is a file's path; the system's reason follows after a colon
+        return {std::nullopt, FileErrorText(Translate("CourseFile", "Cannot open the course file \"%1\""), path, error)};
     }
     return ParseCourseText(text, path);
 }
 
 std::string UnplayableReason(const Course& course, const std::string& source) {
-    const std::string file = "The course file \"" + source + "\" is not a course that can be played: ";
     for (unsigned char c : course.CourseName) {
-        if (c < 0x20 || c == 0x7F) return file + "its name holds control characters.";
+        //: %1 is a file's path
+        if (c < 0x20 || c == 0x7F) return FillIn(Translate("CourseFile", "The course file \"%1\" is not a course that can be played: its name holds control characters."), {source});
     }
     for (int hole = 1; hole <= kHoles; ++hole) {
         const Int16 par = course.CoursePar[hole], yards = course.CourseYards[hole];
         if (par < kMinPar || par > kMaxPar) {
-            return file + "the par of hole " + std::to_string(hole) + " is " + std::to_string(par) +
-                   ", and a par must lie between " + std::to_string(kMinPar) + " and " +
-                   std::to_string(kMaxPar) + ".";
+            //: %1 is a file's path, %2 a hole's number, %3 its par, %4 and %5 the lowest and highest par
+            return FillIn(Translate("CourseFile", "The course file \"%1\" is not a course that can be played: the par of hole %2 is %3, and a par must lie between %4 and %5."),
+                          {source, std::to_string(hole), std::to_string(par), std::to_string(kMinPar), std::to_string(kMaxPar)});
         }
         if (yards < kMinYards || yards > kMaxYards) {
-            return file + "the yards of hole " + std::to_string(hole) + " are " +
-                   std::to_string(yards) + ", and yards must lie between " +
-                   std::to_string(kMinYards) + " and " + std::to_string(kMaxYards) + ".";
+            //: %1 is a file's path, %2 a hole's number, %3 its yards, %4 and %5 the fewest and most yards
+            return FillIn(Translate("CourseFile", "The course file \"%1\" is not a course that can be played: the yards of hole %2 are %3, and yards must lie between %4 and %5."),
+                          {source, std::to_string(hole), std::to_string(yards), std::to_string(kMinYards), std::to_string(kMaxYards)});
         }
     }
     return "";
@@ -156,7 +158,8 @@ std::string FormatCourseText(const Course& course) {
 std::string WriteCourseFile(const std::string& path, const Course& course) {
     // A failed save leaves the old file whole, never a cut-off one or an empty new one.
     if (int error = ReplaceFileContents(path, FormatCourseText(course)); error != 0) {
-        return WriteErrorText("write the course file", path, error);
+        //: %1 is a file's path; the reason follows after a colon
+        return WriteErrorText(Translate("CourseFile", "Cannot write the course file \"%1\""), path, error);
     }
     return "";
 }

@@ -1,6 +1,7 @@
 // A click on a category button: judge the dice, score the hole, end the turn.
 
 #include <algorithm>
+#include "engine/local_text.h"
 #include <limits>
 
 #include "engine/game.h"
@@ -12,12 +13,14 @@ void Game::ClaimCategory(HandCategory category) {
     // A hidden button cannot be clicked: nothing answers it.
     if (category < 1 || category > kCategories || !display_.CategoryVisible[category]) return;
     if (state_.MustRoll == 1) {
-        effects_->ShowMessage("You must ROLL THE DICE first!", MessageIcon::Question, "No Cheating!");
+        //: The same words as the roll's message; "No Cheating!" is the box's title
+        effects_->ShowMessage(Translate("Game", "You must ROLL THE DICE first!"), MessageIcon::Question,
+                              Translate("Game", "No Cheating!"));
         return;
     }
     if (state_.RollStage <= 3) {
-        effects_->ShowMessage(category == kMixedHouse ? "Click on ACCEPT DICE first."
-                                                     : "Click on ACCEPT first.",
+        effects_->ShowMessage(category == kMixedHouse ? Translate("Game", "Click on ACCEPT DICE first.")
+                                                     : Translate("Game", "Click on ACCEPT first."),
                              MessageIcon::Information, "");
         return;
     }

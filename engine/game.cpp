@@ -1,4 +1,5 @@
 #include "engine/game.h"
+#include "engine/local_text.h"
 
 #include "engine/number_text.h"
 
@@ -7,7 +8,7 @@ namespace teeroll {
 Game::Game(Effects& effects, RandomSource& random) : effects_(&effects), random_(&random) {
     display_.Picture2 = BallPicture::Plain;
     display_.CategoryVisible.Fill(true);
-    display_.Command14Caption = std::string(CategoryCaption(kChance));
+    display_.Command14Caption = CategoryCaption(kChance);
 }
 
 void Game::StartUp() {
@@ -19,8 +20,8 @@ void Game::StartUp() {
     state_.RollStage = 0;
     state_.MustRoll = 1;
     random_->SeedFromClock();
-    display_.Command14Caption = "Roll ???";
-    display_.SoundsCaption = "Sounds On";
+    display_.Command14Caption = CategoryCaption(kChance);
+    display_.SoundsCaption = Translate("Game", "Sounds On");
     display_.SoundsChecked = true;
     state_.SoundOn = -1;
     effects_->OpenNewGame();
@@ -33,7 +34,7 @@ void Game::StartGame() {
     state_.SkinRunStart = 1;
     state_.CurrentPlayerName = state_.PlayerNames[1];
     display_.Hacker = state_.CurrentPlayerName;
-    SetBall(BallPicture::Plain, "Roll's Left = 3");
+    SetBall(BallPicture::Plain, Translate("Game", "Roll's Left = 3"));
     display_.DieTotal.clear();
     display_.Label3.clear();
     for (int p = 1; p <= kSeats; ++p) display_.PlayerPanels[p] = state_.PlayerNames[p];
@@ -51,7 +52,7 @@ void Game::StartGame() {
 
     state_.MustRoll = 1;
     random_->SeedFromClock();
-    display_.Command14Caption = "Roll ???";
+    display_.Command14Caption = CategoryCaption(kChance);
     display_.CategoryVisible.Fill(true);
     for (int p = 1; p <= kSeats; ++p)
         for (ScorecardCell& cell : display_.Golfer[p]) cell = ScorecardCell{};
@@ -67,7 +68,7 @@ void Game::RequestSound(std::string_view fileName) {
 void Game::ToggleSounds() {
     display_.SoundsChecked = !display_.SoundsChecked;
     state_.SoundOn = display_.SoundsChecked ? -1 : 0;
-    display_.SoundsCaption = display_.SoundsChecked ? "Sounds On" : "Sounds Off";
+    display_.SoundsCaption = display_.SoundsChecked ? Translate("Game", "Sounds On") : Translate("Game", "Sounds Off");
 }
 
 void Game::ShowDie(int position, int value, int colour) {
@@ -81,9 +82,9 @@ void Game::ShowCourse() {
     for (int k = 0; k < 21; ++k) display_.HolePar[k] = NumberText(state_.CoursePar[k + 1]);
 }
 
-void Game::SetBall(BallPicture ball, const char* rollNum) {
+void Game::SetBall(BallPicture ball, std::string rollNum) {
     display_.Picture2 = ball;
-    display_.RollNum = rollNum;
+    display_.RollNum = std::move(rollNum);
 }
 
 void Game::HideAllTees() { display_.TeeVisible.Fill(false); }

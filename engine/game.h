@@ -50,7 +50,7 @@ public:
     void ShowCourse();
 
 private:
-    void SetBall(BallPicture ball, const char* rollNum);
+    void SetBall(BallPicture ball, std::string rollNum);
     void HideAllTees();
     void ShowHoleAndYards();
 

@@ -1,34 +1,54 @@
 #include "engine/hands.h"
 
+#include "engine/local_text.h"
+
 namespace teeroll {
 namespace {
 
-constexpr std::array<std::string_view, kCategories> kCaptions = {
-    "One's",     "Two's",      "Three's",    "Four's",     "Five's", "Six's",
-    "1 Pair",    "2 Pair",     "Flush",      "Low Stght",  "High Stght",
-    "Full House", "Mixd House", "Roll ???",  "3/Kind",     "4/Kind", "5/Kind",
-    "Royal Flush",
+// The category buttons are narrow: about eleven characters of the English width fit, and
+// longer captions shrink their font.
+constexpr std::array<const char*, kCategories> kCaptions = {
+    //: A category button's caption; the button holds about eleven characters
+    QT_TRANSLATE_NOOP("Hands", "One's"),
+    QT_TRANSLATE_NOOP("Hands", "Two's"),
+    QT_TRANSLATE_NOOP("Hands", "Three's"),
+    QT_TRANSLATE_NOOP("Hands", "Four's"),
+    QT_TRANSLATE_NOOP("Hands", "Five's"),
+    QT_TRANSLATE_NOOP("Hands", "Six's"),
+    QT_TRANSLATE_NOOP("Hands", "1 Pair"),
+    QT_TRANSLATE_NOOP("Hands", "2 Pair"),
+    QT_TRANSLATE_NOOP("Hands", "Flush"),
+    QT_TRANSLATE_NOOP("Hands", "Low Stght"),
+    QT_TRANSLATE_NOOP("Hands", "High Stght"),
+    QT_TRANSLATE_NOOP("Hands", "Full House"),
+    QT_TRANSLATE_NOOP("Hands", "Mixd House"),
+    QT_TRANSLATE_NOOP("Hands", "Roll ???"),
+    QT_TRANSLATE_NOOP("Hands", "3/Kind"),
+    QT_TRANSLATE_NOOP("Hands", "4/Kind"),
+    QT_TRANSLATE_NOOP("Hands", "5/Kind"),
+    QT_TRANSLATE_NOOP("Hands", "Royal Flush"),
 };
 
-constexpr std::array<std::string_view, kCategories> kMisses = {
-    "3 One's needed. A Double Bogey!",
-    "3 Two's needed. A Double Bogey!",
-    "3 Three's needed. A Double Bogey!",
-    "3 Four's needed. A Double Bogey!",
-    "3 Five's needed. A Double Bogey!",
-    "3 Six's needed. A Double Bogey!",
-    "No Pair. A Double Bogey!",
-    "No Two Pair. A Double Bogey!",
-    "No Flush. A Double Bogey!",
-    "No Low Straight. A Double Bogey!",
-    "No High Straight. A Double Bogey!",
-    "No Full House. A Double Bogey!",
-    "No Mixed House. A Double Bogey!",
-    "Roll did not match Chance. A Double Bogey!",
-    "No 3 of a Kind. A Double Bogey!",
-    "No 4 of a Kind. A Double Bogey!",
-    "No 5 of a Kind. A Double Bogey!",
-    "No Royal Flush. A Double Bogey!",
+constexpr std::array<const char*, kCategories> kMisses = {
+    //: The message when a claimed hand is missed
+    QT_TRANSLATE_NOOP("Hands", "3 One's needed. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "3 Two's needed. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "3 Three's needed. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "3 Four's needed. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "3 Five's needed. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "3 Six's needed. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No Pair. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No Two Pair. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No Flush. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No Low Straight. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No High Straight. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No Full House. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No Mixed House. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "Roll did not match Chance. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No 3 of a Kind. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No 4 of a Kind. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No 5 of a Kind. A Double Bogey!"),
+    QT_TRANSLATE_NOOP("Hands", "No Royal Flush. A Double Bogey!"),
 };
 
 // Insertion sort that moves a die down only past strictly greater values, so equal
@@ -69,12 +89,12 @@ bool MixedHouse(const std::array<int, 5>& s, const std::array<int, 5>& c) {
 
 }  // namespace
 
-std::string_view CategoryCaption(HandCategory category) {
-    return category >= 1 && category <= kCategories ? kCaptions[category - 1] : std::string_view{};
+std::string CategoryCaption(HandCategory category) {
+    return category >= 1 && category <= kCategories ? Translate("Hands", kCaptions[category - 1]) : std::string();
 }
 
-std::string_view MissMessage(HandCategory category) {
-    return category >= 1 && category <= kCategories ? kMisses[category - 1] : std::string_view{};
+std::string MissMessage(HandCategory category) {
+    return category >= 1 && category <= kCategories ? Translate("Hands", kMisses[category - 1]) : std::string();
 }
 
 bool JudgeHand(HandCategory category, const std::array<int, 5>& values,

@@ -2,7 +2,7 @@
 // The eighteen poker-hand categories and their rules.
 
 #include <array>
-#include <string_view>
+#include <string>
 
 #include "engine/game_state.h"
 
@@ -18,9 +18,9 @@ enum Category : HandCategory {
 };
 
 // The button caption of each category; Command14's changes with the chance target.
-std::string_view CategoryCaption(HandCategory category);
+std::string CategoryCaption(HandCategory category);
 // The message shown when a claimed hand is missed.
-std::string_view MissMessage(HandCategory category);
+std::string MissMessage(HandCategory category);
 
 // True when the dice make the category. Judges an ordered copy: the claim never reads the
 // dice again, so ordering in place would change nothing anyone sees.

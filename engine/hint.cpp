@@ -1,5 +1,7 @@
 #include "engine/hint.h"
 
+#include "engine/local_text.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -21,14 +23,9 @@ struct Turn {
 };
 
 std::string Describe(const Choice& choice, const Turn& turn) {
-    if (choice.IsRoll()) {
-        if (choice.marks == 0) return "roll again with no die marked";
-        return "roll " + DieList(choice.marks) + " again";
-    }
-    std::string text = turn.accepted ? "claim \"" : "accept and claim \"";
-    text += ButtonCaption(choice.claim, turn.target) + "\"";
-    if (!JudgeHand(choice.claim, turn.values, turn.colours, turn.target)) text += " (a double bogey)";
-    return text;
+    if (choice.IsRoll()) return RollMove(choice.marks);
+    return ClaimMove(turn.accepted, JudgeHand(choice.claim, turn.values, turn.colours, turn.target),
+                     ButtonCaption(choice.claim, turn.target));
 }
 
 std::string Capitalised(std::string text) {
@@ -36,43 +33,50 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
+std::string ExpectedLine(double value) {
+    //: %1 is a signed number with two decimals, as in "+3.25"
+    return FillIn(Translate("Hint", "Expected strokes over par for the rest of the game: %1"), {Fixed(value, true)}) + "\n";
+}
+
 // In a skins game the advice is the skins player's move; its cost in strokes is told
 // beside the move that strokes alone would choose.
 std::string SkinsHint(const GameState& state, const Choice& best, const std::vector<Choice>& byStrokes,
                       const Turn& turn, const Decision& decision) {
     const int stake = state.CurrentHole - std::max<int>(1, state.SkinRunStart) + 1;
-    std::string text = "Best for the skins: " + Capitalised(Describe(best, turn)) + ".\n";
-    text += "Skins at stake on this hole: " + std::to_string(stake) + "\n";
+    //: %1 is a move, as in "Roll die 2 again"
+    std::string text = FillIn(Translate("Hint", "Best for the skins: %1."), {Capitalised(Describe(best, turn))}) + "\n";
+    //: %1 is a number of skins
+    text += FillIn(Translate("Hint", "Skins at stake on this hole: %1"), {std::to_string(stake)}) + "\n";
     const Choice* same = nullptr;
     for (const Choice& c : byStrokes)
         if (SameMove(c, best, decision)) {
             same = &c;
             break;
         }
-    if (same)
-        text += "Expected strokes over par for the rest of the game: " + Fixed(same->value, true) + "\n";
+    if (same) text += ExpectedLine(same->value);
     const Choice& strokes = byStrokes.front();
     if (SameMove(strokes, best, decision))
-        text += "It is also the best move for strokes alone.\n";
+        text += Translate("Hint", "It is also the best move for strokes alone.") + "\n";
     else if (same)
-        text += "For strokes alone: " + Describe(strokes, turn) + ", " +
-                Fixed(same->value - strokes.value, false) + " strokes fewer.\n";
+        //: %1 is a move, %2 a number with two decimals
+        text += FillIn(Translate("Hint", "For strokes alone: %1, %2 strokes fewer."),
+                       {Describe(strokes, turn), Fixed(same->value - strokes.value, false)}) + "\n";
     return text;
 }
 
 }  // namespace
 
 std::string HintText(const GameState& state, const StrategyTable& table) {
-    if (state.RollStage == 0) return "To begin choose SETUP from GAME Menu.\n";
+    if (state.RollStage == 0) return Translate("Game", "To begin choose SETUP from GAME Menu.") + "\n";
     if (state.RollStage == 1 || state.MustRoll == 1)
-        return "The hint needs a roll first: click ROLL DICE.\n";
+        return Translate("Hint", "The hint needs a roll first: click ROLL DICE.") + "\n";
     if (!table.Loaded())
-        return std::string("No hint: the strategy table ") + kStrategyFileName +
-               " is missing or damaged.\n";
+        //: %1 is a file's name
+        return FillIn(Translate("Hint", "No hint: the strategy table %1 is missing or damaged."), {kStrategyFileName}) + "\n";
 
     const std::optional<Decision> decision = CurrentDecision(state);
     const std::vector<Choice> choices = StrokeChoices(state, table);
-    if (!decision || choices.empty()) return "No hint for these dice.\n";
+    if (!decision || choices.empty()) return Translate("Hint", "No hint for these dice.") + "\n";
     Turn turn;
     turn.values = decision->values;
     turn.colours = decision->colours;
@@ -86,8 +90,9 @@ std::string HintText(const GameState& state, const StrategyTable& table) {
     }
 
     const Choice& best = choices.front();
-    std::string text = "Best: " + Capitalised(Describe(best, turn)) + ".\n";
-    text += "Expected strokes over par for the rest of the game: " + Fixed(best.value, true) + "\n";
+    //: %1 is a move, as in "Roll die 2 again"
+    std::string text = FillIn(Translate("Hint", "Best: %1."), {Capitalised(Describe(best, turn))}) + "\n";
+    text += ExpectedLine(best.value);
     const Choice* second = nullptr;
     for (const Choice& c : choices)
         if (!SameMove(c, best, *decision)) {
@@ -95,12 +100,14 @@ std::string HintText(const GameState& state, const StrategyTable& table) {
             break;
         }
     if (!second)
-        text += "There is no other choice.\n";
+        text += Translate("Hint", "There is no other choice.") + "\n";
     else if (Fixed(second->value - best.value, false) == "0.00")
-        text += "Equally good: " + Describe(*second, turn) + ".\n";
+        //: %1 is a move
+        text += FillIn(Translate("Hint", "Equally good: %1."), {Describe(*second, turn)}) + "\n";
     else
-        text += "Second best: " + Describe(*second, turn) + ", " +
-                Fixed(second->value - best.value, false) + " strokes more.\n";
+        //: %1 is a move, %2 a number with two decimals
+        text += FillIn(Translate("Hint", "Second best: %1, %2 strokes more."),
+                       {Describe(*second, turn), Fixed(second->value - best.value, false)}) + "\n";
     return text;
 }
 

@@ -13,6 +13,11 @@ std::string ButtonCaption(HandCategory category, int target);
 // The dice of a mark set (bit d - 1 for die d): "die 2", "dice 1, 3 and 4", "all five dice".
 std::string DieList(int marks);
 
+// A move as the Hint and the review advise it: "roll dice 1 and 3 again", "roll again with no
+// die marked", "accept and claim "Flush" (a double bogey)".
+std::string RollMove(int marks);
+std::string ClaimMove(bool alreadyAccepted, bool made, const std::string& caption);
+
 // A number with two decimals, with a sign when asked; never "-0.00".
 std::string Fixed(double value, bool sign);
 

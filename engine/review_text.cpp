@@ -1,13 +1,21 @@
 #include "engine/review_text.h"
 
+#include "engine/local_text.h"
+
 #include "engine/move_text.h"
 
 namespace teeroll {
 namespace {
 
-std::string Strokes(double value) { return Fixed(value, false) + (Fixed(value, false) == "1.00" ? " stroke" : " strokes"); }
+std::string Strokes(double value) {
+    const std::string number = Fixed(value, false);
+    //: %1 is always 1.00
+    if (number == "1.00") return FillIn(Translate("Review", "%1 stroke"), {number});
+    //: %1 is a number with two decimals, never 1.00
+    return FillIn(Translate("Review", "%1 strokes"), {number});
+}
 
-std::string Holes(int count) { return std::to_string(count) + (count == 1 ? " hole" : " holes"); }
+std::string Holes(int count) { return Translate("Review", "%n hole(s)", nullptr, count); }
 
 std::string Signed(int value) { return value > 0 ? "+" + std::to_string(value) : std::to_string(value); }
 
@@ -15,8 +23,12 @@ std::string Signed(int value) { return value > 0 ? "+" + std::to_string(value) :
 std::string DiceText(const RollRecord& roll) {
     std::string text;
     for (int d = 0; d < kDice; ++d) {
-        if (d > 0) text += ", ";
-        text += std::to_string(roll.values[d]) + (roll.colours[d] == 2 ? " grey" : " teal");
+        const std::string value = std::to_string(roll.values[d]);
+        //: A die: its value and colour
+        const std::string die = roll.colours[d] == 2 ? FillIn(Translate("Review", "%1 grey"), {value})
+                                                     //: A die: its value and colour
+                                                     : FillIn(Translate("Review", "%1 teal"), {value});
+        text = d == 0 ? die : FillIn(Translate("Moves", "%1, %2"), {text, die});
     }
     return text;
 }
@@ -30,45 +42,49 @@ bool Made(const TurnRecord& turn, int roll, HandCategory category) {
     return JudgeHand(category, values, colours, turn.target);
 }
 
-std::string Claimed(const TurnRecord& turn, int roll, HandCategory category) {
-    std::string text = "\"" + ButtonCaption(category, turn.target) + "\"";
-    if (!Made(turn, roll, category)) text += " (a double bogey)";
-    return text;
-}
-
 std::string Did(const ReviewedDecision& d, const TurnRecord& turn) {
     if (d.made.IsRoll())
-        return d.made.marks == 0 ? "Rolled again with no die marked"
-                                 : "Rolled " + DieList(d.made.marks) + " again";
+        return d.made.marks == 0 ? Translate("Review", "Rolled again with no die marked")
+                                 //: %1 is "die 2", "dice 1 and 3" or "all five dice"
+                                 : FillIn(Translate("Review", "Rolled %1 again"), {DieList(d.made.marks)});
     const bool accepted = turn.acceptedAfter == d.roll && d.roll < 3;
-    return (accepted ? "Accepted and claimed " : "Claimed ") + Claimed(turn, d.roll, d.made.claim);
+    const bool made = Made(turn, d.roll, d.made.claim);
+    //: What the player did; %1 is a category button's caption
+    const char* move = accepted ? made ? QT_TRANSLATE_NOOP("Review", "Accepted and claimed \"%1\"")
+                                       : QT_TRANSLATE_NOOP("Review", "Accepted and claimed \"%1\" (a double bogey)")
+                       : made ? QT_TRANSLATE_NOOP("Review", "Claimed \"%1\"")
+                              : QT_TRANSLATE_NOOP("Review", "Claimed \"%1\" (a double bogey)");
+    return FillIn(Translate("Review", move), {ButtonCaption(d.made.claim, turn.target)});
 }
 
 std::string Best(const ReviewedDecision& d, const TurnRecord& turn) {
-    if (d.best.IsRoll())
-        return d.best.marks == 0 ? "roll again with no die marked"
-                                 : "roll " + DieList(d.best.marks) + " again";
-    return (d.roll < 3 ? "accept and claim " : "claim ") + Claimed(turn, d.roll, d.best.claim);
+    if (d.best.IsRoll()) return RollMove(d.best.marks);
+    return ClaimMove(d.roll >= 3, Made(turn, d.roll, d.best.claim), ButtonCaption(d.best.claim, turn.target));
 }
 
 }  // namespace
 
 std::string ReviewSummary(const PlayerReview& p) {
-    std::string text = p.name + ": " + Strokes(p.lost) + " lost against perfect play in " +
-                       Holes(p.holesPlayed) + ".\n";
-    text += "Expected at the start: " + Fixed(p.expectedAtStart, true) + " over par. Scored: " +
-            Signed(p.scoredOverPar) + " over par";
+    //: %1 is a player's name, %2 a number of strokes ("2.50 strokes"), %3 a number of holes ("18 holes")
+    std::string text = FillIn(Translate("Review", "%1: %2 lost against perfect play in %3."),
+                              {p.name, Strokes(p.lost), Holes(p.holesPlayed)}) + "\n";
     double expected = p.expectedAtStart;
     if (p.holesPlayed < kHoles) {
         const int left = kHoles - p.holesPlayed;
-        text += " in " + Holes(p.holesPlayed) + ", with " + Fixed(p.expectedLeft, true) +
-                " expected for the " + std::to_string(left) + " left";
+        //: %1 and %2 are signed numbers, %3 a number of holes ("9 holes"), %4 a signed number, %5 the number of holes left
+        text += FillIn(Translate("Review", "Expected at the start: %1 over par. Scored: %2 over par in %3, with %4 expected for the %5 left."),
+                       {Fixed(p.expectedAtStart, true), Signed(p.scoredOverPar), Holes(p.holesPlayed),
+                        Fixed(p.expectedLeft, true), std::to_string(left)}) + "\n";
         expected -= p.expectedLeft;
+    } else {
+        //: %1 and %2 are signed numbers
+        text += FillIn(Translate("Review", "Expected at the start: %1 over par. Scored: %2 over par."),
+                       {Fixed(p.expectedAtStart, true), Signed(p.scoredOverPar)}) + "\n";
     }
-    text += ".\n";
     const double dice = p.scoredOverPar - expected - p.lost;
-    text += "Of the difference, " + Fixed(p.lost, false) + " came from play and " +
-            Fixed(dice, true) + " from the dice.\n";
+    //: %1 is a number with two decimals, %2 a signed one
+    text += FillIn(Translate("Review", "Of the difference, %1 came from play and %2 from the dice."),
+                   {Fixed(p.lost, false), Fixed(dice, true)}) + "\n";
     return text;
 }
 
@@ -76,17 +92,24 @@ std::string ReviewTurns(const PlayerReview& p) {
     std::string text;
     for (const ReviewedTurn& t : p.turns) {
         const TurnRecord& turn = t.turn;
-        text += "Hole " + std::to_string(turn.hole) + " (par " + std::to_string(turn.par) +
-                "): " + Strokes(t.lost) + " lost. Scored " + std::to_string(turn.score) + " (" +
-                (turn.score == turn.par ? "par" : Signed(turn.score - turn.par)) + ") with \"" + ButtonCaption(turn.claim, turn.target) +
-                "\"" + (turn.made ? "" : ", missed") + ".\n";
+        //: A hole's score that equals its par, in "Scored 4 (par)"
+        const std::string overPar = turn.score == turn.par ? Translate("Review", "par") : Signed(turn.score - turn.par);
+        //: %1 a hole's number, %2 its par, %3 strokes lost ("0.50 strokes"), %4 the score, %5 "par" or a signed number, %6 a category button's caption
+        const char* line = turn.made ? QT_TRANSLATE_NOOP("Review", "Hole %1 (par %2): %3 lost. Scored %4 (%5) with \"%6\".")
+                                     : QT_TRANSLATE_NOOP("Review", "Hole %1 (par %2): %3 lost. Scored %4 (%5) with \"%6\", missed.");
+        text += FillIn(Translate("Review", line),
+                       {std::to_string(turn.hole), std::to_string(turn.par), Strokes(t.lost),
+                        std::to_string(turn.score), overPar, ButtonCaption(turn.claim, turn.target)}) + "\n";
         for (const ReviewedDecision& d : t.decisions) {
-            text += "  Roll " + std::to_string(d.roll) + ": " + DiceText(turn.rolls[d.roll - 1]) + ".\n";
-            text += "    " + Did(d, turn) + ". ";
+            //: %1 is the roll's number, %2 the dice ("3 grey, 5 teal, ...")
+            text += "  " + FillIn(Translate("Review", "Roll %1: %2."), {std::to_string(d.roll), DiceText(turn.rolls[d.roll - 1])}) + "\n";
             if (d.lost < 0.005 && d.best.marks == d.made.marks && d.best.claim == d.made.claim)
-                text += "Best.\n";
+                //: %1 is what the player did
+                text += "    " + FillIn(Translate("Review", "%1. Best."), {Did(d, turn)}) + "\n";
             else
-                text += "Best: " + Best(d, turn) + ", which would have saved " + Strokes(d.lost) + ".\n";
+                //: %1 is what the player did, %2 the best move, %3 strokes ("0.50 strokes")
+                text += "    " + FillIn(Translate("Review", "%1. Best: %2, which would have saved %3."),
+                                        {Did(d, turn), Best(d, turn), Strokes(d.lost)}) + "\n";
         }
         text += "\n";
     }

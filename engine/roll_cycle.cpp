@@ -1,16 +1,20 @@
 // ROLL DICE, the clicks on the dice and Accept: the three rolls of a turn.
 
 #include "engine/game.h"
+#include "engine/local_text.h"
+#include "engine/move_text.h"
 #include "engine/number_text.h"
 
 namespace teeroll {
 namespace {
 
-constexpr std::string_view kNoGame = "To begin choose SETUP from GAME Menu.";
-constexpr std::string_view kRollFirst = "You must ROLL THE DICE first!";
-constexpr std::string_view kNoCheating = "No Cheating!";
-constexpr std::string_view kNoMoreRolls = "You have no more rolls this turn!  Select a Poker Hand";
-constexpr std::string_view kChooseHand = "Choose a Poker hand";
+// Words in capitals name buttons and menus as the player sees them.
+std::string NoGame() { return Translate("Game", "To begin choose SETUP from GAME Menu."); }
+std::string RollFirst() { return Translate("Game", "You must ROLL THE DICE first!"); }
+//: A message box's title
+std::string NoCheating() { return Translate("Game", "No Cheating!"); }
+std::string NoMoreRolls() { return Translate("Game", "You have no more rolls this turn!  Select a Poker Hand"); }
+std::string ChooseHand() { return Translate("Game", "Choose a Poker hand"); }
 
 }  // namespace
 
@@ -31,7 +35,8 @@ void Game::RollDice() {
     auto showTotal = [&] {
         int sum = 0;
         for (int d = 1; d <= kDice; ++d) sum += dice.DieValue[d];
-        display_.DieTotal = "Die Total = " + NumberText(sum);
+        //: %1 is the sum of the dice after a blank, as in " 17"
+        display_.DieTotal = FillIn(Translate("Game", "Die Total = %1"), {NumberText(sum)});
     };
 
     switch (state_.RollStage) {
@@ -39,10 +44,11 @@ void Game::RollDice() {
         ShowCategoryButtons();
         display_.Hacker = state_.CurrentPlayerName;
         const int target = static_cast<int>(26 * random_->Next() + 5);
-        display_.Command14Caption = "Roll " + NumberText(target);
+        display_.Command14Caption = ButtonCaption(kChance, target);
         const int seat = state_.CurrentPlayer;
         const bool taken = seat >= 1 && seat <= kSeats && state_.ChanceTaken[seat] == 1;
-        display_.Label3 = taken ? std::string() : "Chance Roll = " + NumberText(target);
+        //: %1 is the turn's chance target after a blank, as in " 17"
+        display_.Label3 = taken ? std::string() : FillIn(Translate("Game", "Chance Roll = %1"), {NumberText(target)});
         state_.ChanceRoll = static_cast<Int16>(target);
         state_.RollsUsed = 1;
         state_.MustRoll = 0;
@@ -62,7 +68,7 @@ void Game::RollDice() {
             moves_.AddRoll((1 << kDice) - 1, dice);
         }
         state_.RollStage = 2;
-        SetBall(BallPicture::Birdie, "Rolls Left = 2");
+        SetBall(BallPicture::Birdie, Translate("Game", "Rolls Left = 2"));
         break;
     }
     case 2:
@@ -84,20 +90,20 @@ void Game::RollDice() {
         HideAllTees();
         if (second) {
             state_.RollStage = 3;
-            SetBall(BallPicture::Par, "Roll's Left = 1");
+            SetBall(BallPicture::Par, Translate("Game", "Roll's Left = 1"));
         } else {
             state_.RollStage = 4;
-            SetBall(BallPicture::Bogey, "No more Rolls!");
-            display_.Note = kChooseHand;
+            SetBall(BallPicture::Bogey, Translate("Game", "No more Rolls!"));
+            display_.Note = ChooseHand();
         }
         break;
     }
     case 4:
-        effects_->ShowMessage(kNoMoreRolls, MessageIcon::Information, "Teeroll");
+        effects_->ShowMessage(NoMoreRolls(), MessageIcon::Information, "Teeroll");
         HideAllTees();
         break;
     default:
-        effects_->ShowMessage(kNoGame, MessageIcon::Information, "");
+        effects_->ShowMessage(NoGame(), MessageIcon::Information, "");
         break;
     }
 }
@@ -106,7 +112,7 @@ void Game::ToggleRerollMark(int die) {
     if (die < 1 || die > kDice) return;
     switch (state_.RollStage) {
     case 1:
-        effects_->ShowMessage(kRollFirst, MessageIcon::Question, kNoCheating);
+        effects_->ShowMessage(RollFirst(), MessageIcon::Question, NoCheating());
         display_.TeeVisible[die] = false;
         break;
     case 2:
@@ -117,7 +123,7 @@ void Game::ToggleRerollMark(int die) {
         break;
     }
     case 4:
-        effects_->ShowMessage(kNoMoreRolls, MessageIcon::Information, "Brevane");
+        effects_->ShowMessage(NoMoreRolls(), MessageIcon::Information, "Brevane");
         display_.TeeVisible[die] = false;
         break;
     default:
@@ -127,18 +133,18 @@ void Game::ToggleRerollMark(int die) {
 
 void Game::AcceptDice() {
     if (state_.RollStage == 0) {
-        effects_->ShowMessage(kNoGame, MessageIcon::Information, "");
+        effects_->ShowMessage(NoGame(), MessageIcon::Information, "");
         return;
     }
     if (state_.MustRoll == 1) {
-        effects_->ShowMessage(kRollFirst, MessageIcon::Question, kNoCheating);
+        effects_->ShowMessage(RollFirst(), MessageIcon::Question, NoCheating());
         return;
     }
     state_.RollStage = 4;
     moves_.Accept();
     ShowCategoryButtons();
     HideAllTees();
-    display_.Note = kChooseHand;
+    display_.Note = ChooseHand();
 }
 
 }  // namespace teeroll

@@ -1,6 +1,7 @@
 // The end of a turn: the next seat, the next hole, skins, the end of the game.
 
 #include <algorithm>
+#include "engine/local_text.h"
 
 #include "engine/game.h"
 #include "engine/number_text.h"
@@ -14,7 +15,7 @@ void Game::EndTurn() {
     if (state_.CurrentPlayer > state_.PlayerCount) state_.CurrentPlayer = 1;
     state_.CurrentPlayerName = state_.PlayerNames[state_.CurrentPlayer];
     display_.Hacker = state_.CurrentPlayerName;
-    SetBall(BallPicture::Plain, "Roll's Left = 3");
+    SetBall(BallPicture::Plain, Translate("Game", "Roll's Left = 3"));
     display_.Note.clear();
     ShowCategoryButtons();
 

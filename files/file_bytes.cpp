@@ -1,5 +1,7 @@
 #include "files/file_bytes.h"
 
+#include "engine/local_text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,15 +43,12 @@ int ReadFileBytes(const std::string& path, std::string& out, std::size_t limit) 
     return 0;
 }
 
-std::string FileErrorText(std::string_view action, const std::string& path, int error) {
-    std::string text = "Cannot ";
-    text += action;
-    text += " \"" + path + "\": ";
-    text += std::strerror(error);
-    return text;
+std::string FileErrorText(std::string_view failure, const std::string& path, int error) {
+    //: %1 says what could not be done with which file, %2 is the system's reason
+    return FillIn(Translate("Files", "%1: %2"), {FillIn(failure, {path}), std::strerror(error)});
 }
 
-std::string WriteErrorText(std::string_view action, const std::string& path, int error) {
+std::string WriteErrorText(std::string_view failure, const std::string& path, int error) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     // The replacement is made in the folder, so the folder's own state explains most failures.
@@ -64,12 +63,10 @@ std::string WriteErrorText(std::string_view action, const std::string& path, int
     } else if (error == EROFS) {
         folderError = EROFS;
     }
-    if (folderError == 0) return FileErrorText(action, path, error);
-    std::string text = "Cannot ";
-    text += action;
-    text += " \"" + path + "\": the folder \"" + folder + "\" cannot be written: ";
-    text += std::strerror(folderError);
-    return text;
+    if (folderError == 0) return FileErrorText(failure, path, error);
+    //: %1 says what could not be done with which file, %2 is a folder, %3 the system's reason
+    return FillIn(Translate("Files", "%1: the folder \"%2\" cannot be written: %3"),
+                  {FillIn(failure, {path}), folder, std::strerror(folderError)});
 }
 
 }  // namespace teeroll

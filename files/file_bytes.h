@@ -11,11 +11,12 @@ namespace teeroll {
 // more than `limit` bytes is refused with EFBIG before it is read into memory.
 int ReadFileBytes(const std::string& path, std::string& out, std::size_t limit);
 
-// "Cannot <action> "<path>": <system reason>".
-std::string FileErrorText(std::string_view action, const std::string& path, int error);
+// The translated `failure` ("Cannot open the course file \"%1\"", %1 the path), a colon
+// and the system's reason.
+std::string FileErrorText(std::string_view failure, const std::string& path, int error);
 
 // The same for a failed replacement of `path`, which also needs its folder: when the folder
 // is what cannot be written (missing, read-only), the text names the folder instead.
-std::string WriteErrorText(std::string_view action, const std::string& path, int error);
+std::string WriteErrorText(std::string_view failure, const std::string& path, int error);
 
 }  // namespace teeroll

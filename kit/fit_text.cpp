@@ -74,7 +74,7 @@ void RememberUnshrunk(QWidget& widget) {
 void Shrink(QLabel& label, const QStringList& texts, QFont font) {
     // The scorecard's hundred cells ask the same question: measured once per font, texts and
     // room. Every quarter point tried lays the text out again, which start-up waits for.
-    static QHash<QString, qreal> fitted;
+    static QHash<QString, QFont> fitted;
     const QSize box = label.contentsRect().size();
     const QString key = font.toString() + QLatin1Char('|') + texts.join(QChar(0)) +
                         QStringLiteral("|%1x%2|%3|%4|%5|%6|%7")
@@ -86,10 +86,15 @@ void Shrink(QLabel& label, const QStringList& texts, QFont font) {
                             .arg(int(label.alignment()))
                             .arg(label.wordWrap());
     if (auto it = fitted.constFind(key); it != fitted.constEnd()) {
-        font.setPointSizeF(*it);
+        font = *it;
     } else {
         for (const QString& text : texts) ShrinkUntil(font, [&](const QFont& f) { return Fits(label, f, text); });
-        fitted.insert(key, font.pointSizeF());
+        // A translation longer than the smallest size can hold: the letters closer together, as
+        // the narrow number boxes have them.
+        for (const QString& text : texts)
+            if (!Fits(label, font, text) && !(font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 90))
+                font.setLetterSpacing(QFont::PercentageSpacing, 90);
+        fitted.insert(key, font);
     }
     if (font != label.font()) label.setFont(font);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "engine/local_text.h"
 #include "files/file_bytes.h"
 #include "files/number_field.h"
 
@@ -64,14 +65,15 @@ BestScoresReadResult ParseBestScores(std::string_view text, const std::string& s
         BestScoreEntry entry;
         if (!ParseRecord(line, entry)) {
             return Failure(Status::Malformed,
-                           "Line " + std::to_string(lineNumber) + " of the best scores file \"" +
-                               source + "\" is not a quoted name, a comma and a total.");
+                           //: %1 is a line's number, %2 a file's path
+                           FillIn(Translate("BestScoresFile", "Line %1 of the best scores file \"%2\" is not a quoted name, a comma and a total."),
+                                  {std::to_string(lineNumber), source}));
         }
         if (result.entries.size() == kBestScoresReadLimit) {
-            return Failure(Status::TooManyRecords, "The best scores file \"" + source +
-                                                       "\" holds more than " +
-                                                       std::to_string(kBestScoresReadLimit) +
-                                                       " records.");
+            const int limit = kBestScoresReadLimit;
+            //: %1 is a file's path
+            const std::string text = Translate("BestScoresFile", "The best scores file \"%1\" holds more than %n record(s).", nullptr, limit);
+            return Failure(Status::TooManyRecords, FillIn(text, {source}));
         }
         result.entries.push_back(std::move(entry));
     }
@@ -82,9 +84,12 @@ BestScoresReadResult ReadBestScores(const std::string& path) {
     std::string text;
     if (int error = ReadFileBytes(path, text, kBestScoresFileLimit); error != 0) {
         if (error == ENOENT) {
-            return Failure(Status::NotFound, "The best scores file \"" + path + "\" was not found.");
+            //: %1 is a file's path
+            return Failure(Status::NotFound, FillIn(Translate("BestScoresFile", "The best scores file \"%1\" was not found."), {path}));
         }
-        return Failure(Status::Unreadable, FileErrorText("read the best scores file", path, error));
+        return Failure(Status::Unreadable, FileErrorText(
+            //: %1 is a file's path; the system's reason follows after a colon
+            Translate("BestScoresFile", "Cannot read the best scores file \"%1\""), path, error));
     }
     return ParseBestScores(text, path);
 }

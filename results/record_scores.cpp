@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/local_text.h"
 #include "files/file_bytes.h"
 #include "results/best_scores.h"
 
@@ -52,6 +53,11 @@ private:
     bool timedOut_ = false;
 };
 
+std::string SaveFailure() {
+    //: %1 is a file's path; the system's reason follows after a colon
+    return Translate("BestScoresFile", "Cannot save the best scores in \"%1\"");
+}
+
 }  // namespace
 
 std::string RecordGameScores(const std::string& path, const std::vector<BestScoreEntry>& entries) {
@@ -62,19 +68,19 @@ std::string RecordGameScores(const std::string& path, const std::vector<BestScor
                              const ReplaceStepHook& hook) {
     FolderLock lock(path);
     if (lock.TimedOut()) {
-        return "Cannot save the best scores in \"" + path +
-               "\": another copy of Teeroll kept them busy for too long. The scores of this "
-               "game were not saved.";
+        //: %1 is a file's path
+        return FillIn(Translate("BestScoresFile", "Cannot save the best scores in \"%1\": another copy of Teeroll kept them busy for too long. The scores of this game were not saved."), {path});
     }
     BestScoresReadResult old = ReadBestScores(path);
     using Status = BestScoresReadResult::Status;
     if (old.status != Status::Ok && old.status != Status::NotFound) {
         // Rewriting what could not be read would lose the records in it.
-        return old.error + " The scores of this game were not saved.";
+        //: %1 is why the best scores file could not be read, a whole sentence
+        return FillIn(Translate("BestScoresFile", "%1 The scores of this game were not saved."), {old.error});
     }
     // The replacement goes through the folder, so a read-only file needs its own check.
     if (old.status == Status::Ok && ::access(path.c_str(), W_OK) != 0) {
-        return FileErrorText("save the best scores in", path, errno);
+        return FileErrorText(SaveFailure(), path, errno);
     }
 
     // Old records and the game's in one pass: the same file as appending and then
@@ -85,7 +91,7 @@ std::string RecordGameScores(const std::string& path, const std::vector<BestScor
     }
     std::string text = FormatBestScores(RankBestScores(std::move(records)));
     if (int error = ReplaceFileContents(path, text, hook); error != 0) {
-        return FileErrorText("save the best scores in", path, error);
+        return FileErrorText(SaveFailure(), path, error);
     }
     return "";
 }

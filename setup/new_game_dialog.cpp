@@ -109,27 +109,32 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
       effects_(effects),
       read_(std::move(read)) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("New Game"));
+    setWindowTitle(tr("New Game"));
     setModal(true);
     // One column wider than designed, for who plays each seat.
     SetTwipSize(*this, 5250, 4875, true);
 
     QGroupBox* names = MakeFrame(this, QStringLiteral("SSFrame1"), Twips(120, 240, 2295, 1935),
-                                 QStringLiteral("Player's Names"));
+                                 //: A frame's title: room for about twenty characters
+                                 tr("Player's Names"));
     for (int i = 0; i < kSeats; ++i) {
         names_[i] = new QLineEdit(names);
         names_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        names_[i]->setAccessibleName(QStringLiteral("Player %1 name").arg(i + 1));
+        //: For a screen reader; %1 is the seat's number
+        names_[i]->setAccessibleName(tr("Player %1 name").arg(i + 1));
         Place(*names_[i], Twips(120, 360 + 360 * i, 1935, 285));
         names_[i]->setValidator(new OneLineValidator(names_[i]));
     }
 
     QGroupBox* type = MakeFrame(this, QStringLiteral("SSFrame2"), Twips(120, 2280, 2295, 735),
-                                QStringLiteral("Type of Game to Play"));
-    stroke_ = new QRadioButton(QStringLiteral("Stroke"), type);
+                                //: A frame's title: room for about twenty characters
+                                tr("Type of Game to Play"));
+    //: The type of game: stroke play
+    stroke_ = new QRadioButton(tr("Stroke"), type);
     stroke_->setObjectName(QStringLiteral("Stroke"));
     Place(*stroke_, Twips(120, 360, 1095, 255));
-    skins_ = new QRadioButton(QStringLiteral("Skins"), type);
+    //: The type of game: a skins game
+    skins_ = new QRadioButton(tr("Skins"), type);
     skins_->setObjectName(QStringLiteral("Skins"));
     Place(*skins_, Twips(1080, 360, 735, 255));
     stroke_->setChecked(true);
@@ -137,12 +142,13 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     connect(skins_, &QRadioButton::clicked, this, [this] { SkinsClicked(); });
 
     QGroupBox* course = MakeFrame(this, QStringLiteral("SSFrame3"), Twips(120, 3120, 2295, 1575),
-                                  QStringLiteral("Select a Golf Course to Play"));
+                                  //: A frame's title: room for about twenty characters
+                                  tr("Select a Golf Course to Play"));
     theCourse_ = MakePanel(course, QStringLiteral("TheCourse"), Twips(120, 360, 1935, 255));
     SetSpokenName(*theCourse_, QString());
     files_ = new QListWidget(course);
     files_->setObjectName(QStringLiteral("File1"));
-    files_->setAccessibleName(QStringLiteral("Courses"));
+    files_->setAccessibleName(tr("Courses"));
     Place(*files_, Twips(120, 720, 1935, 645));
     files_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     files_->setTextElideMode(Qt::ElideMiddle);
@@ -157,36 +163,40 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     connect(files_, &QListWidget::itemSelectionChanged, this, [this] { CourseSelected(); });
 
     QPushButton* ok = MakeButton(this, QStringLiteral("SSCommand1"), Twips(2760, 360, 1095, 375),
-                                 QStringLiteral("OK"));
+                                 tr("OK"));
     QPushButton* cancel = MakeButton(this, QStringLiteral("SSCommand2"), Twips(2760, 840, 1095, 375),
-                                     QStringLiteral("Cancel"));
+                                     tr("Cancel"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Who plays each seat, on the rows of the name boxes, right of the buttons.
     auto* playedBy = MakeLabel(this, QStringLiteral("PlayedBy"), Twips(3975, 330, 1095, 255),
-                               QStringLiteral("&Played by"));
+                               //: A caption over the seat lists; & marks the access key
+                               tr("&Played by"));
     for (int i = 0; i < kSeats; ++i) {
         kinds_[i] = new QComboBox(this);
         kinds_[i]->setObjectName(QStringLiteral("Seat%1Kind").arg(i + 1));
         Place(*kinds_[i], Twips(3975, 240 + 360 + 360 * i, 1095, 285));
-        kinds_[i]->addItem(QStringLiteral("Person"));
+        //: Who plays a seat: a person, or a computer golfer of a strength
+        kinds_[i]->addItem(tr("Person"));
         for (Strength strength : kStrengths)
-            kinds_[i]->addItem(QString::fromLatin1(StrengthName(strength).data(),
-                                                   qsizetype(StrengthName(strength).size())));
+            kinds_[i]->addItem(QString::fromStdString(StrengthWord(static_cast<Int16>(strength))));
         kinds_[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         FitSeatChoices(*kinds_[i]);
         WhenZoomed(*kinds_[i], [box = kinds_[i]] { FitSeatChoices(*box); });
-        kinds_[i]->setAccessibleName(QStringLiteral("Seat %1 played by").arg(i + 1));
+        //: For a screen reader; %1 is the seat's number
+        kinds_[i]->setAccessibleName(tr("Seat %1 played by").arg(i + 1));
         // Linux readers take a combo box's name from its value, so the seat goes here too.
         kinds_[i]->setAccessibleDescription(kinds_[i]->accessibleName());
         // Orca does not say a closed combo box's new value: told here.
         connect(kinds_[i], &QComboBox::currentTextChanged, this, [this, i](const QString& kind) {
-            Announce(*this, QStringLiteral("Seat %1 played by %2.").arg(i + 1).arg(kind));
+            //: Announced; %1 is the seat's number, %2 "Person" or a strength
+            Announce(*this, tr("Seat %1 played by %2.").arg(QString::number(i + 1), kind));
         });
     }
     playedBy->setBuddy(kinds_[0]);
+    ShrinkToFit(*playedBy);
 
     // The designed order first; the seat choices follow it.
     QWidget* order[] = {names_[0], names_[1], names_[2], names_[3], ok, cancel, stroke_, skins_, files_,

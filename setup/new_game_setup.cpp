@@ -1,19 +1,38 @@
 #include "setup/new_game_setup.h"
 
+#include "engine/local_text.h"
+
 #include "engine/solver/policy.h"
 
 namespace teeroll {
 namespace {
 
-constexpr std::string_view kSkinsNeedTwo = "You need two or more players to play Skins.";
-constexpr std::string_view kNoPlayers = "You have entered NO players names";
-constexpr std::string_view kNoCourse =
-    "You have not selected a course to play. Click on the name of the course from the list below.";
+std::string SkinsNeedTwo() { return Translate("NewGame", "You need two or more players to play Skins."); }
+std::string NoPlayers() { return Translate("NewGame", "You have entered NO players names"); }
+std::string NoCourse() {
+    return Translate("NewGame", "You have not selected a course to play. Click on the name of the course from the list below.");
+}
+
+// The strengths as the Played by list and the computer seats' names say them.
+const char* const kStrengthWords[] = {
+    //: A computer golfer's strength in the New Game dialog's "Played by" list and in its name ("CPU Pro")
+    QT_TRANSLATE_NOOP("NewGame", "Beginner"),
+    QT_TRANSLATE_NOOP("NewGame", "Casual"),
+    QT_TRANSLATE_NOOP("NewGame", "Club"),
+    QT_TRANSLATE_NOOP("NewGame", "Pro"),
+};
 
 }  // namespace
 
+std::string StrengthWord(Int16 computer) {
+    if (computer < 1 || computer > static_cast<Int16>(std::size(kStrengthWords)))
+        return std::string(StrengthName(static_cast<Strength>(computer)));
+    return Translate("NewGame", kStrengthWords[computer - 1]);
+}
+
 std::string ComputerName(Int16 computer) {
-    return "CPU " + std::string(StrengthName(static_cast<Strength>(computer)));
+    //: A computer seat's name when its name box is empty; %1 is its strength ("Pro"). About ten characters fit.
+    return FillIn(Translate("NewGame", "CPU %1"), {StrengthWord(computer)});
 }
 
 std::array<std::string, kSeats> SeatNames(const NewGameEntries& entries) {
@@ -31,7 +50,7 @@ int CountPlayers(const std::array<std::string, kSeats>& names) {
 
 bool CheckSkins(const std::array<std::string, kSeats>& names, Effects& effects) {
     if (CountPlayers(names) >= 2) return true;
-    effects.ShowMessage(kSkinsNeedTwo, MessageIcon::Information, "");
+    effects.ShowMessage(SkinsNeedTwo(), MessageIcon::Information, "");
     return false;
 }
 
@@ -39,11 +58,11 @@ bool StartNewGame(const NewGameEntries& entries, Game& game, Effects& effects, c
     const std::array<std::string, kSeats> names = SeatNames(entries);
     const int players = CountPlayers(names);
     if (players == 0) {
-        effects.ShowMessage(kNoPlayers, MessageIcon::Information, "");
+        effects.ShowMessage(NoPlayers(), MessageIcon::Information, "");
         return false;
     }
     if (entries.courseFile.empty()) {
-        effects.ShowMessage(kNoCourse, MessageIcon::Information, "");
+        effects.ShowMessage(NoCourse(), MessageIcon::Information, "");
         return false;
     }
 
@@ -51,7 +70,8 @@ bool StartNewGame(const NewGameEntries& entries, Game& game, Effects& effects, c
     if (!loaded.course) {
         std::string text = loaded.error;
         if (text.find(entries.courseFile) == std::string::npos)
-            text = "The course file \"" + entries.courseFile + "\" cannot be read: " + text;
+            //: %1 is a file's path, %2 why it cannot be read
+            text = FillIn(Translate("NewGame", "The course file \"%1\" cannot be read: %2"), {entries.courseFile, text});
         effects.ShowMessage(text, MessageIcon::Critical, "Teeroll");
         return false;
     }

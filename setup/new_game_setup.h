@@ -23,6 +23,8 @@ struct NewGameEntries {
 
 // The name a computer seat plays under when its name box is empty: "CPU Pro" and the like,
 // short enough for the scorecard's name panel.
+// A strength (1 to 4) as the player reads it: "Beginner" ... "Pro".
+std::string StrengthWord(Int16 computer);
 std::string ComputerName(Int16 computer);
 
 // The names the seats play under: as typed, or a computer seat's own name when its box is

@@ -8,6 +8,7 @@ set -euo pipefail
 play=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev
+  qt6-l10n-tools gettext qt6-translations-l10n
 )
 test=(
   clang libclang-rt-14-dev

@@ -7,6 +7,9 @@
 # -contrast), told by the stand-in portal of the tests on a bus of the script's own.
 #   tools/screenshots.sh          every pass
 #   tools/screenshots.sh looks    the dark and high-contrast passes only
+#   LANGUAGE=de tools/screenshots.sh language
+#                                 one pass at 100 % in that language: docs/new-game-de.png
+#                                 and docs/main-window-de.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/ensure-deps.sh test
@@ -57,8 +60,14 @@ else
 fi
 program_pid=$!
 
-dialog=$(xdotool search --sync --onlyvisible --name '^New Game$' | head -1)
 main=$(xdotool search --sync --onlyvisible --name '^Teeroll 1.0$' | head -1)
+# The dialog's title is in the player's language: the program's other window.
+dialog=
+for _ in $(seq 50); do
+  dialog=$(xdotool search --onlyvisible --class teeroll | grep -vx "$main" | head -1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
 sleep 0.5
 
 # Names, skins, the first course in the list.
@@ -134,6 +143,17 @@ trap cleanup EXIT
 
 # 85 % of 600 pixels is too little even for 100 %, the smallest step; 85 % of 1280 x 1024
 # holds 150 % but not 200 %.
+if [ "${1:-}" = language ]; then
+  [ -n "${LANGUAGE:-}" ] || { echo "usage: LANGUAGE=de $0 language" >&2; exit 2; }
+  # The program reads LANGUAGE only outside the C locale.
+  export LANG=${LANG:-C.UTF-8}
+  [ "${LANG%%.*}" = C ] && export LANG=en_US.UTF-8
+  shoot 800x600 100 "-$LANGUAGE"
+  exit 0
+fi
+# The design's pictures are English, whatever the machine's settings.
+unset LANGUAGE
+export LC_ALL=C.UTF-8
 if [ "${1:-}" != looks ]; then
   shoot 800x600 100 ""
   shoot 1280x1024 150 "-150"

@@ -16,24 +16,27 @@ namespace {
 constexpr const char* kProjectPage = "https://teeroll.example.org/";
 
 QString AboutMore() {
-    return QStringLiteral("<p>Free software under the GNU General Public License, version 3 or later.<br>"
-                          "<a href=\"%1\">%1</a></p>"
-                          "<p>Game, pictures, sounds and courses: the Teeroll developers.<br>"
-                          "Made with Qt %2.</p>")
-        .arg(QString::fromLatin1(kProjectPage), QString::fromLatin1(qVersion()).toHtmlEscaped());
+    return QStringLiteral("<p>%1<br><a href=\"%2\">%2</a></p><p>%3<br>%4</p>")
+        .arg(MainWindow::tr("Free software under the GNU General Public License, version 3 or later.").toHtmlEscaped(),
+             QString::fromLatin1(kProjectPage),
+             MainWindow::tr("Game, pictures, sounds and courses: the Teeroll developers.").toHtmlEscaped(),
+             //: %1 is Qt's version
+             MainWindow::tr("Made with Qt %1.").arg(QString::fromLatin1(qVersion())).toHtmlEscaped());
 }
 
 }  // namespace
 
 void MainWindow::ShowAbout() {
-    const QString application = QStringLiteral("Windows 95 and Teeroll");
+    //: The About box's first line, as the system's own About box named the program
+    const QString application = tr("Windows 95 and Teeroll");
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("AboutBox"));
-    box.setWindowTitle(QStringLiteral("About ") + application);
+    //: The About box's title; %1 is its first line
+    box.setWindowTitle(tr("About %1").arg(application));
     box.setIconPixmap(PictureStore::Pixmap(picture::kAppIcon, {64, 64}, devicePixelRatioF()));
     box.setTextFormat(Qt::PlainText);
     box.setText(application);
-    box.setInformativeText(QStringLiteral("Teeroll Version 1.0\n\u00A9 2026 The Teeroll developers"));
+    box.setInformativeText(tr("Teeroll Version 1.0\n\u00A9 2026 The Teeroll developers"));
     box.setStandardButtons(QMessageBox::Ok);
 
     // Under the designed texts and above OK: the box's own grid moves its buttons down a row.

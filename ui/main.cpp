@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <ctime>
 #include <optional>
 
 #include "engine/random_source.h"
 #include "ui/display_guard.h"
 #include "kit/desktop_watch.h"
+#include "kit/languages.h"
 #include "kit/zoom.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
@@ -22,6 +24,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     guard.reset();
     teeroll::StartupMark("application");
+    // Before the first text is made: every window is built in the player's language.
+    timespec before{}, after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    teeroll::InstallDesktopLanguage(app, QCoreApplication::applicationDirPath());
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    teeroll::ReportLanguageCost((after.tv_sec - before.tv_sec) * 1000000000LL + (after.tv_nsec - before.tv_nsec));
     // The largest zoom at which the main window fits the screen; nothing is stored.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         teeroll::SetZoom(teeroll::MainWindow::StartupZoom(screen->availableGeometry().size()));

@@ -2,6 +2,8 @@
 
 #include "engine/solver/policy.h"
 #include "engine/solver/strategy_table.h"
+#include "engine/local_text.h"
+#include "engine/move_text.h"
 
 #include <utility>
 
@@ -48,10 +50,11 @@ struct ToolButton {
     const char* tip;
 };
 const ToolButton kToolButtons[] = {
-    {"btn1", picture::kToolNewGame, "New Game setup"},
-    {"btn2", picture::kToolPencil, "Add a New Course File"},
-    {"btn3", picture::kToolTrophy, "Best Scores"},
-    {"btn4", picture::kToolHelp, "Help"},
+    //: A toolbar button's tooltip, also its name for a screen reader
+    {"btn1", picture::kToolNewGame, QT_TRANSLATE_NOOP("teeroll::MainWindow", "New Game setup")},
+    {"btn2", picture::kToolPencil, QT_TRANSLATE_NOOP("teeroll::MainWindow", "Add a New Course File")},
+    {"btn3", picture::kToolTrophy, QT_TRANSLATE_NOOP("teeroll::MainWindow", "Best Scores")},
+    {"btn4", picture::kToolHelp, QT_TRANSLATE_NOOP("teeroll::MainWindow", "Help")},
 };
 
 QFrame* MakeLine(QWidget* parent, const QString& name, const TwipBox& box, QFrame::Shape shape) {
@@ -135,7 +138,7 @@ void MainWindow::BuildToolbar(QWidget* canvas) {
         // The picture comes last, in SetToolbarPictures().
         auto* action = new QAction(toolbar_);
         action->setObjectName(QString::fromLatin1(b.key));
-        action->setToolTip(QString::fromLatin1(b.tip));
+        action->setToolTip(tr(b.tip));
         toolbar_->addAction(action);
         auto* button = new QToolButton(toolbar_);
         button->setObjectName(QString::fromLatin1(b.key));
@@ -161,56 +164,56 @@ void MainWindow::SetToolbarPictures() {
 
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    QMenu* game = bar->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("game_cmd"));
-    QAction* newGame = game->addAction(QStringLiteral("New Game"), this, [this] { OpenNewGame(); });
+    QAction* newGame = game->addAction(tr("New Game"), this, [this] { OpenNewGame(); });
     newGame->setObjectName(QStringLiteral("NewGame_cmd"));
     newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* hint = game->addAction(QStringLiteral("Hint"), this, [this] { ShowHint(); });
+    QAction* hint = game->addAction(tr("Hint"), this, [this] { ShowHint(); });
     hint->setObjectName(QStringLiteral("Hint_cmd"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
-    QAction* claim = game->addAction(QStringLiteral("Claim a Hand..."), this, [this] { OpenClaimList(); });
+    QAction* claim = game->addAction(tr("Claim a Hand..."), this, [this] { OpenClaimList(); });
     claim->setObjectName(QStringLiteral("ClaimList_cmd"));
     claim->setShortcut(QKeySequence(Qt::Key_C));
-    QAction* say = game->addAction(QStringLiteral("Say the State"), this, [this] { SayState(); });
+    QAction* say = game->addAction(tr("Say the State"), this, [this] { SayState(); });
     say->setObjectName(QStringLiteral("SayState_cmd"));
     say->setShortcut(QKeySequence(Qt::Key_S));
     // The toolbar's trophy, reachable from the keyboard.
-    QAction* best = game->addAction(QStringLiteral("Best Scores..."), this, [this] { ToolbarClicked(3); });
+    QAction* best = game->addAction(tr("Best Scores..."), this, [this] { ToolbarClicked(3); });
     best->setObjectName(QStringLiteral("BestScores_cmd"));
     best->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    reviewItem_ = game->addAction(QStringLiteral("Review Game..."), this, [this] { ShowGameReview(); });
+    reviewItem_ = game->addAction(tr("Review Game..."), this, [this] { ShowGameReview(); });
     reviewItem_->setObjectName(QStringLiteral("ReviewGame_cmd"));
     reviewItem_->setEnabled(false);
     game->addSeparator();
-    QAction* exitItem = game->addAction(QStringLiteral("Exit"), this, [this] { close(); });
+    QAction* exitItem = game->addAction(tr("Exit"), this, [this] { close(); });
     exitItem->setObjectName(QStringLiteral("Exit_cmd"));
     exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    QMenu* options = bar->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("opt_cmd"));
-    soundsItem_ = options->addAction(QStringLiteral("Sounds On"));
+    soundsItem_ = options->addAction(QString::fromStdString(Translate("Game", "Sounds On")));
     soundsItem_->setObjectName(QStringLiteral("Sounds_cmd"));
     soundsItem_->setCheckable(true);
     connect(soundsItem_, &QAction::triggered, this, [this] { Handle([this] { game_.ToggleSounds(); }); });
-    atOnceItem_ = options->addAction(QStringLiteral("&Computer Plays at Once"));
+    atOnceItem_ = options->addAction(tr("&Computer Plays at Once"));
     atOnceItem_->setObjectName(QStringLiteral("ComputerAtOnce_cmd"));
     atOnceItem_->setCheckable(true);
     atOnceItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    atOnceItem_->setToolTip(QStringLiteral("Play computer golfers' turns without a pause between steps"));
+    atOnceItem_->setToolTip(tr("Play computer golfers' turns without a pause between steps"));
 
-    QAction* about = bar->addAction(QStringLiteral("&About"));
+    QAction* about = bar->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("About_cmd"));
     connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
 
     // After the designed menus, so that none of them moves.
     BuildViewMenu(*bar);
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help_cmd"));
-    QAction* contents = help->addAction(QStringLiteral("Teeroll &Help"), this, [this] { ToolbarClicked(4); });
+    QAction* contents = help->addAction(tr("Teeroll &Help"), this, [this] { ToolbarClicked(4); });
     contents->setObjectName(QStringLiteral("HelpContents_cmd"));
     contents->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction* keys = help->addAction(QStringLiteral("&Keyboard Shortcuts"), this, [this] { ShowShortcuts(); });
+    QAction* keys = help->addAction(tr("&Keyboard Shortcuts"), this, [this] { ShowShortcuts(); });
     keys->setObjectName(QStringLiteral("Shortcuts_cmd"));
     keys->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Question));
 
@@ -220,16 +223,16 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildUpperArea(QWidget* canvas) {
-    MakePanel(canvas, QStringLiteral("SSPanel22"), Twips(0, 720, 1935, 375),
-              QStringLiteral("Available Poker Hands"));
+    // Fixed captions shrink, as the changing ones do, when a language's words are longer.
+    ShrinkToFit(*MakePanel(canvas, QStringLiteral("SSPanel22"), Twips(0, 720, 1935, 375),
+              //: A panel over the category buttons: room for about twenty characters
+              tr("Available Poker Hands")));
     for (int k = 1; k <= kCategories; ++k) {
         const bool left = k <= 9;
         const int row = left ? k - 1 : k - 10;
         const int x = left ? 0 : (k == 12 ? 975 : 960);
         const int width = left ? 855 : 975;
-        auto* button = new QPushButton(QString::fromLatin1(CategoryCaption(k).data(),
-                                                           qsizetype(CategoryCaption(k).size())),
-                                       canvas);
+        auto* button = new QPushButton(QString::fromStdString(CategoryCaption(k)), canvas);
         button->setObjectName(QStringLiteral("Command%1").arg(k));
         Place(*button, Twips(x, kCategoryTops[row], width, 255));
         // Enter presses a focused button, as Space does.
@@ -239,12 +242,12 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     }
     // The chance button's caption becomes the turn's target, up to "Roll  30".
     ShrinkCaptionsToFit(QList<QPushButton*>(commands_.begin(), commands_.end()),
-                        {{QStringLiteral("Command%1").arg(kChance), QStringLiteral("Roll  30")}});
+                        {{QStringLiteral("Command%1").arg(kChance), QString::fromStdString(ButtonCaption(kChance, 30))}});
 
     auto* hole = new PictureView(canvas, QStringLiteral("Image11"), kGolfHoleBox);
     hole->SetPicture(picture::kGolfHole);
     hole->SetBorder(PictureView::Border::Sunken);
-    hole->setAccessibleName(QStringLiteral("Golf hole"));
+    hole->setAccessibleName(tr("Golf hole"));
 
     const QColor cyan(0, 255, 255);
     dieTotal_ = MakeLabel(canvas, QStringLiteral("DieTotal"), Twips(2520, 900, 1335, 255));
@@ -258,7 +261,8 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
                                          Twips(kDieLefts[d - 1], 2340, 495, 495));
         // The key first: a screen reader listening from the start meets the button at once.
         GiveKey(*dice_[d - 1], QKeySequence(Qt::Key_0 + d),
-                QStringLiteral("Mark die %1 to roll again, or take the mark away").arg(d));
+                //: A die's button for a screen reader; %1 is the die's number
+                tr("Mark die %1 to roll again, or take the mark away").arg(d));
         dice_[d - 1]->setCursor(Qt::PointingHandCursor);
         // Checked while marked to roll again; the click toggles it, Render sets it from the game.
         dice_[d - 1]->setCheckable(true);
@@ -266,17 +270,20 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
         tees_[d - 1] = new PictureView(canvas, QStringLiteral("Image%1").arg(d),
                                        Twips(kTeeLefts[d - 1], 2850, 495, 495));
         tees_[d - 1]->SetPicture(picture::kTee);
-        tees_[d - 1]->setAccessibleName(QStringLiteral("Die %1 marked to roll again").arg(d));
+        //: A tee under a die, for a screen reader; %1 is the die's number
+        tees_[d - 1]->setAccessibleName(tr("Die %1 marked to roll again").arg(d));
         tees_[d - 1]->hide();
     }
 
     course_ = MakePanel(canvas, QStringLiteral("Course"), Twips(6390, 720, 2865, 375));
-    MakePanel(canvas, QStringLiteral("SSPanel24"), Twips(6390, 1200, 825, 375), QStringLiteral("Hole #"));
+    MakePanel(canvas, QStringLiteral("SSPanel24"), Twips(6390, 1200, 825, 375), //: A small panel before the hole's number: room for about six characters
+              tr("Hole #"));
     holeNum_ = MakeBorderedLabel(canvas, QStringLiteral("HoleNum"), Twips(7200, 1200, 375, 375));
-    MakePanel(canvas, QStringLiteral("SSPanel25"), Twips(7740, 1200, 735, 375), QStringLiteral("Yards"));
+    MakePanel(canvas, QStringLiteral("SSPanel25"), Twips(7740, 1200, 735, 375), //: A small panel before the hole's yards: room for about six characters
+              tr("Yards"));
     distance_ = MakeBorderedLabel(canvas, QStringLiteral("Distance"), Twips(8460, 1200, 525, 375));
     MakeLine(canvas, QStringLiteral("Line1"), Twips(6390, 1680, 9240 - 6390, 30), QFrame::HLine);
-    MakePanel(canvas, QStringLiteral("SSPanel26"), Twips(6390, 1800, 1215, 375), QStringLiteral("Player"));
+    MakePanel(canvas, QStringLiteral("SSPanel26"), Twips(6390, 1800, 1215, 375), tr("Player"));
     hacker_ = MakeBorderedLabel(canvas, QStringLiteral("Hacker"), Twips(7650, 1800, 1605, 375));
     hacker_->setAlignment(Qt::AlignCenter);
     hacker_->setFont(SansFont(12, true));
@@ -290,9 +297,9 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     // The glyphs of a tightened face reach past its advance, each number its own way.
     for (int hole = 10; hole <= 18; ++hole) ShrinkToFit(*holeNum_, QStringLiteral(" %1").arg(hole));
     ShrinkToFit(*distance_, QStringLiteral(" 8888"));
-    ShrinkToFit(*dieTotal_, QStringLiteral("Die Total =  30"));
-    ShrinkToFit(*label3_, QStringLiteral("Chance Roll =  30"));
-    ShrinkToFit(*note_, QStringLiteral("Choose a Poker hand"));
+    ShrinkToFit(*dieTotal_, QString::fromStdString(FillIn(Translate("Game", "Die Total = %1"), {" 30"})));
+    ShrinkToFit(*label3_, QString::fromStdString(FillIn(Translate("Game", "Chance Roll = %1"), {" 30"})));
+    ShrinkToFit(*note_, QString::fromStdString(Translate("Game", "Choose a Poker hand")));
 
     auto* rollFrame = new QFrame(canvas);
     rollFrame->setObjectName(QStringLiteral("RollNumFrame"));
@@ -301,12 +308,13 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     rollNum_ = MakeLabel(canvas, QStringLiteral("RollNum"), Twips(6480, 2340, 2685, 300));
     rollNum_->setAlignment(Qt::AlignCenter);
     rollNum_->setFont(SansFont(9.75, true));
-    ShrinkToFit(*rollNum_, QStringLiteral("Roll's Left = 3"));
-    ShrinkToFit(*rollNum_, QStringLiteral("No more Rolls!"));
+    for (const char* left : {QT_TRANSLATE_NOOP("Game", "Roll's Left = 3"), QT_TRANSLATE_NOOP("Game", "Rolls Left = 2"),
+                             QT_TRANSLATE_NOOP("Game", "Roll's Left = 1"), QT_TRANSLATE_NOOP("Game", "No more Rolls!")})
+        ShrinkToFit(*rollNum_, QString::fromStdString(Translate("Game", left)));
 
     rollButton_ = new QPushButton(canvas);
-    GiveKey(*rollButton_, QKeySequence(Qt::Key_R), QStringLiteral("ROLL DICE"));
-    rollButton_->setText(QStringLiteral("ROLL DICE"));
+    GiveKey(*rollButton_, QKeySequence(Qt::Key_R), tr("ROLL DICE"));
+    rollButton_->setText(tr("ROLL DICE"));
     rollButton_->setObjectName(QStringLiteral("SSCommand1"));
     Place(*rollButton_, Twips(6390, 2715, 1545, 1755));
     rollButton_->setFont(SansFont(9.75, true));
@@ -319,8 +327,8 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
     picture2_->SetPictureSize(kBallSize);
 
     acceptButton_ = new QPushButton(canvas);
-    GiveKey(*acceptButton_, QKeySequence(Qt::Key_A), QStringLiteral("Accept"));
-    acceptButton_->setText(QStringLiteral("Accept"));
+    GiveKey(*acceptButton_, QKeySequence(Qt::Key_A), tr("Accept"));
+    acceptButton_->setText(tr("Accept"));
     acceptButton_->setObjectName(QStringLiteral("SSCommand2"));
     Place(*acceptButton_, Twips(7935, 4095, 1380, 375));
     acceptButton_->setFont(SansFont(8.25, true));
@@ -344,7 +352,8 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     auto columnWidth = [](int index) { return index < 18 ? 255 : 375; };
     auto header = [](int index) {
         if (index < 18) return QString::number(index + 1);
-        return QString::fromLatin1(index == 18 ? "In" : index == 19 ? "Out" : "Total");
+        //: Scorecard heads: the sums of holes 1 to 9, 10 to 18 and all; room for about four characters
+        return index == 18 ? tr("In", "the sum of holes 1 to 9") : index == 19 ? tr("Out", "the sum of holes 10 to 18") : tr("Total");
     };
     // The header panels run left to right: "1" to "9", "In", "10" to "18", "Out", "Total".
     const int headerOrder[21] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 18, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
@@ -355,11 +364,12 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     }
     // Hole cells hold two digits (a double bogey on a par 9 is 11), sums three.
     auto widest = [](int index) { return QString::fromLatin1(index < 18 ? " 88" : " 888"); };
-    QLabel* holeLabel = MakeLabel(card, QStringLiteral("Label1"), Twips(630, 120, 615, 255), QStringLiteral("Hole:"));
-    QLabel* parLabel = MakeLabel(card, QStringLiteral("Label2"), Twips(720, 480, 525, 255), QStringLiteral("Par:"));
+    QLabel* holeLabel = MakeLabel(card, QStringLiteral("Label1"), Twips(630, 120, 615, 255), tr("Hole:"));
+    QLabel* parLabel = MakeLabel(card, QStringLiteral("Label2"), Twips(720, 480, 525, 255), tr("Par:"));
     for (QLabel* label : {holeLabel, parLabel}) {
         label->setFont(SansFont(8.25, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ShrinkToFit(*label);
     }
 
     for (int k = 0; k < 21; ++k) {

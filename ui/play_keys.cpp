@@ -15,7 +15,7 @@ void MainWindow::OpenClaimList() {
     if (ComputerPlaying() || inComputerStep_) return;
     const GameState& state = game_.State();
     if (state.RollStage < 2) {
-        Announce(*this, state.RollStage == 0 ? SpokenState(game_) : QStringLiteral("Roll the dice first."));
+        Announce(*this, state.RollStage == 0 ? SpokenState(game_) : tr("Roll the dice first."));
         return;
     }
     // The hands the dice make first, each group in the order of the buttons.
@@ -26,7 +26,7 @@ void MainWindow::OpenClaimList() {
 
     QMenu list(this);
     list.setObjectName(QStringLiteral("ClaimList"));
-    list.setTitle(QStringLiteral("Claim a Hand"));
+    list.setTitle(tr("Claim a Hand"));
     list.setAccessibleName(list.title());
     for (const auto& [missed, k] : open) list.addAction(SpokenClaimChoice(state, k))->setData(k);
     if (list.actions().isEmpty()) return;

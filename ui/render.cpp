@@ -69,17 +69,21 @@ void MainWindow::Render() {
         // The captions' abbreviations written out; the chance target once drawn.
         const QString spoken = k == kChance && state.ChanceRoll == 0 ? button.text() : SpokenCategory(k, state.ChanceRoll);
         const bool made = standing && JudgeHand(k, state.Dice, state.ChanceRoll);
-        SetSpoken(button, standing ? spoken + (made ? QStringLiteral(", made") : QStringLiteral(", not made")) : spoken);
+        //: A category button for a screen reader once the dice stand: %1 the category
+        SetSpoken(button, !standing ? spoken : made ? tr("%1, made").arg(spoken)
+                                                    //: A category button for a screen reader once the dice stand: %1 the category
+                                                    : tr("%1, not made").arg(spoken));
     }
 
     for (int k = 0; k < 21; ++k) {
         // The name first: a label given text makes its accessibility object.
-        SetSpokenName(*holePar_[k], SpokenCell(QStringLiteral("Par"), k, {d.HolePar[k]}));
+        SetSpokenName(*holePar_[k], SpokenCell(tr("Par", "the scorecard's par row, for a screen reader"), k, {d.HolePar[k]}));
         SetText(*holePar_[k], d.HolePar[k]);
     }
     for (int p = 1; p <= kSeats; ++p) {
         QString row = Text(d.PlayerPanels[p]).trimmed();
-        if (row.isEmpty()) row = QStringLiteral("Player %1").arg(p);
+        //: A scorecard row without a name, for a screen reader; %1 is the seat's number
+        if (row.isEmpty()) row = tr("Player %1").arg(p);
         for (int k = 0; k < 21; ++k) {
             const ScorecardCell& cell = d.Golfer[p][k];
             QLabel& label = *golfer_[p - 1][k];

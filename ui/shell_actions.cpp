@@ -11,6 +11,7 @@
 #include "engine/computer_golfer.h"
 #include "engine/hint.h"
 #include "engine/solver/strategy_table.h"
+#include "setup/new_game_setup.h"
 #include "results/windows/best_scores_window.h"
 #include "results/windows/review_window.h"
 #include "setup/new_game_dialog.h"
@@ -32,13 +33,18 @@ void MainWindow::ShowShortcuts() {
     NewGameDialog newGame(this, game_, effects_);
     CourseEditor editor(effects_, this);
     const QVector<KeyGroup> groups = {
-        {QStringLiteral("Main window"), KeysOf(*this)},
+        //: A group of the Keyboard Shortcuts window
+        {tr("Main window"), KeysOf(*this)},
         {newGame.windowTitle(), KeysOf(newGame)},
         {editor.windowTitle(), KeysOf(editor)},
-        {QStringLiteral("Every window"),
-         {{QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Move to the next or the previous control")},
-          {QStringLiteral("Space"), QStringLiteral("Press the button that has the focus")},
-          {QStringLiteral("Esc"), QStringLiteral("Close a message box or a dialog without changing anything (not End of Game)")}}},
+        //: A group of the Keyboard Shortcuts window
+        {tr("Every window"),
+         //: Key names as the keyboard shows them
+         {{tr("Tab, Shift+Tab"), tr("Move to the next or the previous control")},
+          //: The space bar's key name
+          {tr("Space"), tr("Press the button that has the focus")},
+          //: The Escape key's name
+          {tr("Esc"), tr("Close a message box or a dialog without changing anything (not End of Game)")}}},
     };
     ShortcutsWindow window(groups, this);
     window.exec();
@@ -67,8 +73,13 @@ void MainWindow::SayIfStrategyMissing() {
     }
     if (!needsTable || Strategy().Loaded()) return;
     strategyMissingSaid_ = true;
-    const std::string text = "The computer golfers cannot read their strategy table: " + strategyError_ +
-                             ".\n\nCPU Club and CPU Pro play by rule of thumb instead, as CPU Casual does.";
+    //: %1 is why; %2, %3 and %4 are the computer golfers' names ("CPU Club", "CPU Pro", "CPU Casual")
+    const std::string text = tr("The computer golfers cannot read their strategy table: %1.\n\n%2 and %3 play by rule of thumb instead, as %4 does.")
+                                 .arg(QString::fromStdString(strategyError_),
+                                      QString::fromStdString(ComputerName(static_cast<Int16>(Strength::Club))),
+                                      QString::fromStdString(ComputerName(static_cast<Int16>(Strength::Pro))),
+                                      QString::fromStdString(ComputerName(static_cast<Int16>(Strength::Casual))))
+                                 .toStdString();
     ShowMessageBox(this, text, MessageIcon::Exclamation, "Teeroll", -1);
 }
 
@@ -77,7 +88,7 @@ void MainWindow::ShowHint() {
     while (!text.empty() && text.back() == '\n') text.pop_back();
 
     Render();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Hint"), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::Information, tr("Hint"), QString::fromStdString(text),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("MessageBox"));
     PrepareMessageBox(box);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
+#include "engine/local_text.h"
+
 namespace teeroll {
 namespace {
 
@@ -10,29 +14,40 @@ QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size())).simplified();
 }
 
+struct Spoken {
+    Q_DECLARE_TR_FUNCTIONS(Spoken)
+};
+
 QString SeatName(const GameState& state, int seat) {
     if (seat < 1 || seat > kSeats) return {};
     const QString name = Text(state.PlayerNames[seat]);
-    return name.isEmpty() ? QStringLiteral("Player %1").arg(seat) : name;
+    //: A seat without a name; %1 is its number
+    return name.isEmpty() ? Spoken::tr("Player %1").arg(seat) : name;
 }
 
 QString Die(int value, int colour) {
-    return QStringLiteral("%1 %2").arg(value).arg(colour == 2 ? QStringLiteral("grey") : QStringLiteral("teal"));
+    //: A die as a screen reader says it: its value and colour
+    return colour == 2 ? Spoken::tr("%1 grey").arg(value)
+                       //: A die as a screen reader says it: its value and colour
+                       : Spoken::tr("%1 teal").arg(value);
 }
 
 QString DiceOf(const Dice& dice) {
     QStringList faces;
     for (int d = 1; d <= kDice; ++d) faces << Die(dice.DieValue[d], dice.DieColour[d]);
-    return faces.join(QStringLiteral(", "));
+    //: Joins the dice in a list: "3 grey, 5 teal"
+    return faces.join(Spoken::tr(", "));
 }
 
 // "die 3", "dice 2 and 4", "dice 1, 2 and 5".
 QString DiceNumbers(const QList<int>& dice) {
-    if (dice.size() == 1) return QStringLiteral("die %1").arg(dice.front());
+    //: %1 is a die's number
+    if (dice.size() == 1) return Spoken::tr("die %1").arg(dice.front());
     QStringList numbers;
     for (int d : dice) numbers << QString::number(d);
     const QString last = numbers.takeLast();
-    return QStringLiteral("dice %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+    //: %1 is one die's number or a list of them, %2 the last number
+    return Spoken::tr("dice %1 and %2").arg(numbers.join(Spoken::tr(", ")), last);
 }
 
 QString Capitalised(QString text) {
@@ -43,87 +58,102 @@ QString Capitalised(QString text) {
 // The golf name of a hole scored on roll 1, 2 or 3, or missed (4).
 QString ScoreName(int rollsUsed) {
     switch (rollsUsed) {
-    case 1: return QStringLiteral("birdie");
-    case 2: return QStringLiteral("par");
-    case 3: return QStringLiteral("bogey");
-    default: return QStringLiteral("double bogey");
+    case 1: return Spoken::tr("birdie");
+    case 2: return Spoken::tr("par");
+    case 3: return Spoken::tr("bogey");
+    default: return Spoken::tr("double bogey");
     }
 }
 
-QString Strokes(int strokes) {
-    return strokes == 1 ? QStringLiteral("1 stroke") : QStringLiteral("%1 strokes").arg(strokes);
-}
+// Plurals go through the engine's Translate, which reads "(s)" in English without a translation.
+QString Strokes(int strokes) { return QString::fromStdString(Translate("Spoken", "%n stroke(s)", nullptr, strokes)); }
 
-QString Ordinal(int roll) {
-    const char* words[] = {"first", "second", "third"};
-    return QString::fromLatin1(words[std::clamp(roll, 1, 3) - 1]);
+// What became of a claim: "made on the first roll, birdie", "not made, double bogey".
+QString Outcome(const TurnRecord& turn) {
+    if (!turn.made) return Spoken::tr("not made, double bogey");
+    switch (std::clamp<int>(turn.rollCount, 1, 3)) {
+    case 1: return Spoken::tr("made on the first roll, birdie");
+    case 2: return Spoken::tr("made on the second roll, par");
+    default: return Spoken::tr("made on the third roll, bogey");
+    }
 }
 
 QString OverPar(int strokes, int par) {
-    if (strokes == par) return QStringLiteral("level par");
-    return QStringLiteral("%1 %2 par").arg(std::abs(strokes - par)).arg(strokes > par ? QStringLiteral("over")
-                                                                                        : QStringLiteral("under"));
+    if (strokes == par) return Spoken::tr("level par");
+    return QString::fromStdString(strokes > par ? Translate("Spoken", "%n over par", nullptr, strokes - par)
+                                                : Translate("Spoken", "%n under par", nullptr, par - strokes));
 }
 
 QString ClaimResult(const GameState& state, const TurnRecord& turn) {
-    QString text = SeatName(state, turn.seat) + QStringLiteral(": ") + SpokenCategory(turn.claim, turn.target);
-    if (turn.made)
-        text += QStringLiteral(", made on the %1 roll, %2").arg(Ordinal(turn.rollCount), ScoreName(turn.rollCount));
-    else
-        text += QStringLiteral(", not made, %1").arg(ScoreName(4));
-    return text + QStringLiteral(", %1.").arg(Strokes(turn.score));
+    //: Announced after a claim: %1 a player's name, %2 a category, %3 "made on the first roll, birdie" or the like, %4 "4 strokes"
+    return Spoken::tr("%1: %2, %3, %4.").arg(SeatName(state, turn.seat), SpokenCategory(turn.claim, turn.target),
+                                           Outcome(turn), Strokes(turn.score));
 }
 
 QString Turn(const GameState& state) {
-    return QStringLiteral("%1 to play, hole %2, par %3.")
-        .arg(SeatName(state, state.CurrentPlayer))
-        .arg(state.CurrentHole)
-        .arg(state.CoursePar[std::clamp<int>(state.CurrentHole, 1, kHoles)]);
+    //: Announced: %1 a player's name, %2 the hole's number, %3 its par
+    return Spoken::tr("%1 to play, hole %2, par %3.")
+        .arg(SeatName(state, state.CurrentPlayer), QString::number(state.CurrentHole),
+             QString::number(state.CoursePar[std::clamp<int>(state.CurrentHole, 1, kHoles)]));
+}
+
+// A sentence of its own made of a text shown on the window.
+QString Sentence(const QString& text) {
+    if (text.endsWith(QLatin1Char('!'))) return text;
+    //: Ends a sentence made of a text the window shows
+    return Spoken::tr("%1.").arg(text);
 }
 
 }  // namespace
 
 QString SpokenCategory(HandCategory category, int target) {
     switch (category) {
-    case kLowStraight: return QStringLiteral("Low Straight");
-    case kHighStraight: return QStringLiteral("High Straight");
-    case kMixedHouse: return QStringLiteral("Mixed House");
-    case kChance: return QStringLiteral("Chance Roll of %1").arg(target);
-    case kThreeKind: return QStringLiteral("3 of a Kind");
-    case kFourKind: return QStringLiteral("4 of a Kind");
-    case kFiveKind: return QStringLiteral("5 of a Kind");
+    case kLowStraight: return Spoken::tr("Low Straight");
+    case kHighStraight: return Spoken::tr("High Straight");
+    case kMixedHouse: return Spoken::tr("Mixed House");
+    //: %1 is the turn's chance target
+    case kChance: return Spoken::tr("Chance Roll of %1").arg(target);
+    case kThreeKind: return Spoken::tr("3 of a Kind");
+    case kFourKind: return Spoken::tr("4 of a Kind");
+    case kFiveKind: return Spoken::tr("5 of a Kind");
     default: break;
     }
-    const std::string_view caption = CategoryCaption(category);
-    return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
+    return QString::fromStdString(CategoryCaption(category));
 }
 
 QString SpokenClaimChoice(const GameState& state, HandCategory category) {
     const bool made = JudgeHand(category, state.Dice, state.ChanceRoll);
     const int rolls = made ? std::clamp<int>(state.RollsUsed, 1, 3) : 4;
     const int par = state.CoursePar[std::clamp<int>(state.CurrentHole, 1, kHoles)];
-    return QStringLiteral("%1: %2, %3, %4")
-        .arg(SpokenCategory(category, state.ChanceRoll), made ? QStringLiteral("made") : QStringLiteral("not made"),
-             ScoreName(rolls), Strokes(par + rolls - 2));
+    //: A claim as the list offers it: %1 a category, %2 "birdie" ... "double bogey", %3 "4 strokes"
+    return (made ? Spoken::tr("%1: made, %2, %3")
+                 //: A claim as the list offers it: %1 a category, %2 "double bogey", %3 "6 strokes"
+                 : Spoken::tr("%1: not made, %2, %3"))
+        .arg(SpokenCategory(category, state.ChanceRoll), ScoreName(rolls), Strokes(par + rolls - 2));
 }
 
 QString SpokenState(const Game& game) {
     const GameState& state = game.State();
     const MainDisplay& display = game.Display();
-    if (state.RollStage == 0) return QStringLiteral("No game. Control+N starts a new game.");
+    if (state.RollStage == 0) return Spoken::tr("No game. Control+N starts a new game.");
     const int hole = std::clamp<int>(state.CurrentHole, 1, kHoles);
     QStringList parts;
-    parts << QStringLiteral("Hole %1, par %2, %3 yards.").arg(hole).arg(state.CoursePar[hole]).arg(state.CourseYards[hole]);
-    parts << QStringLiteral("%1 to play.").arg(SeatName(state, state.CurrentPlayer));
-    parts << Text(display.RollNum) + (Text(display.RollNum).endsWith(QLatin1Char('!')) ? QString() : QStringLiteral("."));
+    //: %1 a hole's number, %2 its par, %3 its yards
+    parts << Spoken::tr("Hole %1, par %2, %3 yards.")
+                 .arg(QString::number(hole), QString::number(state.CoursePar[hole]), QString::number(state.CourseYards[hole]));
+    //: %1 is a player's name
+    parts << Spoken::tr("%1 to play.").arg(SeatName(state, state.CurrentPlayer));
+    parts << Sentence(Text(display.RollNum));
     if (state.RollStage >= 2) {
-        parts << QStringLiteral("Dice: %1.").arg(DiceOf(state.Dice));
+        //: %1 lists the dice: "3 grey, 5 teal, ..."
+        parts << Spoken::tr("Dice: %1.").arg(DiceOf(state.Dice));
         QList<int> marked;
         for (int d = 1; d <= kDice; ++d)
             if (state.Dice.RerollMark[d] == 1 && state.RollStage < 4) marked << d;
-        if (!marked.isEmpty()) parts << Capitalised(DiceNumbers(marked)) + QStringLiteral(" marked to roll again.");
-        if (const QString chance = Text(display.Label3); !chance.isEmpty()) parts << chance + QLatin1Char('.');
-        if (const QString note = Text(display.Note); !note.isEmpty()) parts << note + QLatin1Char('.');
+        //: %1 is "Die 3" or "Dice 2 and 4"
+        if (!marked.isEmpty()) parts << Spoken::tr("%1 marked to roll again.").arg(Capitalised(DiceNumbers(marked)));
+        if (const QString chance = Text(display.Label3); !chance.isEmpty()) parts << Spoken::tr("%1.").arg(chance);
+        if (const QString note = Text(display.Note); !note.isEmpty()) parts << Spoken::tr("%1.").arg(note);
     }
     int strokes = 0, par = 0, holes = 0;
     for (const TurnRecord& turn : game.Moves().Turns())
@@ -133,11 +163,11 @@ QString SpokenState(const Game& game) {
             ++holes;
         }
     if (holes > 0)
-        parts << QStringLiteral("Score: %1, %2, after %3 %4.")
-                     .arg(Strokes(strokes), OverPar(strokes, par))
-                     .arg(holes)
-                     .arg(holes == 1 ? QStringLiteral("hole") : QStringLiteral("holes"));
-    return parts.join(QLatin1Char(' '));
+        //: %1 is "40 strokes", %2 "3 over par" or "level par"; %n counts the holes played
+        parts << QString::fromStdString(Translate("Spoken", "Score: %1, %2, after %n hole(s).", nullptr, holes))
+                     .arg(Strokes(strokes), OverPar(strokes, par));
+    //: Joins the sentences of a spoken state
+    return parts.join(Spoken::tr(" ", "between sentences"));
 }
 
 QStringList PlayNarrator::Changes(const Game& game) {
@@ -164,9 +194,9 @@ QStringList PlayNarrator::Changes(const Game& game) {
     const bool sameTurn = now.turns == before.turns;
     const QString who = SeatName(state, state.CurrentPlayer);
     // The computer's own steps carry its name; a person knows their own.
-    const QString prefix = state.SeatComputer[std::clamp<int>(state.CurrentPlayer, 1, kSeats)] != 0
-                               ? who + QStringLiteral(": ")
-                               : QString();
+    const bool computer = state.SeatComputer[std::clamp<int>(state.CurrentPlayer, 1, kSeats)] != 0;
+    //: A computer golfer's step: %1 its name, %2 what it did
+    const auto prefixed = [&](const QString& text) { return computer ? Spoken::tr("%1: %2").arg(who, text) : text; };
 
     if (now.claimed && !(sameTurn && before.claimed)) {
         const TurnRecord& turn = turns.back();
@@ -176,24 +206,26 @@ QStringList PlayNarrator::Changes(const Game& game) {
             const int n = now.skinHoles[p - 1] - before.skinHoles[p - 1];
             if (n <= 0) continue;
             won = true;
-            said << (n == 1 ? QStringLiteral("%1 wins the skin of hole %2.").arg(SeatName(state, p)).arg(turn.hole)
-                            : QStringLiteral("%1 wins %2 skins, holes %3 to %4.")
-                                  .arg(SeatName(state, p))
-                                  .arg(n)
-                                  .arg(turn.hole - n + 1)
-                                  .arg(turn.hole));
+            //: %1 is a player's name, %2 a hole's number
+            said << (n == 1 ? Spoken::tr("%1 wins the skin of hole %2.").arg(SeatName(state, p), QString::number(turn.hole))
+                            //: %1 is a player's name, %2 the number of skins (2 or more), %3 and %4 the first and last hole
+                            : Spoken::tr("%1 wins %2 skins, holes %3 to %4.")
+                                  .arg(SeatName(state, p), QString::number(n), QString::number(turn.hole - n + 1),
+                                       QString::number(turn.hole)));
         }
         if (!won && state.SkinsMode == 1 && state.PlayerCount > 1 && now.hole != turn.hole && state.TurnsLeft > 0)
-            said << QStringLiteral("Nobody wins hole %1 outright: its skin carries over.").arg(turn.hole);
+            //: %1 is a hole's number
+            said << Spoken::tr("Nobody wins hole %1 outright: its skin carries over.").arg(turn.hole);
     }
     if (state.TurnsLeft > 0 && (now.player != before.player || now.hole != before.hole || (now.claimed && !sameTurn)))
         said << Turn(state);
     if (now.rolls > 0 && !now.claimed && (!sameTurn || now.rolls != before.rolls)) {
-        QString roll = QStringLiteral("%1 rolled %2. %3").arg(who, DiceOf(state.Dice), Text(game.Display().RollNum));
-        if (!roll.endsWith(QLatin1Char('!'))) roll += QLatin1Char('.');
+        //: %1 is a player's name, %2 the dice ("3 grey, 5 teal, ..."), %3 the rolls left as the window shows them ("Rolls Left = 2")
+        QString roll = Spoken::tr("%1 rolled %2. %3").arg(who, DiceOf(state.Dice), Sentence(Text(game.Display().RollNum)));
+        const QString space = Spoken::tr(" ", "between sentences");
         if (const QString chance = Text(game.Display().Label3); now.rolls == 1 && !chance.isEmpty())
-            roll += QLatin1Char(' ') + chance + QLatin1Char('.');
-        if (const QString note = Text(game.Display().Note); !note.isEmpty()) roll += QLatin1Char(' ') + note + QLatin1Char('.');
+            roll += space + Spoken::tr("%1.").arg(chance);
+        if (const QString note = Text(game.Display().Note); !note.isEmpty()) roll += space + Spoken::tr("%1.").arg(note);
         said << roll;
     } else if (sameTurn && !now.claimed && now.rolls == before.rolls) {
         QList<int> marked, cleared;
@@ -202,10 +234,15 @@ QStringList PlayNarrator::Changes(const Game& game) {
             (now.marks[d - 1] ? marked : cleared) << d;
         }
         if (now.accepted != 0 && before.accepted == 0)
-            said << QStringLiteral("%1 accepts the dice, for the %2. Choose a Poker hand.").arg(who, ScoreName(now.rolls));
+            //: %1 is a player's name
+            said << (now.rolls == 1 ? Spoken::tr("%1 accepts the dice, for the birdie. Choose a Poker hand.")
+                     : now.rolls == 2 ? Spoken::tr("%1 accepts the dice, for the par. Choose a Poker hand.")
+                                      : Spoken::tr("%1 accepts the dice, for the bogey. Choose a Poker hand."))
+                         .arg(who);
         else {
-            if (!marked.isEmpty()) said << prefix + Capitalised(DiceNumbers(marked)) + QStringLiteral(" marked to roll again.");
-            if (!cleared.isEmpty()) said << prefix + Capitalised(DiceNumbers(cleared)) + QStringLiteral(" not marked.");
+            if (!marked.isEmpty()) said << prefixed(Spoken::tr("%1 marked to roll again.").arg(Capitalised(DiceNumbers(marked))));
+            //: %1 is "Die 3" or "Dice 2 and 4"
+            if (!cleared.isEmpty()) said << prefixed(Spoken::tr("%1 not marked.").arg(Capitalised(DiceNumbers(cleared))));
         }
     }
     return said;

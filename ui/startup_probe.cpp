@@ -30,6 +30,11 @@ bool Probing() {
 }
 std::vector<std::pair<const char*, long long>> g_marks;
 
+long long& LanguageCost() {
+    static long long ns = 0;
+    return ns;
+}
+
 // Whether a shared library whose path holds `part` is mapped into the process.
 bool Mapped(const char* part) {
     std::ifstream maps("/proc/self/maps");
@@ -75,8 +80,6 @@ protected:
             done_ = true;
             // Report once the painted frame has been handed to the display.
             QTimer::singleShot(0, [] {
-                const long long painted = NowNs();
-                for (const auto& [what, ns] : g_marks) std::printf("mark %s %lld\n", what, ns);
                 std::printf("painted_ns %lld\nrss_kib %ld\nsound_loaded %d\nhelp_loaded %d\nzoom %g\n",
                             painted, ResidentKiB(),
                             Mapped("libpulse") || Mapped("teeroll_wave") ? 1 : 0, Mapped("libQt6Help") ? 1 : 0,
@@ -94,6 +97,8 @@ private:
 };
 
 }  // namespace
+
+void ReportLanguageCost(long long cpuNs) { LanguageCost() = cpuNs; }
 
 void InstallStartupProbe() {
     if (!Probing()) return;

@@ -11,4 +11,7 @@ void InstallStartupProbe();
 // Notes when start-up reached `what` (a literal); nothing without the probe.
 void StartupMark(const char* what);
 
+// The CPU time the choice and loading of the language took, for the probe to report.
+void ReportLanguageCost(long long cpuNs);
+
 }  // namespace teeroll

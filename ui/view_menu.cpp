@@ -60,17 +60,19 @@ void MainWindow::OfferFittingZoomSteps() {
         const bool fits = step == kZoomSteps.front() || step == Zoom() || ZoomFitsScreen(step);
         item->setEnabled(fits);
         item->setToolTip(fits ? QString()
-                              : QStringLiteral("At %1 % Teeroll's windows would not fit on this screen").arg(Percent(step)));
+                              //: A greyed zoom step's tooltip; %1 is the step in per cent
+                              : tr("At %1 % Teeroll's windows would not fit on this screen").arg(Percent(step)));
     }
 }
 
 void MainWindow::BuildViewMenu(QMenuBar& bar) {
-    QMenu* view = bar.addMenu(QStringLiteral("&View"));
+    QMenu* view = bar.addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("View_cmd"));
     view->setToolTipsVisible(true);
     auto* steps = new QActionGroup(view);
     for (double step : kZoomSteps) {
-        QAction* item = view->addAction(QStringLiteral("%1 %").arg(Percent(step)));
+        //: A zoom step in the View menu; %1 is a number of per cent
+        QAction* item = view->addAction(tr("%1 %").arg(Percent(step)));
         item->setObjectName(QStringLiteral("Zoom%1_cmd").arg(Percent(step)));
         item->setData(step);
         item->setCheckable(true);
@@ -79,13 +81,13 @@ void MainWindow::BuildViewMenu(QMenuBar& bar) {
         connect(item, &QAction::triggered, this, [this, step] { SetWindowZoom(step); });
     }
     view->addSeparator();
-    QAction* larger = view->addAction(QStringLiteral("Zoom In"), this, [this] { SetWindowZoom(LargerZoom()); });
+    QAction* larger = view->addAction(tr("Zoom In"), this, [this] { SetWindowZoom(LargerZoom()); });
     larger->setObjectName(QStringLiteral("ZoomIn_cmd"));
     larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* smaller = view->addAction(QStringLiteral("Zoom Out"), this, [this] { SetWindowZoom(SmallerZoom()); });
+    QAction* smaller = view->addAction(tr("Zoom Out"), this, [this] { SetWindowZoom(SmallerZoom()); });
     smaller->setObjectName(QStringLiteral("ZoomOut_cmd"));
     smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction* actual = view->addAction(QStringLiteral("Actual Size"), this, [this] { SetWindowZoom(kZoomSteps.front()); });
+    QAction* actual = view->addAction(tr("Actual Size"), this, [this] { SetWindowZoom(kZoomSteps.front()); });
     actual->setObjectName(QStringLiteral("ZoomReset_cmd"));
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     zoomItems_ = steps;

@@ -13,6 +13,7 @@
 
 #include "courses/course_file.h"
 #include "courses/editor/hole_box.h"
+#include "engine/local_text.h"
 #include "engine/number_text.h"
 #include "kit/centre_window.h"
 #include "kit/classic_widgets.h"
@@ -73,8 +74,9 @@ QPushButton* MakeButton(QWidget* parent, int number, const TwipBox& box, const Q
 }  // namespace
 
 QString AskCourseSavePath(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Create a NEW COURSE File"), QDir::currentPath(),
-                       QStringLiteral("Course Files (*.gpf)"));
+    QFileDialog dialog(parent, CourseEditor::tr("Create a NEW COURSE File"), QDir::currentPath(),
+                       //: The save dialog's filter; keep "(*.gpf)" as it is
+                       CourseEditor::tr("Course Files (*.gpf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("gpf"));
@@ -87,7 +89,8 @@ QString AskCourseSavePath(QWidget* parent) {
         const QString path = QString::fromStdString(WithCourseSuffix(chosen.first().toStdString()));
         if (path == chosen.first() || !QFileInfo::exists(path)) return path;
         QMessageBox ask(QMessageBox::Warning, dialog.windowTitle(),
-                        QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                        //: %1 is a file's name
+                        CourseEditor::tr("%1 already exists.\nDo you want to replace it?")
                             .arg(QFileInfo(path).fileName()),
                         QMessageBox::Yes | QMessageBox::No, parent);
         ask.setTextFormat(Qt::PlainText);
@@ -101,16 +104,16 @@ CourseEditor::CourseEditor(Effects& effects, QWidget* parent, SavePathAsker askP
       effects_(effects),
       askPath_(std::move(askPath)) {
     setObjectName(QStringLiteral("setup2"));
-    setWindowTitle(QStringLiteral("New Course Information"));
+    setWindowTitle(tr("New Course Information"));
     setModal(true);
     SetTwipSize(*this, 8355, 4365, false);  // resizable, but the controls keep their places
 
     BuildNameRow();
     BuildGrid();
 
-    QPushButton* save = MakeButton(this, 1, Twips(7200, 120, 1005, 375), QStringLiteral("Save"));
-    QPushButton* cancel = MakeButton(this, 2, Twips(7200, 600, 990, 375), QStringLiteral("Cancel"));
-    QPushButton* help = MakeButton(this, 3, Twips(7200, 1080, 975, 375), QStringLiteral("Help"));
+    QPushButton* save = MakeButton(this, 1, Twips(7200, 120, 1005, 375), tr("Save"));
+    QPushButton* cancel = MakeButton(this, 2, Twips(7200, 600, 990, 375), tr("Cancel"));
+    QPushButton* help = MakeButton(this, 3, Twips(7200, 1080, 975, 375), tr("Help"));
     connect(save, &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { HelpClicked(); });
@@ -129,13 +132,14 @@ CourseEditor::CourseEditor(Effects& effects, QWidget* parent, SavePathAsker askP
 void CourseEditor::BuildNameRow() {
     QFrame* row = MakeBox(this, QStringLiteral("Picture1"), Twips(120, 90, 6975, 645));
     QLabel* caption = MakeLabel(row, QStringLiteral("Label26"), Twips(120, 120, 975, 375),
-                                QStringLiteral("Golf Course Name:"));
+                                //: A caption left of the name box, on two lines of about ten characters
+                                tr("Golf Course Name:"));
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setWordWrap(true);
     ShrinkToFit(*caption);
     name_ = new QLineEdit(row);
     name_->setObjectName(QStringLiteral("Text2"));
-    name_->setAccessibleName(QStringLiteral("Golf Course Name"));
+    name_->setAccessibleName(tr("Golf Course Name"));
     caption->setBuddy(name_);
     Place(*name_, Twips(1200, 120, 3135, 330));
 }
@@ -143,7 +147,7 @@ void CourseEditor::BuildNameRow() {
 void CourseEditor::BuildGrid() {
     QFrame* grid = MakeBox(this, QStringLiteral("Picture2"), Twips(120, 840, 6975, 3255));
     QLabel* title = MakeLabel(grid, QStringLiteral("Label31"), Twips(240, 75, 2775, 255),
-                              QStringLiteral("Enter Par and  Yardage for each Hole"));
+                              tr("Enter Par and  Yardage for each Hole"));
     // There is room to its right for a wider font than the layout was drawn for.
     auto widen = [title] { title->resize(std::max(title->width(), title->sizeHint().width()), title->height()); };
     widen();
@@ -152,12 +156,12 @@ void CourseEditor::BuildGrid() {
         const int headerTop = hole <= 9 ? 450 : 1800;
         MakeHeader(grid, hole, Twips(ColumnLeft(hole), headerTop, 450, 225), QString::number(hole));
     }
-    MakeHeader(grid, 10, Twips(6120, 450, 555, 225), QStringLiteral("In"));
-    MakeHeader(grid, 20, Twips(6120, 1800, 555, 225), QStringLiteral("Out"));
-    MakeRowTitle(grid, 32, 720, QStringLiteral("Par:"));
-    MakeRowTitle(grid, 33, 1080, QStringLiteral("Yards:"));
-    MakeRowTitle(grid, 35, 2160, QStringLiteral("Par:"));
-    MakeRowTitle(grid, 36, 2520, QStringLiteral("Yards:"));
+    MakeHeader(grid, 10, Twips(6120, 450, 555, 225), tr("In", "the sum of holes 1 to 9"));
+    MakeHeader(grid, 20, Twips(6120, 1800, 555, 225), tr("Out", "the sum of holes 10 to 18"));
+    MakeRowTitle(grid, 32, 720, tr("Par:"));
+    MakeRowTitle(grid, 33, 1080, tr("Yards:"));
+    MakeRowTitle(grid, 35, 2160, tr("Par:"));
+    MakeRowTitle(grid, 36, 2520, tr("Yards:"));
 
     for (int hole = 1; hole <= kHoles; ++hole) {
         const bool front = hole <= 9;
@@ -166,7 +170,10 @@ void CourseEditor::BuildGrid() {
             auto* box = new HoleBox(kind, grid);
             box->setObjectName(QStringLiteral("Text%1").arg(par ? kParBoxes[hole - 1] : kYardsBoxes[hole - 1]));
             // The grid's headers say hole and row only to the eye.
-            box->setAccessibleName(QStringLiteral("Hole %1 %2").arg(hole).arg(par ? QStringLiteral("par") : QStringLiteral("yards")));
+            //: For a screen reader: a box of the grid; %1 is the hole's number
+            box->setAccessibleName(par ? tr("Hole %1 par").arg(hole)
+                                       //: For a screen reader: a box of the grid; %1 is the hole's number
+                                       : tr("Hole %1 yards").arg(hole));
             const int top = front ? (par ? 720 : 1080) : (par ? 2160 : 2520);
             Place(*box, Twips(ColumnLeft(hole), top, 465, 285));
             box->onFocusLost = [this, hole, kind] { StoreAndSum(hole, kind); };
@@ -178,10 +185,10 @@ void CourseEditor::BuildGrid() {
     parBack_ = MakeSum(grid, 22, 2160);
     yardsBack_ = MakeSum(grid, 24, 2520);
     // A sum's name is its number; what it adds up goes in its description.
-    parFront_->setAccessibleDescription(QStringLiteral("Par of holes 1 to 9"));
-    yardsFront_->setAccessibleDescription(QStringLiteral("Yards of holes 1 to 9"));
-    parBack_->setAccessibleDescription(QStringLiteral("Par of holes 10 to 18"));
-    yardsBack_->setAccessibleDescription(QStringLiteral("Yards of holes 10 to 18"));
+    parFront_->setAccessibleDescription(tr("Par of holes 1 to 9"));
+    yardsFront_->setAccessibleDescription(tr("Yards of holes 1 to 9"));
+    parBack_->setAccessibleDescription(tr("Par of holes 10 to 18"));
+    yardsBack_->setAccessibleDescription(tr("Yards of holes 10 to 18"));
 }
 
 void CourseEditor::StoreAndSum(int hole, HoleBoxKind kind) {
@@ -214,15 +221,16 @@ void CourseEditor::SaveClicked() {
     const std::string path = WithCourseSuffix(chosen.toStdString());
     if (const std::string error = WriteCourseFile(path, course); !error.empty()) {
         // The typing is still here; the user may choose another place.
-        effects_.ShowMessage("Unable to create a New Course file.\r\n\r\n" + error, MessageIcon::Critical,
-                             "Course File Error!");
+        effects_.ShowMessage(Translate("CourseEditor", "Unable to create a New Course file.") + "\r\n\r\n" + error,
+                             //: A message box's title
+                             MessageIcon::Critical, tr("Course File Error!").toStdString());
         return;
     }
     savedPath_ = path;
 }
 
 void CourseEditor::HelpClicked() {
-    effects_.ShowMessage(kEntryHelpMessage.Text, MessageIcon::Exclamation, kEntryHelpMessage.Title);
+    effects_.ShowMessage(EntryHelpMessage().Text, MessageIcon::Exclamation, EntryHelpMessage().Title);
 }
 
 void OpenCourseEditor(Effects& effects, QWidget* parent) {

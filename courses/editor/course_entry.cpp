@@ -1,5 +1,7 @@
 #include "courses/editor/course_entry.h"
 
+#include "engine/local_text.h"
+
 #include "courses/course_file.h"
 
 #include <algorithm>
@@ -44,22 +46,34 @@ bool IsRemoval(std::string_view longer, std::string_view shorter) {
     return prefix + suffix == shorter.size();
 }
 
-std::string CheckText(std::string_view missing) {
-    std::string text = "Unable to create a New Course file.\r\n\r\n";
-    text += missing;
-    text += " You must fill in the specifications for ALL Holes before continuing.\r\n\r\n"
-            "This information can be found on your scorecard.";
-    return text;
+std::string CheckText(const std::string& missing) {
+    // Paragraphs apart: each one is translated whole.
+    return Translate("CourseEditor", "Unable to create a New Course file.") + "\r\n\r\n" +
+           //: %1 says what is missing, a whole sentence
+           FillIn(Translate("CourseEditor", "%1 You must fill in the specifications for ALL Holes before continuing."), {missing}) +
+           "\r\n\r\n" + Translate("CourseEditor", "This information can be found on your scorecard.");
 }
 
 }  // namespace
 
-const EditorMessage kParMissingMessage{CheckText("Missing Holes Par information."), "Holes Par Error!"};
-const EditorMessage kYardsMissingMessage{CheckText("Missing yardage information."), "Yardage Error!"};
-const EditorMessage kEntryHelpMessage{
-    "Enter the par and yards as found on your scorecard. Press the TAB key between entries. "
-    "The program will cycle through each category completely before moving on to the next.",
-    "How to Enter Scorecard Data"};
+EditorMessage ParMissingMessage() {
+    return {CheckText(Translate("CourseEditor", "Missing Holes Par information.")),
+            //: A message box's title
+            Translate("CourseEditor", "Holes Par Error!")};
+}
+
+EditorMessage YardsMissingMessage() {
+    return {CheckText(Translate("CourseEditor", "Missing yardage information.")),
+            //: A message box's title
+            Translate("CourseEditor", "Yardage Error!")};
+}
+
+EditorMessage EntryHelpMessage() {
+    return {Translate("CourseEditor", "Enter the par and yards as found on your scorecard. Press the TAB key between entries. "
+                                      "The program will cycle through each category completely before moving on to the next."),
+            //: A message box's title
+            Translate("CourseEditor", "How to Enter Scorecard Data")};
+}
 
 bool ValueFits(HoleBoxKind kind, double value) {
     return kind == HoleBoxKind::Par ? value >= kMinPar && value <= kMaxPar
@@ -104,9 +118,9 @@ long NineHoleSum(const OneBased<Int16, kHoles>& values, int firstHole) {
 
 std::optional<EditorMessage> CheckCourseEntry(const CourseEntry& entry) {
     for (int hole = 1; hole <= kHoles; ++hole)
-        if (entry.Par[hole] == 0) return kParMissingMessage;
+        if (entry.Par[hole] == 0) return ParMissingMessage();
     for (int hole = 1; hole <= kHoles; ++hole)
-        if (entry.Yards[hole] == 0) return kYardsMissingMessage;
+        if (entry.Yards[hole] == 0) return YardsMissingMessage();
     return std::nullopt;
 }
 

@@ -57,8 +57,8 @@ std::optional<EditorMessage> CheckCourseEntry(const CourseEntry& entry);
 // any case. A name with a dot of its own ("Pine Lake No. 2") still needs it to be listed.
 std::string WithCourseSuffix(std::string path);
 
-extern const EditorMessage kParMissingMessage;    // critical icon
-extern const EditorMessage kYardsMissingMessage;  // critical icon
-extern const EditorMessage kEntryHelpMessage;     // exclamation icon
+EditorMessage ParMissingMessage();    // critical icon
+EditorMessage YardsMissingMessage();  // critical icon
+EditorMessage EntryHelpMessage();     // exclamation icon
 
 }  // namespace teeroll

@@ -1,5 +1,7 @@
 #include "engine/solver/strategy_table.h"
 
+#include "engine/local_text.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -91,19 +93,23 @@ struct Header {
 // Empty when the header and the file size agree with a table this program can read.
 std::string CheckHeader(std::string_view bytes, std::size_t fileSize, Header& header) {
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
-        return "not a strategy table";
+        return Translate("StrategyTable", "not a strategy table");
     if (GetWord(bytes, 8) != kVersion)
-        return "strategy table version " + std::to_string(GetWord(bytes, 8)) + " is not " +
-               std::to_string(kVersion);
+        //: %1 is the file's version, %2 the one the program reads
+        return FillIn(Translate("StrategyTable", "strategy table version %1 is not %2"),
+                      {std::to_string(GetWord(bytes, 8)), std::to_string(kVersion)});
     const std::uint32_t count = GetWord(bytes, 12);
     if (count != StrategyTable::kCount)
-        return "strategy table holds " + std::to_string(count) + " values, not 262144";
+        //: %1 is a count of values
+        return FillIn(Translate("StrategyTable", "strategy table holds %1 values, not 262144"), {std::to_string(count)});
     header.rule = GetWord(bytes, 16);
-    if (header.rule > 2) return "strategy table has an unknown rule " + std::to_string(header.rule);
+    //: %1 is a number
+    if (header.rule > 2) return FillIn(Translate("StrategyTable", "strategy table has an unknown rule %1"), {std::to_string(header.rule)});
     const std::size_t expected = kHeaderSize + 4 * std::size_t{count};
     if (fileSize != expected)
-        return "strategy table is " + std::to_string(fileSize) + " bytes long, not " +
-               std::to_string(expected);
+        //: %1 and %2 are sizes in bytes
+        return FillIn(Translate("StrategyTable", "strategy table is %1 bytes long, not %2"),
+                      {std::to_string(fileSize), std::to_string(expected)});
     header.crc = GetWord(bytes, kCrcAt);
     header.headCrc = Crc32(bytes.data(), kCrcAt);
     return {};
@@ -112,15 +118,26 @@ std::string CheckHeader(std::string_view bytes, std::size_t fileSize, Header& he
 // The values hold the payload's bytes as they lie in the file.
 StrategyReadResult FromPayload(StrategyValues values, const Header& header) {
     if (Crc32(values.data(), 4 * values.size(), header.headCrc) != header.crc)
-        return Fail("strategy table checksum does not match");
+        return Fail(Translate("StrategyTable", "strategy table checksum does not match"));
     for (std::size_t i = 0; i < values.size(); ++i) {
         if constexpr (std::endian::native == std::endian::big)
             values[i] = std::bit_cast<float>(__builtin_bswap32(std::bit_cast<std::uint32_t>(values[i])));
         if (!std::isfinite(values[i]))
-            return Fail("strategy table value " + std::to_string(i) + " is not a number");
+            //: %1 is a value's place in the table
+            return Fail(FillIn(Translate("StrategyTable", "strategy table value %1 is not a number"), {std::to_string(i)}));
     }
-    if (values.back() != 0) return Fail("strategy table gives a finished game a value");
+    if (values.back() != 0) return Fail(Translate("StrategyTable", "strategy table gives a finished game a value"));
     return {StrategyTable(std::move(values), static_cast<solver::FiveKindRule>(header.rule)), {}};
+}
+
+std::string CannotRead(const std::string& path) {
+    //: %1 is a file's path
+    return FillIn(Translate("StrategyTable", "cannot read %1"), {path});
+}
+
+std::string InFile(const std::string& path, const std::string& error) {
+    //: %1 is a file's path, %2 what is wrong with it
+    return FillIn(Translate("StrategyTable", "%1: %2"), {path, error});
 }
 
 }  // namespace
@@ -136,23 +153,24 @@ StrategyReadResult ParseStrategyBytes(std::string_view bytes) {
 
 StrategyReadResult ReadStrategyTable(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail("cannot open " + path);
+    //: %1 is a file's path
+    if (!in) return Fail(FillIn(Translate("StrategyTable", "cannot open %1"), {path}));
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0);
     char head[kHeaderSize] = {};
     if (size < 0 || !in.read(head, std::min<std::streamoff>(size, kHeaderSize)))
-        return Fail("cannot read " + path);
+        return Fail(CannotRead(path));
     Header header;
     const std::string_view headView(head, static_cast<std::size_t>(std::min<std::streamoff>(size, kHeaderSize)));
     if (std::string error = CheckHeader(headView, static_cast<std::size_t>(size), header); !error.empty())
-        return Fail(path + ": " + error);
+        return Fail(InFile(path, error));
     // Straight into the values: one buffer for a table read at every start.
     StrategyValues values(StrategyTable::kCount);
     if (!in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(4 * values.size())))
-        return Fail("cannot read " + path);
+        return Fail(CannotRead(path));
     StrategyReadResult result = FromPayload(std::move(values), header);
-    if (!result.table) result.error = path + ": " + result.error;
+    if (!result.table) result.error = InFile(path, result.error);
     return result;
 }
 

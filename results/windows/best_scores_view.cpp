@@ -1,5 +1,7 @@
 #include "results/windows/best_scores_view.h"
 
+#include "engine/local_text.h"
+
 #include <algorithm>
 
 #include "courses/course_file.h"
@@ -17,34 +19,38 @@ std::string BestScoresHeading(const std::string& bestScoresFile) {
 }
 
 std::string SpokenBestScores(const BestScoresView& view) {
-    std::string text = "Best Scores, " + view.Heading + ".";
+    //: For a screen reader; %1 is the course file's name
+    std::string text = FillIn(Translate("BestScores", "Best Scores, %1."), {view.Heading});
     int rows = 0;
     for (const BestScoresRow& row : view.Rows) {
         if (row.Name.empty() && row.Score.empty()) continue;
         const std::size_t digits = row.Score.find_first_not_of(' ');
-        text += " " + std::to_string(++rows) + ": Player " + row.Name + ", Score " +
-                (digits == std::string::npos ? std::string() : row.Score.substr(digits)) + ".";
+        //: For a screen reader: one row of the best scores; %1 its place, %2 a name, %3 a score
+        text += " " + FillIn(Translate("BestScores", "%1: Player %2, Score %3."),
+                             {std::to_string(++rows), row.Name,
+                              digits == std::string::npos ? std::string() : row.Score.substr(digits)});
     }
-    if (rows == 0) text += " No scores.";
+    if (rows == 0) text += " " + Translate("BestScores", "No scores.");
     return text;
 }
 
 BestScoresView PrepareBestScores(GameState& state) {
     BestScoresView view;
     if (state.CourseFile.empty()) {
-        view.Message = kNoCourseMessage;
+        view.Message = Translate("BestScores", kNoCourseMessage);
         return view;
     }
     state.BestScoresFile = BestScoresFileFor(state.CourseFile);
     const BestScoresReadResult read = ReadBestScores(state.BestScoresFile);
     using Status = BestScoresReadResult::Status;
     if (read.status == Status::NotFound) {
-        view.Message = kNoBestScoresMessage;
+        view.Message = Translate("BestScores", kNoBestScoresMessage);
         return view;
     }
     if (read.status != Status::Ok) {
         // A file edited by hand, or one the program may not read: say so rather than nothing.
-        view.Message = "The best scores file could not be read.\r\n\r\n" + read.error;
+        // Why, as its own paragraph.
+        view.Message = Translate("BestScores", "The best scores file could not be read.") + "\r\n\r\n" + read.error;
         view.Icon = MessageIcon::Exclamation;
         return view;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/effects.h"
+#include "engine/local_text.h"
 #include "engine/game_state.h"
 
 namespace teeroll {
@@ -28,9 +29,9 @@ struct BestScoresView {
     std::array<BestScoresRow, kBestScoreRows> Rows;
 };
 
-inline constexpr const char* kNoCourseMessage = "You must first start a game.";
-inline constexpr const char* kNoBestScoresMessage =
-    "File was not found. You have not played a complete game. No best scores have been recorded.";
+inline constexpr const char* kNoCourseMessage = QT_TRANSLATE_NOOP("BestScores", "You must first start a game.");
+inline constexpr const char* kNoBestScoresMessage = QT_TRANSLATE_NOOP(
+    "BestScores", "File was not found. You have not played a complete game. No best scores have been recorded.");
 
 // Sets BestScoresFile from CourseFile and reads it.
 BestScoresView PrepareBestScores(GameState& state);

@@ -39,12 +39,14 @@ BestScoresWindow::BestScoresWindow(const BestScoresView& view, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       background_(new QSvgRenderer(kBackground, this)) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Best Scores"));
+    setWindowTitle(tr("Best Scores"));
     setModal(true);
     SetTwipSize(*this, 3945, 3795, true);
 
-    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel1"), Twips(90, 90, 1110, 255), QStringLiteral(" Player")));
-    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel2"), Twips(1215, 90, 525, 255), QStringLiteral("Score")));
+    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel1"), Twips(90, 90, 1110, 255), //: A column head over the names, led by a blank
+                           tr(" Player")));
+    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel2"), Twips(1215, 90, 525, 255), //: A column head over numbers of three digits: room for about five characters
+                           tr("Score")));
     SetElidedText(*MakePanel(this, QStringLiteral("SSPanel3"), Twips(1770, 90, 1995, 255)),
                   QString::fromStdString(view.Heading), Qt::ElideMiddle);
 
@@ -57,7 +59,7 @@ BestScoresWindow::BestScoresWindow(const BestScoresView& view, QWidget* parent)
         score->setText(QString::fromStdString(view.Rows[row].Score));
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     Place(*ok, Twips(2970, 3240, 825, 375));
     ok->setDefault(true);

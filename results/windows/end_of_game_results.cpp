@@ -1,5 +1,7 @@
 #include "results/windows/end_of_game_results.h"
 
+#include "engine/local_text.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -62,12 +64,13 @@ EndOfGameResults ConcludeGame(GameState& state, MainDisplay& display) {
 
 std::string RecordFinishedGame(GameState& state, const std::vector<BestScoreEntry>& entries) {
     if (state.CourseFile.empty()) {
-        return "The scores of this game could not be recorded: no course file has been chosen.";
+        return Translate("EndOfGame", "The scores of this game could not be recorded: no course file has been chosen.");
     }
     state.BestScoresFile = BestScoresFileFor(state.CourseFile);
     const std::string error = RecordGameScores(state.BestScoresFile, entries);
     if (error.empty()) return "";
-    return "The scores of this game could not be recorded in the best scores.\r\n\r\n" + error;
+    // Why, as its own paragraph.
+    return Translate("EndOfGame", "The scores of this game could not be recorded in the best scores.") + "\r\n\r\n" + error;
 }
 
 }  // namespace teeroll

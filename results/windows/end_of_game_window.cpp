@@ -26,9 +26,10 @@ constexpr int kCellHeight = 255;
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // A number cell is sized for the widest number it may hold and says its row and column to a
-// screen reader ("Ann, total: 76"); a name cell cuts a long name.
+// screen reader ("Ann, total: 76": `spoken` with the name for %1 and the value for %2); a name
+// cell cuts a long name.
 QLabel* MakeCell(QWidget* frame, int number, int left, int width, int row, const std::string& text,
-                 const QString& widest = {}, const QString& spoken = {}) {
+                 const QString& widest = {}, const QString& spoken = {}, const QString& name = {}) {
     QLabel* cell = MakeBorderedLabel(frame, QStringLiteral("Label%1").arg(number),
                                      Twips(left, kRowTops[row], width, kCellHeight));
     SetLabelColours(*cell, Qt::black, Qt::white);
@@ -41,7 +42,8 @@ QLabel* MakeCell(QWidget* frame, int number, int left, int width, int row, const
     }
     ShrinkToFit(*cell, widest);
     const QString value = Text(text).trimmed();
-    SetSpokenName(*cell, spoken.isEmpty() ? QString() : spoken + (value.isEmpty() ? QStringLiteral("none") : value));
+    //: For a screen reader: an empty cell
+    SetSpokenName(*cell, spoken.isEmpty() ? QString() : spoken.arg(name, value.isEmpty() ? EndOfGameWindow::tr("none") : value));
     cell->setText(Text(text));
     return cell;
 }
@@ -63,30 +65,36 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
       game_(game),
       effects_(effects) {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("End of Game"));
+    setWindowTitle(tr("End of Game"));
     setModal(true);
     SetTwipSize(*this, 6645, 2760, true);
 
-    auto* review = new QGroupBox(QStringLiteral("Game Review"), this);
+    auto* review = new QGroupBox(tr("Game Review"), this);
     review->setObjectName(QStringLiteral("SSFrame1"));
     Place(*review, Twips(120, 240, 3975, 2295));
-    MakeHead(review, 5, Twips(90, 360, 1695, kCellHeight), QStringLiteral("Player"));
-    ShrinkToFit(*MakeHead(review, 22, Twips(1920, 360, 375, kCellHeight), QStringLiteral("Ft.9")));
-    ShrinkToFit(*MakeHead(review, 23, Twips(2400, 360, 375, kCellHeight), QStringLiteral("Bk.9")));
-    ShrinkToFit(*MakeHead(review, 24, Twips(2880, 360, 375, kCellHeight), QStringLiteral("Total")));
-    ShrinkToFit(*MakeHead(review, 25, Twips(3360, 240, 495, 375), QStringLiteral("Skins Won")));
+    MakeHead(review, 5, Twips(90, 360, 1695, kCellHeight), tr("Player"));
+    ShrinkToFit(*MakeHead(review, 22, Twips(1920, 360, 375, kCellHeight), //: The front nine's column head: room for about four characters
+                                 tr("Ft.9")));
+    ShrinkToFit(*MakeHead(review, 23, Twips(2400, 360, 375, kCellHeight), //: The back nine's column head: room for about four characters
+                                 tr("Bk.9")));
+    ShrinkToFit(*MakeHead(review, 24, Twips(2880, 360, 375, kCellHeight), tr("Total")));
+    ShrinkToFit(*MakeHead(review, 25, Twips(3360, 240, 495, 375), //: A column head on two lines of about five characters
+                                 tr("Skins Won")));
 
     auto* games = new QGroupBox(this);
     games->setObjectName(QStringLiteral("SSFrame2"));
     Place(*games, Twips(4200, 240, 1215, 2295));
-    ShrinkToFit(*MakeHead(games, 30, Twips(120, 240, 975, 375), QStringLiteral("Total Games        Won"),
-                                 QStringLiteral("Total Games Won")));
+    //: A head on two lines: the blanks push "Won" to the second line; about eleven characters a line
+    ShrinkToFit(*MakeHead(games, 30, Twips(120, 240, 975, 375), tr("Total Games        Won"),
+                                 //: The same head as a screen reader says it
+                                 tr("Total Games Won")));
 
-    auto* newGame = new QPushButton(QStringLiteral("New Game"), this);
+    auto* newGame = new QPushButton(tr("New Game"), this);
     newGame->setObjectName(QStringLiteral("Command1"));
     Place(*newGame, Twips(5490, 360, 975, 375));
     newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] { NewGameClicked(); });
+    ShrinkCaptionsToFit({newGame});
 
     ShrinkTitleToFit(*review);
 
@@ -99,14 +107,18 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
         const int i = p - 1;
         MakeCell(review, 1 + i, 120, 1695, i, row.Name);
         // Rows without a player stay silent.
-        const auto spoken = [&row](const char* column) {
-            return row.Name.empty() ? QString() : QStringLiteral("%1, %2: ").arg(Text(row.Name), QLatin1String(column));
-        };
-        numbers << MakeCell(review, 6 + i, 1920, 375, i, row.Front, QStringLiteral(" 888"), spoken("front nine"))
-                << MakeCell(review, 10 + i, 2400, 375, i, row.Back, QStringLiteral(" 888"), spoken("back nine"))
-                << MakeCell(review, 14 + i, 2880, 375, i, row.Total, QStringLiteral(" 888"), spoken("total"))
-                << MakeCell(review, 18 + i, 3360, 375, i, row.Skins, QStringLiteral(" 18"), spoken("skins won"))
-                << MakeCell(games, 26 + i, 360, 375, i, row.Games, QStringLiteral(" 888"), spoken("games won"));
+        const auto spoken = [&row](const QString& text) { return row.Name.empty() ? QString() : text; };
+        const QString name = Text(row.Name);
+        //: For a screen reader: %1 is a player's name, %2 a number or "none"
+        numbers << MakeCell(review, 6 + i, 1920, 375, i, row.Front, QStringLiteral(" 888"), spoken(tr("%1, front nine: %2")), name)
+                //: For a screen reader: %1 is a player's name, %2 a number or "none"
+                << MakeCell(review, 10 + i, 2400, 375, i, row.Back, QStringLiteral(" 888"), spoken(tr("%1, back nine: %2")), name)
+                //: For a screen reader: %1 is a player's name, %2 a number or "none"
+                << MakeCell(review, 14 + i, 2880, 375, i, row.Total, QStringLiteral(" 888"), spoken(tr("%1, total: %2")), name)
+                //: For a screen reader: %1 is a player's name, %2 a number or "none"
+                << MakeCell(review, 18 + i, 3360, 375, i, row.Skins, QStringLiteral(" 18"), spoken(tr("%1, skins won: %2")), name)
+                //: For a screen reader: %1 is a player's name, %2 a number or "none"
+                << MakeCell(games, 26 + i, 360, 375, i, row.Games, QStringLiteral(" 888"), spoken(tr("%1, games won: %2")), name);
     }
     ShareSmallestFont(numbers);
     recordError_ = RecordFinishedGame(game_.State(), results_.Entries);
@@ -119,12 +131,17 @@ void EndOfGameWindow::showEvent(QShowEvent* event) {
     for (int p = 1; p <= kSeats; ++p) {
         const EndOfGameRow& row = results_.Rows[p];
         if (row.Name.empty()) continue;
-        QString line = QStringLiteral("%1, total %2").arg(Text(row.Name), Text(row.Total).trimmed());
-        if (const QString skins = Text(row.Skins).trimmed(); game_.State().SkinsMode == 1 && !skins.isEmpty())
-            line += QStringLiteral(", skins %1").arg(skins);
-        totals << line;
+        const QString skins = Text(row.Skins).trimmed();
+        if (game_.State().SkinsMode == 1 && !skins.isEmpty())
+            //: Announced: %1 is a player's name, %2 the total, %3 the skins won
+            totals << tr("%1, total %2, skins %3").arg(Text(row.Name), Text(row.Total).trimmed(), skins);
+        else
+            //: Announced: %1 is a player's name, %2 the total
+            totals << tr("%1, total %2").arg(Text(row.Name), Text(row.Total).trimmed());
     }
-    Announce(*this, QStringLiteral("End of Game: %1").arg(totals.join(QStringLiteral("; "))));
+    //: Announced when the game ends; %1 lists each player's total
+    //~ The list's parts are joined by "; "
+    Announce(*this, tr("End of Game: %1").arg(totals.join(tr("; ", "joins the players' totals in the announcement"))));
     if (recordError_.empty() || errorTold_) return;
     errorTold_ = true;
     // Over the window, once it stands, so that the user sees which results went unsaved.

@@ -36,9 +36,10 @@ QWidget* PlayerPage(const PlayerReview& player, const QFont& font) {
     turns->setReadOnly(true);
     turns->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     turns->setFont(font);
-    turns->setPlainText(player.turns.empty() ? QStringLiteral("No turn finished yet.")
+    turns->setPlainText(player.turns.empty() ? ReviewWindow::tr("No turn finished yet.")
                                              : Text(ReviewTurns(player)));
-    turns->setAccessibleName(QStringLiteral("Turns of %1, costliest first").arg(Text(player.name)));
+    //: For a screen reader; %1 is a player's name
+    turns->setAccessibleName(ReviewWindow::tr("Turns of %1, costliest first").arg(Text(player.name)));
     layout->addWidget(turns, 1);
     return page;
 }
@@ -48,7 +49,7 @@ QWidget* PlayerPage(const PlayerReview& player, const QFont& font) {
 ReviewWindow::ReviewWindow(const GameReview& review, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("GameReview"));
-    setWindowTitle(QStringLiteral("Review Game"));
+    setWindowTitle(tr("Review Game"));
     setModal(true);
     const QFont font = SansFont();
     setFont(font);
@@ -56,15 +57,16 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PlayerTabs"));
-    tabs->setAccessibleName(QStringLiteral("Players"));
+    tabs->setAccessibleName(tr("Players"));
     for (const PlayerReview& player : review.players) {
         QString name = Text(player.name);
-        if (name.isEmpty()) name = QStringLiteral("Seat %1").arg(player.seat);
+        //: A tab's title for a seat without a name; %1 is its number
+        if (name.isEmpty()) name = tr("Seat %1").arg(player.seat);
         tabs->addTab(PlayerPage(player, font), name.replace('&', QStringLiteral("&&")));
     }
     layout->addWidget(tabs, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ReviewOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -82,9 +84,10 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* parent)
 void OpenGameReview(const MoveRecord& moves, const GameState& state, const StrategyTable& table, Effects& effects,
                     QWidget* parent) {
     if (!table.Loaded()) {
-        effects.ShowMessage(std::string("No review: the strategy table ") + kStrategyFileName +
-                                " is missing or damaged.",
-                            MessageIcon::Information, "Review Game");
+        //: %1 is a file's name
+        effects.ShowMessage(ReviewWindow::tr("No review: the strategy table %1 is missing or damaged.")
+                                .arg(QLatin1String(kStrategyFileName)).toStdString(),
+                            MessageIcon::Information, ReviewWindow::tr("Review Game").toStdString());
         return;
     }
     ReviewWindow window(ReviewGame(moves, state, table), parent);

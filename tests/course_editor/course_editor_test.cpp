@@ -248,7 +248,7 @@ TEST_F(CourseEditorTest, SaveChecksParBeforeYards) {
     ClickSave();
     ASSERT_EQ(fx.Messages().size(), 2u);
     for (const RecordedEvent& message : fx.Messages()) {
-        EXPECT_EQ(message.text, kParMissingMessage.Text);
+        EXPECT_EQ(message.text, ParMissingMessage().Text);
         EXPECT_EQ(message.title, "Holes Par Error!");
         EXPECT_EQ(message.icon, MessageIcon::Critical);
     }
@@ -256,7 +256,7 @@ TEST_F(CourseEditorTest, SaveChecksParBeforeYards) {
     for (const char* box : kParBoxes) Enter(box, "4");
     ClickSave();
     ASSERT_EQ(fx.Messages().size(), 1u);
-    EXPECT_EQ(fx.Messages().front().text, kYardsMissingMessage.Text);
+    EXPECT_EQ(fx.Messages().front().text, YardsMissingMessage().Text);
     EXPECT_EQ(fx.Messages().front().title, "Yardage Error!");
     EXPECT_EQ(fx.Messages().front().icon, MessageIcon::Critical);
     EXPECT_EQ(asked, 0);

@@ -77,31 +77,31 @@ TEST(CourseEntryChecks, ParIsCheckedBeforeYards) {
 
     CourseEntry noPar = FullEntry();
     noPar.Par[18] = 0;
-    EXPECT_EQ(CheckCourseEntry(noPar), kParMissingMessage);
+    EXPECT_EQ(CheckCourseEntry(noPar), ParMissingMessage());
 
     CourseEntry both = FullEntry();
     both.Yards[1] = 0;
     both.Par[10] = 0;
-    EXPECT_EQ(CheckCourseEntry(both), kParMissingMessage);
+    EXPECT_EQ(CheckCourseEntry(both), ParMissingMessage());
 
     CourseEntry noYards = FullEntry();
     noYards.Yards[9] = 0;
-    EXPECT_EQ(CheckCourseEntry(noYards), kYardsMissingMessage);
+    EXPECT_EQ(CheckCourseEntry(noYards), YardsMissingMessage());
 }
 
 TEST(CourseEntryChecks, MessagesReadAsThreeParagraphs) {
-    EXPECT_EQ(kParMissingMessage.Text,
+    EXPECT_EQ(ParMissingMessage().Text,
               "Unable to create a New Course file.\r\n\r\n"
               "Missing Holes Par information. You must fill in the specifications for ALL Holes before "
               "continuing.\r\n\r\n"
               "This information can be found on your scorecard.");
-    EXPECT_EQ(kParMissingMessage.Title, "Holes Par Error!");
-    EXPECT_EQ(kYardsMissingMessage.Text,
+    EXPECT_EQ(ParMissingMessage().Title, "Holes Par Error!");
+    EXPECT_EQ(YardsMissingMessage().Text,
               "Unable to create a New Course file.\r\n\r\n"
               "Missing yardage information. You must fill in the specifications for ALL Holes before "
               "continuing.\r\n\r\n"
               "This information can be found on your scorecard.");
-    EXPECT_EQ(kYardsMissingMessage.Title, "Yardage Error!");
+    EXPECT_EQ(YardsMissingMessage().Title, "Yardage Error!");
 }
 
 TEST(CourseSaveName, GetsTheCourseSuffixUnlessItEndsInIt) {

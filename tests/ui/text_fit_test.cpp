@@ -14,6 +14,9 @@
 #include <set>
 
 #include "courses/editor/course_editor.h"
+#include "engine/local_text.h"
+#include "engine/move_text.h"
+#include "kit/languages.h"
 #include "results/windows/best_scores_window.h"
 #include "results/windows/end_of_game_window.h"
 #include "setup/new_game_dialog.h"
@@ -31,19 +34,26 @@ struct Widest {
     std::vector<QString> texts;
 };
 
-const std::vector<Widest> kMainWindow = {
-    {"^Golfer\\d_([0-9]|1[0-7])$", {" 10", " 11", " 88"}},
-    {"^Golfer\\d_(18|19|20)$", {" 101", " 198", " 888"}},
-    {"^HolePar_([0-9]|1[0-7])$", {" 9", " 88"}},
-    {"^HolePar_(18|19|20)$", {" 81", " 162", " 888"}},
-    {"^HoleNum$", {" 10", " 11", " 12", " 13", " 14", " 15", " 16", " 17", " 18"}},
-    {"^Distance$", {" 999", " 8888"}},
-    {"^DieTotal$", {"Die Total =  30"}},
-    {"^Label3$", {"Chance Roll =  30"}},
-    {"^RollNum$", {"Roll's Left = 3", "Rolls Left = 2", "No more Rolls!"}},
-    {"^Note$", {"Choose a Poker hand"}},
-    {"^Command14$", {"Chance", "Roll  30"}},
-};
+// The texts the rules write into the main window, in the language under test.
+std::vector<Widest> MainWindowTexts() {
+    auto text = [](const std::string& t) { return QString::fromStdString(t); };
+    std::vector<QString> rolls;
+    for (const char* left : {"Roll's Left = 3", "Rolls Left = 2", "Roll's Left = 1", "No more Rolls!"})
+        rolls.push_back(text(Translate("Game", left)));
+    return {
+        {"^Golfer\\d_([0-9]|1[0-7])$", {" 10", " 11", " 88"}},
+        {"^Golfer\\d_(18|19|20)$", {" 101", " 198", " 888"}},
+        {"^HolePar_([0-9]|1[0-7])$", {" 9", " 88"}},
+        {"^HolePar_(18|19|20)$", {" 81", " 162", " 888"}},
+        {"^HoleNum$", {" 10", " 11", " 12", " 13", " 14", " 15", " 16", " 17", " 18"}},
+        {"^Distance$", {" 999", " 8888"}},
+        {"^DieTotal$", {text(FillIn(Translate("Game", "Die Total = %1"), {" 30"}))}},
+        {"^Label3$", {text(FillIn(Translate("Game", "Chance Roll = %1"), {" 30"}))}},
+        {"^RollNum$", rolls},
+        {"^Note$", {text(Translate("Game", "Choose a Poker hand"))}},
+        {"^Command14$", {text(CategoryCaption(kChance)), text(ButtonCaption(kChance, 30))}},
+    };
+}
 const std::vector<Widest> kEndOfGame = {
     {"^Label([6-9]|1[0-7]|2[6-9])$", {" 101", " 198", " 888"}},
     {"^Label(1[89]|2[01])$", {" 18"}},
@@ -116,9 +126,12 @@ void ExpectEveryLabelFits(const QWidget& window, const std::vector<Widest>& tabl
     }
 }
 
-// The step under test, and whether the windows are built at it or at another step and then
-// zoomed to it (from 200 %, or to 200 % from 100 %).
-using FitCase = std::tuple<double, bool>;
+// The step under test, whether the windows are built at it or at another step and then
+// zoomed to it (from 200 %, or to 200 % from 100 %), and the language ("" English, en_XA the
+// pseudo-language whose texts are a third longer).
+using FitCase = std::tuple<double, bool, std::string>;
+
+const std::vector<std::string> kLanguages = {"", "de", "fr", "es", "it", "nl", "pt_BR", "pl", "ja", "en_XA"};
 
 class TextFit : public WindowTest, public ::testing::WithParamInterface<FitCase> {
 protected:
@@ -127,12 +140,16 @@ protected:
     double BuildZoom() const { return !Rezoomed() ? Step() : Step() == 2.0 ? 1.0 : 2.0; }
 
     void SetUp() override {
+        const QString language = QString::fromStdString(std::get<2>(GetParam()));
+        if (InstallTranslations(*qApp, QStringLiteral(TEEROLL_TRANSLATIONS_BUILT), language) != language)
+            GTEST_SKIP() << "no finished translation for " << language.toStdString();
         SetZoom(BuildZoom());
         WindowTest::SetUp();
     }
     void TearDown() override {
         WindowTest::TearDown();
         SetZoom(1.0);
+        InstallTranslations(*qApp, QString(), QString());
     }
     // Brings every open window to the step under test.
     void ToStep() { SetZoom(Step()); }
@@ -142,7 +159,7 @@ protected:
 
 TEST_P(TextFit, MainWindow) {
     ToStep();
-    ExpectEveryLabelFits(*window, kMainWindow);
+    ExpectEveryLabelFits(*window, MainWindowTexts());
 }
 
 TEST_P(TextFit, LongNamesAreCutToTheirBoxWithTheWholeNameInTheTooltip) {
@@ -281,10 +298,13 @@ TEST(ShrinkToFit, EachBoxIsFittedForItsOwnRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, TextFit,
-                         ::testing::Combine(::testing::ValuesIn(kZoomSteps), ::testing::Bool()),
+                         ::testing::Combine(::testing::ValuesIn(kZoomSteps), ::testing::Bool(),
+                                            ::testing::ValuesIn(kLanguages)),
                          [](const ::testing::TestParamInfo<FitCase>& info) {
+                             const std::string language = std::get<2>(info.param);
                              return "Zoom" + std::to_string(int(std::get<0>(info.param) * 100 + 0.5)) +
-                                    (std::get<1>(info.param) ? "Rezoomed" : "Built");
+                                    (std::get<1>(info.param) ? "Rezoomed" : "Built") +
+                                    (language.empty() ? std::string() : "_" + language);
                          });
 
 }  // namespace

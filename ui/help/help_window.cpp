@@ -13,7 +13,7 @@ namespace teeroll {
 
 HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner) : QDialog(owner), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Teeroll Help"));
+    setWindowTitle(tr("Teeroll Help"));
     resize(Zoomed(QSize(560, 420)));
 
     browser_->setObjectName(QStringLiteral("HelpText"));
@@ -23,8 +23,8 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner) : QDialog(owner)
     browser_->setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* contents = buttons->addButton(QStringLiteral("Contents"), QDialogButtonBox::ActionRole);
-    QPushButton* back = buttons->addButton(QStringLiteral("Back"), QDialogButtonBox::ActionRole);
+    QPushButton* contents = buttons->addButton(tr("Contents"), QDialogButtonBox::ActionRole);
+    QPushButton* back = buttons->addButton(tr("Back"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     contents->setObjectName(QStringLiteral("HelpContents"));
     back->setObjectName(QStringLiteral("HelpBack"));

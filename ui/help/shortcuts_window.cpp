@@ -65,7 +65,7 @@ QVector<KeyEntry> KeysOf(const QWidget& window) {
         for (QAction* item : bar->actions()) {
             const QString title = Plain(item->text());
             if (const QString alt = Mnemonic(item->text()); !alt.isEmpty())
-                keys.push_back({alt, item->menu() ? QStringLiteral("Open the %1 menu").arg(title) : title});
+                keys.push_back({alt, item->menu() ? ShortcutsWindow::tr("Open the %1 menu").arg(title) : title});
             if (item->menu()) AddMenu(*item->menu(), title, keys);
         }
     }
@@ -85,27 +85,29 @@ QVector<KeyEntry> KeysOf(const QWidget& window) {
         if (button->isDefault() && Within(button, window))
             keys.push_back({Native(QKeySequence(Qt::Key_Return)), Plain(button->text())});
     // Underlined letters: Alt and the letter reach the control.
-    auto underlined = [&](const QWidget* control, const QString& caption, const QString& prefix = {}) {
+    auto underlined = [&](const QWidget* control, const QString& caption, const QString& pattern = {}) {
         if (!Within(control, window)) return;
-        if (const QString alt = Mnemonic(caption); !alt.isEmpty()) keys.push_back({alt, prefix + Plain(caption)});
+        if (const QString alt = Mnemonic(caption); !alt.isEmpty())
+            keys.push_back({alt, pattern.isEmpty() ? Plain(caption) : pattern.arg(Plain(caption))});
     };
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) underlined(button, button->text());
     for (const QGroupBox* box : window.findChildren<QGroupBox*>()) underlined(box, box->title());
     for (const QLabel* label : window.findChildren<QLabel*>())
-        if (label->buddy()) underlined(label, label->text(), QStringLiteral("Go to "));
+        if (label->buddy()) underlined(label, label->text(), ShortcutsWindow::tr("Go to %1"));
     return keys;
 }
 
 ShortcutsWindow::ShortcutsWindow(const QVector<KeyGroup>& groups, QWidget* owner)
     : QDialog(owner), list_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("ShortcutsWindow"));
-    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+    setWindowTitle(tr("Keyboard Shortcuts"));
     resize(Zoomed(QSize(480, 420)));
 
     list_->setObjectName(QStringLiteral("ShortcutsList"));
-    list_->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+    list_->setAccessibleName(tr("Keyboard shortcuts"));
     list_->setColumnCount(2);
-    list_->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Does")});
+    //: Column heads: a key and what it does
+    list_->setHeaderLabels({tr("Key"), tr("Does")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     for (const KeyGroup& group : groups) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <QString>
+
 #include "engine/game_state.h"
 #include "ui/help/help_search.h"
 
@@ -23,6 +25,10 @@ struct HelpPlaces {
     // environment, the disk.
     static HelpPlaces OfThisProgram();
 };
+
+// The help file in `language` ("de", "pt_BR"): Teeroll_de.HLP beside the English file found,
+// else the English one.
+QString HelpInLanguage(const QString& englishFile, const QString& language);
 
 void ShowHelp(GameState& state, QWidget* owner);
 void ShowHelp(GameState& state, QWidget* owner, const HelpPlaces& places);

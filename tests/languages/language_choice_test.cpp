@@ -1,0 +1,61 @@
+// The language follows the desktop's settings as gettext programs read them.
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include "kit/languages.h"
+
+namespace teeroll {
+namespace {
+
+const QStringList kShipped = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                              QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("nl"),
+                              QStringLiteral("pl"), QStringLiteral("pt_BR")};
+
+struct Case {
+    const char* language;  // LANGUAGE
+    const char* all;       // LC_ALL
+    const char* messages;  // LC_MESSAGES
+    const char* lang;      // LANG
+    const char* chosen;    // "" for English
+};
+
+QString Choose(const Case& c) {
+    const QHash<QString, QString> env = {{QStringLiteral("LANGUAGE"), QString::fromUtf8(c.language)},
+                                         {QStringLiteral("LC_ALL"), QString::fromUtf8(c.all)},
+                                         {QStringLiteral("LC_MESSAGES"), QString::fromUtf8(c.messages)},
+                                         {QStringLiteral("LANG"), QString::fromUtf8(c.lang)}};
+    const QStringList asked = DesktopLanguages([&env](const char* name) { return env.value(QString::fromLatin1(name)); });
+    return MatchLanguage(asked, kShipped);
+}
+
+TEST(LanguageChoice, FollowsTheDesktopSettingsInGettextOrder) {
+    const Case cases[] = {
+        {"", "", "", "", ""},                                   // nothing set: English
+        {"", "", "", "de_DE.UTF-8", "de"},                      // the locale's language
+        {"", "", "", "de_AT.UTF-8@euro", "de"},                 // country, charset and modifier dropped
+        {"", "", "", "pt_BR.UTF-8", "pt_BR"},                   // the country's own translation
+        {"", "", "", "pt_PT.UTF-8", ""},                        // Portugal's Portuguese is not Brazil's
+        {"", "", "", "sv_SE.UTF-8", ""},                        // not shipped: English
+        {"", "", "", "en_GB.UTF-8", ""},
+        {"", "", "fr_FR.UTF-8", "de_DE.UTF-8", "fr"},           // LC_MESSAGES before LANG
+        {"", "it_IT.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "it"},  // LC_ALL before both
+        {"ja:de", "", "", "fr_FR.UTF-8", "ja"},                 // LANGUAGE's list first
+        {"sv:nl", "", "", "fr_FR.UTF-8", "nl"},                 // its first shipped entry
+        {"sv:fi", "", "", "fr_FR.UTF-8", "fr"},                 // then the locale
+        {"en:de", "", "", "de_DE.UTF-8", ""},                   // English asked for first
+        {"de", "", "", "C", ""},                                // a C locale ignores LANGUAGE
+        {"de", "C.UTF-8", "", "fr_FR.UTF-8", ""},
+        {"de", "", "", "POSIX", ""},
+        {"de", "", "", "", ""},                                 // no locale is the C locale
+        {"pl", "", "", "en_US.UTF-8", "pl"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Choose(c), QString::fromUtf8(c.chosen))
+            << "LANGUAGE=" << c.language << " LC_ALL=" << c.all << " LC_MESSAGES=" << c.messages << " LANG=" << c.lang;
+    }
+}
+
+}  // namespace
+}  // namespace teeroll
