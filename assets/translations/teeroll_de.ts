@@ -274,7 +274,7 @@
         <location filename="../../engine/hint.cpp" line="+70"/>
         <location filename="../../engine/roll_cycle.cpp" line="-3"/>
         <source>To begin choose SETUP from GAME Menu.</source>
-        <translation>Wähle zum Start EINRICHTEN im Menü SPIEL.</translation>
+        <translation>Wähle zum Start NEUES SPIEL im Menü SPIEL.</translation>
     </message>
     <message>
         <location filename="../../engine/roll_cycle.cpp" line="+4"/>
