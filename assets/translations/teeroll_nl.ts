@@ -1817,7 +1817,7 @@ Wil je het vervangen?</translation>
         <location line="+2"/>
         <source>Space</source>
         <extracomment>The space bar&apos;s key name</extracomment>
-        <translation>Spatie</translation>
+        <translation>Spatiebalk</translation>
     </message>
     <message>
         <location line="+0"/>
