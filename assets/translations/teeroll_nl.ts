@@ -396,7 +396,7 @@
     <message>
         <location line="+1"/>
         <source>3/Kind</source>
-        <translation>3 gelijk</translation>
+        <translation>3 gelijke</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -406,7 +406,7 @@
     <message>
         <location line="+1"/>
         <source>5/Kind</source>
-        <translation>5 gelijk</translation>
+        <translation>5 gelijke</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -482,7 +482,7 @@
     <message>
         <location line="+1"/>
         <source>Roll did not match Chance. A Double Bogey!</source>
-        <translation>De worp haalde de kanswurp niet. Een double bogey!</translation>
+        <translation>De worp kwam niet uit op de kanswurp. Een double bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
