@@ -1681,7 +1681,7 @@ Möchtest du die Datei ersetzen?</translation>
         <location line="+12"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
-        <translation>Verfügbare Pokerhände</translation>
+        <translation>Offene Pokerhände</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1745,7 +1745,7 @@ Möchtest du die Datei ersetzen?</translation>
     <message>
         <location line="+0"/>
         <source>Total</source>
-        <translation>Summe</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1906,7 +1906,7 @@ Möchtest du die Datei ersetzen?</translation>
         <location line="+2"/>
         <source>Stroke</source>
         <extracomment>The type of game: stroke play</extracomment>
-        <translation>Zählspiel</translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -1681,7 +1681,7 @@ Wil je het vervangen?</translation>
         <location line="+12"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
-        <translation>Beschikbare pokerhanden</translation>
+        <translation>Open pokerhanden</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1906,7 +1906,7 @@ Wil je het vervangen?</translation>
         <location line="+2"/>
         <source>Stroke</source>
         <extracomment>The type of game: stroke play</extracomment>
-        <translation>Strokeplay</translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1939,7 +1939,7 @@ Wil je het vervangen?</translation>
         <location line="+8"/>
         <source>&amp;Played by</source>
         <extracomment>A caption over the seat lists; &amp; marks the access key</extracomment>
-        <translation>&amp;Gespeeld door</translation>
+        <translation>&amp;Wie speelt</translation>
     </message>
     <message>
         <location line="+6"/>
