@@ -7,33 +7,33 @@
         <location filename="../../results/windows/best_scores_view.cpp" line="+23"/>
         <source>Best Scores, %1.</source>
         <extracomment>For a screen reader; %1 is the course file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste, %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: Player %2, Score %3.</source>
         <extracomment>For a screen reader: one row of the best scores; %1 its place, %2 a name, %3 a score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Spieler %2, Ergebnis %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The best scores file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../../results/windows/best_scores_view.h" line="+32"/>
         <source>You must first start a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst zuerst ein Spiel starten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File was not found. You have not played a complete game. No best scores have been recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden. Du hast noch kein vollständiges Spiel gespielt. Es wurden keine Bestergebnisse gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -42,46 +42,46 @@
         <location filename="../../results/best_scores.cpp" line="+69"/>
         <source>Line %1 of the best scores file &quot;%2&quot; is not a quoted name, a comma and a total.</source>
         <extracomment>%1 is a line&apos;s number, %2 a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Bestenliste „%2“ besteht nicht aus einem Namen in Anführungszeichen, einem Komma und einer Summe.</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>The best scores file &quot;%1&quot; holds more than %n record(s).</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Bestenliste „%1“ enthält mehr als %n Eintrag.</numerusform>
+            <numerusform>Die Bestenliste „%1“ enthält mehr als %n Einträge.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The best scores file &quot;%1&quot; was not found.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot read the best scores file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../../results/record_scores.cpp" line="+58"/>
         <source>Cannot save the best scores in &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste kann nicht in „%1“ gespeichert werden</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cannot save the best scores in &quot;%1&quot;: another copy of Teeroll kept them busy for too long. The scores of this game were not saved.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste kann nicht in „%1“ gespeichert werden: Eine andere Teeroll-Instanz hat sie zu lange belegt. Die Ergebnisse dieses Spiels wurden nicht gespeichert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 The scores of this game were not saved.</source>
         <extracomment>%1 is why the best scores file could not be read, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Ergebnisse dieses Spiels wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -89,51 +89,51 @@
     <message>
         <location filename="../../courses/editor/course_entry.cpp" line="+53"/>
         <source>%1 You must fill in the specifications for ALL Holes before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Du musst die Angaben für ALLE Löcher ausfüllen, bevor es weitergeht.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This information can be found on your scorecard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Angaben findest du auf deiner Scorekarte.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Missing Holes Par information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par-Angaben der Löcher fehlen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Holes Par Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Par!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Missing yardage information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längenangaben fehlen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yardage Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Länge!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter the par and yards as found on your scorecard. Press the TAB key between entries. The program will cycle through each category completely before moving on to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib Par und Yards so ein, wie sie auf deiner Scorekarte stehen. Drücke zwischen den Eingaben die TAB-Taste. Das Programm geht jede Kategorie vollständig durch, bevor es zur nächsten wechselt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How to Enter Scorecard Data</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>So gibst du die Scorekarte ein</translation>
     </message>
     <message>
         <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Platzdatei konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -142,59 +142,59 @@
         <location filename="../../courses/course_file.cpp" line="+97"/>
         <source>The course file &quot;%1&quot; ends before the yards of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ endet vor den Yards von Loch %2: Eine Platzdatei enthält ihren Namen und dann Par und Yards von 18 Löchern.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; ends before the par of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ endet vor dem Par von Loch %2: Eine Platzdatei enthält ihren Namen und dann Par und Yards von 18 Löchern.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; gives %2 as the yards of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
         <extracomment>%1 is a file&apos;s path, %2 the text found in the file, %3 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ gibt %2 als Yards von Loch %3 an: Zahlen in einer Platzdatei müssen zwischen -32768 und 32767 liegen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; gives %2 as the par of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ gibt %2 als Par von Loch %3 an: Zahlen in einer Platzdatei müssen zwischen -32768 und 32767 liegen.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The course file &quot;%1&quot; is too large.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ ist zu groß.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ kann nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: its name holds control characters.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ ist kein spielbarer Platz: Ihr Name enthält Steuerzeichen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the par of hole %2 is %3, and a par must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its par, %4 and %5 the lowest and highest par</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ ist kein spielbarer Platz: Das Par von Loch %2 ist %3, ein Par muss aber zwischen %4 und %5 liegen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the yards of hole %2 are %3, and yards must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its yards, %4 and %5 the fewest and most yards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ ist kein spielbarer Platz: Loch %2 hat %3 Yards, die Yards müssen aber zwischen %4 und %5 liegen.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -202,12 +202,12 @@
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse dieses Spiels konnten nicht gespeichert werden: Es wurde keine Platzdatei gewählt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The scores of this game could not be recorded in the best scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse dieses Spiels konnten nicht in die Bestenliste eingetragen werden.</translation>
     </message>
 </context>
 <context>
@@ -216,13 +216,13 @@
         <location filename="../../files/file_bytes.cpp" line="+48"/>
         <source>%1: %2</source>
         <extracomment>%1 says what could not be done with which file, %2 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: the folder &quot;%2&quot; cannot be written: %3</source>
         <extracomment>%1 says what could not be done with which file, %2 is a folder, %3 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Ordner „%2“ ist nicht beschreibbar: %3</translation>
     </message>
 </context>
 <context>
@@ -232,92 +232,92 @@
         <location filename="../../engine/roll_cycle.cpp" line="+13"/>
         <source>You must ROLL THE DICE first!</source>
         <extracomment>The same words as the roll&apos;s message; &quot;No Cheating!&quot; is the box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du musst zuerst WÜRFELN!</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../engine/roll_cycle.cpp" line="+2"/>
         <source>No Cheating!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht schummeln!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click on ACCEPT DICE first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke zuerst auf WÜRFEL ANNEHMEN.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click on ACCEPT first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke zuerst auf ANNEHMEN.</translation>
     </message>
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
         <location filename="../../ui/main_window.cpp" line="+195"/>
         <source>Sounds On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton an</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
         <location filename="../../ui/main_window.cpp" line="+115"/>
         <source>Roll&apos;s Left = 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfe übrig = 3</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Sounds Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus</translation>
     </message>
     <message>
         <location filename="../../engine/hint.cpp" line="+70"/>
         <location filename="../../engine/roll_cycle.cpp" line="-3"/>
         <source>To begin choose SETUP from GAME Menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle zum Start NEUES SPIEL im Menü SPIEL.</translation>
     </message>
     <message>
         <location filename="../../engine/roll_cycle.cpp" line="+4"/>
         <source>You have no more rolls this turn!  Select a Poker Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast in diesem Zug keine Würfe mehr!  Wähle eine Pokerhand</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../ui/main_window.cpp" line="-9"/>
         <source>Choose a Poker hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine Pokerhand</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="-2"/>
         <source>Die Total = %1</source>
         <extracomment>%1 is the sum of the dice after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Summe = %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Chance Roll = %1</source>
         <extracomment>%1 is the turn&apos;s chance target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chance = %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../../ui/main_window.cpp" line="+10"/>
         <source>Rolls Left = 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfe übrig = 2</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Roll&apos;s Left = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfe übrig = 1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Würfe mehr!</translation>
     </message>
 </context>
 <context>
@@ -326,189 +326,189 @@
         <location filename="../../engine/hands.cpp" line="+12"/>
         <source>One&apos;s</source>
         <extracomment>A category button&apos;s caption; the button holds about eleven characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Three&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Four&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Five&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Six&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Paar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Paare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Flush</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Stght</source>
-        <translation type="unfinished"></translation>
+        <translation>Kl. Straße</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Stght</source>
-        <translation type="unfinished"></translation>
+        <translation>Gr. Straße</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixd House</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix-House</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll ???</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurf ???</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Drilling</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierling</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfling</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Royal Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal Flush</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3 One&apos;s needed. A Double Bogey!</source>
         <extracomment>The message when a claimed hand is missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3 Einser nötig. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Two&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Zweier nötig. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Three&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Dreier nötig. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Four&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Vierer nötig. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Five&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Fünfer nötig. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Six&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Sechser nötig. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Pair. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Paar. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Two Pair. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zwei Paare. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Flush. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Flush. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Low Straight. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine kleine Straße. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No High Straight. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine große Straße. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Full House. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Full House. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Mixed House. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mix-House. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll did not match Chance. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wurf traf die Chance nicht. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 3 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drilling. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 4 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vierling. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 5 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fünfling. Ein Double Bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Royal Flush. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Royal Flush. Ein Double Bogey!</translation>
     </message>
     <message>
         <location filename="../../engine/move_text.cpp" line="+15"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wurf %1</translation>
     </message>
 </context>
 <context>
@@ -516,17 +516,17 @@
     <message>
         <location filename="../../ui/help/show_help.cpp" line="+51"/>
         <source>Teeroll Help not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll-Hilfe nicht verfügbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teeroll.HLP not found in your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll.HLP wurde in deinem Pfad nicht gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows searches your PATH environment variable for help files, so you need to copy Teeroll.HLP to a directory included in your PATH if you wish to obtain help while running TEEROLL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows durchsucht die Umgebungsvariable PATH nach Hilfedateien. Kopiere Teeroll.HLP in ein Verzeichnis, das in deinem PATH steht, wenn du beim Spielen von TEEROLL Hilfe haben möchtest.</translation>
     </message>
 </context>
 <context>
@@ -535,69 +535,69 @@
         <location filename="../../engine/hint.cpp" line="-32"/>
         <source>Expected strokes over par for the rest of the game: %1</source>
         <extracomment>%1 is a signed number with two decimals, as in &quot;+3.25&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Schläge über Par für den Rest des Spiels: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Best for the skins: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Am besten für die Skins: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skins at stake on this hole: %1</source>
         <extracomment>%1 is a number of skins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skins, um die es an diesem Loch geht: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>It is also the best move for strokes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist auch der beste Zug, wenn nur die Schläge zählen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For strokes alone: %1, %2 strokes fewer.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur nach Schlägen: %1, %2 Schläge weniger.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The hint needs a roll first: click ROLL DICE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tipp braucht zuerst einen Wurf: Klicke auf WÜRFELN.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No hint: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tipp: Die Strategietabelle %1 fehlt oder ist beschädigt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No hint for these dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tipp für diese Würfel.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Best: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Am besten: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is no other choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine andere Wahl.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Equally good: %1.</source>
         <extracomment>%1 is a move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ebenso gut: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zweitbester Zug: %1, %2 Schläge mehr.</translation>
     </message>
 </context>
 <context>
@@ -606,59 +606,59 @@
         <location filename="../../engine/move_text.cpp" line="+9"/>
         <source>all five dice</source>
         <extracomment>Part of a move in the Hint and the review: &quot;roll all five dice again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle fünf Würfel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>die %1</source>
         <extracomment>Part of a move: &quot;roll die 2 again&quot;; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../engine/review_text.cpp" line="+31"/>
         <source>%1, %2</source>
         <extracomment>Joins die numbers in a list: &quot;1, 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>dice %1 and %2</source>
         <extracomment>Part of a move: &quot;roll dice 1, 3 and 4 again&quot;; %1 is one number or a list, %2 the last number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1 und %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>roll again with no die marked</source>
         <extracomment>A move in the Hint and the review, within a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erneut würfeln, ohne einen Würfel zu markieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>roll %1 again</source>
         <extracomment>A move; %1 is &quot;die 2&quot;, &quot;dice 1 and 3&quot; or &quot;all five dice&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erneut würfeln</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>claim &quot;%1&quot;</source>
         <extracomment>Moves in the Hint and the review; %1 is a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>claim &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wählen (ein Double Bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>annehmen und „%1“ wählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>annehmen und „%1“ wählen (ein Double Bogey)</translation>
     </message>
 </context>
 <context>
@@ -666,50 +666,50 @@
     <message>
         <location filename="../../setup/new_game_setup.cpp" line="+10"/>
         <source>You need two or more players to play Skins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Skins braucht ihr mindestens zwei Spieler.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have entered NO players names</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast KEINE Spielernamen eingegeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have not selected a course to play. Click on the name of the course from the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast keinen Platz gewählt. Klicke in der Liste unten auf den Namen des Platzes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Beginner</source>
         <extracomment>A computer golfer&apos;s strength in the New Game dialog&apos;s &quot;Played by&quot; list and in its name (&quot;CPU Pro&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Hobby</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Profi</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>CPU %1</source>
         <extracomment>A computer seat&apos;s name when its name box is empty; %1 is its strength (&quot;Pro&quot;). About ten characters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Platzdatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -718,123 +718,123 @@
         <location filename="../../engine/review_text.cpp" line="-18"/>
         <source>%1 stroke</source>
         <extracomment>%1 is always 1.00</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schlag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 strokes</source>
         <extracomment>%1 is a number with two decimals, never 1.00</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schläge</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n hole(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Loch</numerusform>
+            <numerusform>%n Löchern</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 grey</source>
         <extracomment>A die: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 grau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 teal</source>
         <extracomment>A die: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 petrol</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rolled again with no die marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut gewürfelt, ohne einen Würfel zu markieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rolled %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erneut gewürfelt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Accepted and claimed &quot;%1&quot;</source>
         <extracomment>What the player did; %1 is a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angenommen und „%1“ gewählt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accepted and claimed &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angenommen und „%1“ gewählt (ein Double Bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gewählt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gewählt (ein Double Bogey)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: %2 lost against perfect play in %3.</source>
         <extracomment>%1 is a player&apos;s name, %2 a number of strokes (&quot;2.50 strokes&quot;), %3 a number of holes (&quot;18 holes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 verloren gegenüber perfektem Spiel in %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par in %3, with %4 expected for the %5 left.</source>
         <extracomment>%1 and %2 are signed numbers, %3 a number of holes (&quot;9 holes&quot;), %4 a signed number, %5 the number of holes left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet zu Beginn: %1 über Par. Gespielt: %2 über Par in %3, bei %4 erwartet für die restlichen %5.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par.</source>
         <extracomment>%1 and %2 are signed numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet zu Beginn: %1 über Par. Gespielt: %2 über Par.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Of the difference, %1 came from play and %2 from the dice.</source>
         <extracomment>%1 is a number with two decimals, %2 a signed one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vom Unterschied kamen %1 aus dem Spiel und %2 von den Würfeln.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>par</source>
         <extracomment>A hole&apos;s score that equals its par, in &quot;Scored 4 (par)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 strokes lost (&quot;0.50 strokes&quot;), %4 the score, %5 &quot;par&quot; or a signed number, %6 a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Loch %1 (Par %2): %3 verloren. Gespielt: %4 (%5) mit „%6“.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;, missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loch %1 (Par %2): %3 verloren. Gespielt: %4 (%5) mit „%6“, verfehlt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Roll %1: %2.</source>
         <extracomment>%1 is the roll&apos;s number, %2 the dice (&quot;3 grey, 5 teal, ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wurf %1: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Best.</source>
         <extracomment>%1 is what the player did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Bester Zug.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Best: %2, which would have saved %3.</source>
         <extracomment>%1 is what the player did, %2 the best move, %3 strokes (&quot;0.50 strokes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Am besten: %2, das hätte %3 gespart.</translation>
     </message>
 </context>
 <context>
@@ -843,202 +843,202 @@
         <location filename="../../ui/spoken_names.cpp" line="+20"/>
         <source>%1, grey</source>
         <extracomment>A die&apos;s face for a screen reader: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, grau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, teal</source>
         <extracomment>A die&apos;s face for a screen reader: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, petrol</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>hole %1</source>
         <extracomment>A scorecard column for a screen reader; %1 is the hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Loch %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in</source>
         <extracomment>Scorecard columns for a screen reader: the sums of holes 1 to 9, 10 to 18 and all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löcher 1 bis 9</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>Löcher 10 bis 18</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>gesamt</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die %1: %2</source>
         <extracomment>A die&apos;s button for a screen reader: %1 its number, %2 its face (&quot;3, grey&quot;) or &quot;not rolled&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gewürfelt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For the birdie</source>
         <extracomment>The ball picture for a screen reader: what the next roll plays for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um das Birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For the par</source>
-        <translation type="unfinished"></translation>
+        <translation>Um das Par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For the bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>Um das Bogey</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Golf ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Golfball</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, %2: %3, skin won</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, Skin gewonnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: %3</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <location filename="../../ui/spoken_play.cpp" line="+25"/>
         <source>Player %1</source>
         <extracomment>A seat without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 grey</source>
         <extracomment>A die as a screen reader says it: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 grau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 teal</source>
         <extracomment>A die as a screen reader says it: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 petrol</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+11"/>
         <source>, </source>
         <extracomment>Joins the dice in a list: &quot;3 grey, 5 teal&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="-5"/>
         <source>die %1</source>
         <extracomment>%1 is a die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>dice %1 and %2</source>
         <extracomment>%1 is one die&apos;s number or a list of them, %2 the last number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1 und %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>birdie</source>
-        <translation type="unfinished"></translation>
+        <translation>Birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>par</source>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>double bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>Double Bogey</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n stroke(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schlag</numerusform>
+            <numerusform>%n Schläge</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not made, double bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geschafft, Double Bogey</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>made on the first roll, birdie</source>
-        <translation type="unfinished"></translation>
+        <translation>im ersten Wurf geschafft, Birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>made on the second roll, par</source>
-        <translation type="unfinished"></translation>
+        <translation>im zweiten Wurf geschafft, Par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>made on the third roll, bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>im dritten Wurf geschafft, Bogey</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>level par</source>
-        <translation type="unfinished"></translation>
+        <translation>Even Par</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n over par</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n über Par</numerusform>
+            <numerusform>%n über Par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n under par</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unter Par</numerusform>
+            <numerusform>%n unter Par</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2, %3, %4.</source>
         <extracomment>Announced after a claim: %1 a player&apos;s name, %2 a category, %3 &quot;made on the first roll, birdie&quot; or the like, %4 &quot;4 strokes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 to play, hole %2, par %3.</source>
         <extracomment>Announced: %1 a player&apos;s name, %2 the hole&apos;s number, %3 its par</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist dran, Loch %2, Par %3.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1048,92 +1048,92 @@
         <location line="+1"/>
         <source>%1.</source>
         <extracomment>Ends a sentence made of a text the window shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Low Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Straße</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Straße</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixed House</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischtes Full House</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chance Roll of %1</source>
         <extracomment>%1 is the turn&apos;s chance target</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chance-Wurf von %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Drilling</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierling</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfling</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1: made, %2, %3</source>
         <extracomment>A claim as the list offers it: %1 a category, %2 &quot;birdie&quot; ... &quot;double bogey&quot;, %3 &quot;4 strokes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: geschafft, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: not made, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht geschafft, %2, %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No game. Control+N starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spiel. Strg+N startet ein neues Spiel.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hole %1, par %2, %3 yards.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Loch %1, Par %2, %3 Yards.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist dran.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dice: %1.</source>
         <extracomment>%1 lists the dice: &quot;3 grey, 5 teal, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zum erneuten Würfeln markiert.</translation>
     </message>
     <message numerus="yes">
         <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ergebnis: %1, %2, nach %n Loch.</numerusform>
+            <numerusform>Ergebnis: %1, %2, nach %n Löchern.</numerusform>
         </translation>
     </message>
     <message>
@@ -1142,58 +1142,58 @@
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a spoken state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <location line="-26"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 wins the skin of hole %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt den Skin von Loch %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt %2 Skins, Löcher %3 bis %4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niemand gewinnt Loch %1 allein: Der Skin wird übertragen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 rolled %2. %3</source>
         <extracomment>%1 is a player&apos;s name, %2 the dice (&quot;3 grey, 5 teal, ...&quot;), %3 the rolls left as the window shows them (&quot;Rolls Left = 2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 gewürfelt. %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt die Würfel an, um das Birdie. Wähle eine Pokerhand.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 accepts the dice, for the par. Choose a Poker hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt die Würfel an, um das Par. Wähle eine Pokerhand.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 accepts the dice, for the bogey. Choose a Poker hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt die Würfel an, um das Bogey. Wähle eine Pokerhand.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 not marked.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht markiert.</translation>
     </message>
 </context>
 <context>
@@ -1201,65 +1201,65 @@
     <message>
         <location filename="../../engine/solver/strategy_table.cpp" line="+81"/>
         <source>not a strategy table</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Strategietabelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strategy table version %1 is not %2</source>
         <extracomment>%1 is the file&apos;s version, %2 the one the program reads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strategietabelle hat Version %1, nicht %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>strategy table holds %1 values, not 262144</source>
         <extracomment>%1 is a count of values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strategietabelle enthält %1 Werte, nicht 262144</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strategy table has an unknown rule %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strategietabelle hat eine unbekannte Regel %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>strategy table is %1 bytes long, not %2</source>
         <extracomment>%1 and %2 are sizes in bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strategietabelle ist %1 Bytes lang, nicht %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>strategy table checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme der Strategietabelle stimmt nicht</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>strategy table value %1 is not a number</source>
         <extracomment>%1 is a value&apos;s place in the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert %1 der Strategietabelle ist keine Zahl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>strategy table gives a finished game a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategietabelle gibt einem beendeten Spiel einen Wert</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>cannot read %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>cannot open %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -1267,24 +1267,24 @@
     <message>
         <location filename="../../results/windows/best_scores_window.cpp" line="+42"/>
         <source>Best Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> Player</source>
         <extracomment>A column head over the names, led by a blank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Spieler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Score</source>
         <extracomment>A column head over numbers of three digits: room for about five characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1292,117 +1292,118 @@
     <message>
         <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
         <source>Create a NEW COURSE File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PLATZDATEI anlegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Course Files (*.gpf)</source>
         <extracomment>The save dialog&apos;s filter; keep &quot;(*.gpf)&quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Platzdateien (*.gpf)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.
+Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>New Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zum neuen Platz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Golf Course Name:</source>
         <extracomment>A caption left of the name box, on two lines of about ten characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name des Golfplatzes:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Golf Course Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Golfplatzes</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter Par and  Yardage for each Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Par und  Länge für jedes Loch eingeben</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Out</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Par:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par:</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hole %1 par</source>
         <extracomment>For a screen reader: a box of the grid; %1 is the hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Loch %1 Par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole %1 yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Loch %1 Yards</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Par of holes 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Par der Löcher 1 bis 9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yards of holes 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards der Löcher 1 bis 9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Par of holes 10 to 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Par der Löcher 10 bis 18</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yards of holes 10 to 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards der Löcher 10 bis 18</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Course File Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Platzdatei!</translation>
     </message>
 </context>
 <context>
@@ -1411,117 +1412,117 @@ Do you want to replace it?</source>
         <location filename="../../results/windows/end_of_game_window.cpp" line="+46"/>
         <source>none</source>
         <extracomment>For a screen reader: an empty cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>End of Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanalyse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ft.9</source>
         <extracomment>The front nine&apos;s column head: room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V. 9</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bk.9</source>
         <extracomment>The back nine&apos;s column head: room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>H. 9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skins Won</source>
         <extracomment>A column head on two lines of about five characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skins gew.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Total Games        Won</source>
         <extracomment>A head on two lines: the blanks push &quot;Won&quot; to the second line; about eleven characters a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele        gewonnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Games Won</source>
         <extracomment>The same head as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiele gewonnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vordere Neun: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, back nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, hintere Neun: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, total: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gesamt: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, skins won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gewonnene Skins: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, games won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gewonnene Spiele: %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gesamt %2, Skins %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, total %2</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gesamt %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>End of Game: %1</source>
         <extracomment>Announced when the game ends; %1 lists each player&apos;s total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielende: %1</translation>
         <extra-The>list&apos;s parts are joined by &quot;; &quot;</extra-The>
     </message>
     <message>
         <location line="+0"/>
         <source>; </source>
         <comment>joins the players&apos; totals in the announcement</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1529,17 +1530,17 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/help/help_window.cpp" line="+16"/>
         <source>Teeroll Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll-Hilfe</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -1547,291 +1548,292 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/about_box.cpp" line="+20"/>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game, pictures, sounds and courses: the Teeroll developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel, Bilder, Klänge und Plätze: die Teeroll-Entwickler.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Made with Qt %1.</source>
         <extracomment>%1 is Qt&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit Qt %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Windows 95 and Teeroll</source>
         <extracomment>The About box&apos;s first line, as the system&apos;s own About box named the program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows 95 und Teeroll</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>About %1</source>
         <extracomment>The About box&apos;s title; %1 is its first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teeroll Version 1.0
 © 2026 The Teeroll developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll Version 1.0
+© 2026 Die Teeroll-Entwickler</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.cpp" line="-257"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel einrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a New Course File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Platzdatei hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../ui/shell_actions.cpp" line="+91"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Claim a Hand...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand wählen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Say the State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand ansagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Best Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Review Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanalyse...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Computer Plays at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computer spielt sofort</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Play computer golfers&apos; turns without a pause between steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge der Computergolfer ohne Pause zwischen den Schritten spielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Teeroll &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll-&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offene Pokerhände</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Golf hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Golfloch</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Mark die %1 to roll again, or take the mark away</source>
         <extracomment>A die&apos;s button for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1 zum erneuten Würfeln markieren oder die Markierung entfernen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die %1 marked to roll again</source>
         <extracomment>A tee under a die, for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1 zum erneuten Würfeln markiert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hole #</source>
         <extracomment>A small panel before the hole&apos;s number: room for about six characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Loch Nr.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Yards</source>
         <extracomment>A small panel before the hole&apos;s yards: room for about six characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yards</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+1"/>
         <source>ROLL DICE</source>
-        <translation type="unfinished"></translation>
+        <translation>WÜRFELN</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+1"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
         <extracomment>Scorecard heads: the sums of holes 1 to 9, 10 to 18 and all; room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Out</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loch:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Par:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par:</translation>
     </message>
     <message>
         <location filename="../../ui/play_keys.cpp" line="+18"/>
         <source>Roll the dice first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfle zuerst.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Claim a Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand wählen</translation>
     </message>
     <message>
         <location filename="../../ui/render.cpp" line="+73"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, geschafft</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, not made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nicht geschafft</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Player %1</source>
         <extracomment>A scorecard row without a name, for a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1</translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
         <source>Main window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Every window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tab, Shift+Tab</source>
         <extracomment>Key names as the keyboard shows them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Umschalt+Tab</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move to the next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten oder vorherigen Element wechseln</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Space</source>
         <extracomment>The space bar&apos;s key name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Press the button that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Knopf mit dem Fokus drücken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Esc</source>
         <extracomment>The Escape key&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close a message box or a dialog without changing anything (not End of Game)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung oder Dialog schließen, ohne etwas zu ändern (nicht Spielende)</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1839,38 +1841,40 @@ Do you want to replace it?</source>
 
 %2 and %3 play by rule of thumb instead, as %4 does.</source>
         <extracomment>%1 is why; %2, %3 and %4 are the computer golfers&apos; names (&quot;CPU Club&quot;, &quot;CPU Pro&quot;, &quot;CPU Casual&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Computergolfer können ihre Strategietabelle nicht lesen: %1.
+
+%2 und %3 spielen stattdessen nach Faustregel, wie %4.</translation>
     </message>
     <message>
         <location filename="../../ui/view_menu.cpp" line="+64"/>
         <source>At %1 % Teeroll&apos;s windows would not fit on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 % passen die Fenster von Teeroll nicht auf diesen Bildschirm</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %</source>
         <extracomment>A zoom step in the View menu; %1 is a number of per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
 </context>
 <context>
@@ -1878,82 +1882,82 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../setup/new_game_dialog.cpp" line="+112"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player&apos;s Names</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Spieler</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Player %1 name</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name von Spieler %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type of Game to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielart</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stroke</source>
         <extracomment>The type of game: stroke play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Skins</source>
         <extracomment>The type of game: a skins game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skins</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Golfplatz wählen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Played by</source>
         <extracomment>A caption over the seat lists; &amp; marks the access key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gespielt von</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Person</source>
         <extracomment>Who plays a seat: a person, or a computer golfer of a strength</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mensch</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Seat %1 played by</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sitz %1 gespielt von</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seat %1 played by %2.</source>
         <extracomment>Announced; %1 is the seat&apos;s number, %2 &quot;Person&quot; or a strength</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sitz %1 gespielt von %2.</translation>
     </message>
 </context>
 <context>
@@ -1961,41 +1965,41 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../results/windows/review_window.cpp" line="+39"/>
         <source>No turn finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Zug beendet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns of %1, costliest first</source>
         <extracomment>For a screen reader; %1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Züge von %1, teuerste zuerst</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+38"/>
         <source>Review Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanalyse</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Seat %1</source>
         <extracomment>A tab&apos;s title for a seat without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sitz %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>No review: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Analyse: Die Strategietabelle %1 fehlt oder ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -2003,33 +2007,33 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
         <source>Open the %1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü %1 öffnen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 springen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Key</source>
         <extracomment>Column heads: a key and what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung</translation>
     </message>
 </context>
 </TS>
