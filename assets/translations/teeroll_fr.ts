@@ -787,7 +787,7 @@
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par in %3, with %4 expected for the %5 left.</source>
         <extracomment>%1 and %2 are signed numbers, %3 a number of holes (&quot;9 holes&quot;), %4 a signed number, %5 the number of holes left</extracomment>
-        <translation>Attendu au départ : %1 au-dessus du par. Marqué : %2 au-dessus du par en %3, avec %4 attendus pour les %5 restants.</translation>
+        <translation>Attendu au départ : %1 au-dessus du par. Marqué : %2 au-dessus du par en %3, avec %4 attendus pour les %5 trous restants.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1193,7 +1193,7 @@
         <location line="+5"/>
         <source>%1 not marked.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation>%1 non marqué.</translation>
+        <translation>%1 : marque retirée.</translation>
     </message>
 </context>
 <context>

@@ -787,7 +787,7 @@
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par in %3, with %4 expected for the %5 left.</source>
         <extracomment>%1 and %2 are signed numbers, %3 a number of holes (&quot;9 holes&quot;), %4 a signed number, %5 the number of holes left</extracomment>
-        <translation>Atteso all&apos;inizio: %1 sopra il par. Realizzato: %2 sopra il par in %3, con %4 attesi per le %5 rimanenti.</translation>
+        <translation>Atteso all&apos;inizio: %1 sopra il par. Realizzato: %2 sopra il par in %3, con %4 attesi per le %5 buche rimanenti.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1193,7 +1193,7 @@
         <location line="+5"/>
         <source>%1 not marked.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation>%1 non segnato.</translation>
+        <translation>%1: segno tolto.</translation>
     </message>
 </context>
 <context>
