@@ -1354,7 +1354,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+1"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation>Retour</translation>
+        <translation>Ret.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1740,7 +1740,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+0"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation>Retour</translation>
+        <translation>Ret.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1906,7 +1906,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+2"/>
         <source>Stroke</source>
         <extracomment>The type of game: stroke play</extracomment>
-        <translation>Stroke play</translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -1348,13 +1348,13 @@ Vuoi sostituirlo?</translation>
         <location line="+9"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
-        <translation>Andata</translation>
+        <translation>And.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation>Ritorno</translation>
+        <translation>Rit.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1734,18 +1734,18 @@ Vuoi sostituirlo?</translation>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
         <extracomment>Scorecard heads: the sums of holes 1 to 9, 10 to 18 and all; room for about four characters</extracomment>
-        <translation>Andata</translation>
+        <translation>And.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation>Ritorno</translation>
+        <translation>Rit.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total</source>
-        <translation>Totale</translation>
+        <translation>Tot.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1906,7 +1906,7 @@ Vuoi sostituirlo?</translation>
         <location line="+2"/>
         <source>Stroke</source>
         <extracomment>The type of game: stroke play</extracomment>
-        <translation>Stroke play</translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <location line="+4"/>
