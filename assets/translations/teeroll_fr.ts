@@ -299,7 +299,7 @@
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Chance Roll = %1</source>
         <extracomment>%1 is the turn&apos;s chance target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Chance visée = %1</translation>
+        <translation>Chance = %1</translation>
     </message>
     <message>
         <location line="+20"/>
