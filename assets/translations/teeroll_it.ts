@@ -292,7 +292,7 @@
         <location filename="../../ui/main_window.cpp" line="-2"/>
         <source>Die Total = %1</source>
         <extracomment>%1 is the sum of the dice after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Somma dadi = %1</translation>
+        <translation>Somma = %1</translation>
     </message>
     <message>
         <location line="+12"/>
