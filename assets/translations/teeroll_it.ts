@@ -7,33 +7,33 @@
         <location filename="../../results/windows/best_scores_view.cpp" line="+23"/>
         <source>Best Scores, %1.</source>
         <extracomment>For a screen reader; %1 is the course file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Migliori punteggi, %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: Player %2, Score %3.</source>
         <extracomment>For a screen reader: one row of the best scores; %1 its place, %2 a name, %3 a score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: giocatore %2, punteggio %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun punteggio.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The best scores file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dei migliori punteggi.</translation>
     </message>
     <message>
         <location filename="../../results/windows/best_scores_view.h" line="+32"/>
         <source>You must first start a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima devi iniziare una partita.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File was not found. You have not played a complete game. No best scores have been recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato. Non hai ancora giocato una partita completa. Nessun miglior punteggio è stato registrato.</translation>
     </message>
 </context>
 <context>
@@ -42,46 +42,46 @@
         <location filename="../../results/best_scores.cpp" line="+69"/>
         <source>Line %1 of the best scores file &quot;%2&quot; is not a quoted name, a comma and a total.</source>
         <extracomment>%1 is a line&apos;s number, %2 a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 del file dei migliori punteggi &quot;%2&quot; non è un nome tra virgolette, una virgola e un totale.</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>The best scores file &quot;%1&quot; holds more than %n record(s).</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il file dei migliori punteggi &quot;%1&quot; contiene più di %n punteggio.</numerusform>
+            <numerusform>Il file dei migliori punteggi &quot;%1&quot; contiene più di %n punteggi.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The best scores file &quot;%1&quot; was not found.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei migliori punteggi &quot;%1&quot; non è stato trovato.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot read the best scores file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dei migliori punteggi &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../../results/record_scores.cpp" line="+58"/>
         <source>Cannot save the best scores in &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i migliori punteggi in &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cannot save the best scores in &quot;%1&quot;: another copy of Teeroll kept them busy for too long. The scores of this game were not saved.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i migliori punteggi in &quot;%1&quot;: un&apos;altra copia di Teeroll lo ha tenuto occupato troppo a lungo. I punteggi di questa partita non sono stati salvati.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 The scores of this game were not saved.</source>
         <extracomment>%1 is why the best scores file could not be read, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 I punteggi di questa partita non sono stati salvati.</translation>
     </message>
 </context>
 <context>
@@ -89,51 +89,51 @@
     <message>
         <location filename="../../courses/editor/course_entry.cpp" line="+53"/>
         <source>%1 You must fill in the specifications for ALL Holes before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Devi compilare i dati di TUTTE le buche prima di continuare.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This information can be found on your scorecard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovi queste informazioni sulla tua carta dello score.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Missing Holes Par information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il par di alcune buche.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Holes Par Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel par!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Missing yardage information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancano delle distanze.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yardage Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore nelle distanze!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter the par and yards as found on your scorecard. Press the TAB key between entries. The program will cycle through each category completely before moving on to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il par e le yard come riportati sulla tua carta dello score. Premi il tasto TAB tra un dato e l&apos;altro. Il programma percorre tutta una categoria prima di passare alla successiva.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How to Enter Scorecard Data</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Come inserire i dati della carta dello score</translation>
     </message>
     <message>
         <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare un nuovo file di percorso.</translation>
     </message>
 </context>
 <context>
@@ -142,59 +142,59 @@
         <location filename="../../courses/course_file.cpp" line="+97"/>
         <source>The course file &quot;%1&quot; ends before the yards of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file di percorso &quot;%1&quot; finisce prima delle yard della buca %2: un file di percorso contiene il suo nome e poi il par e le yard di 18 buche.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; ends before the par of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di percorso &quot;%1&quot; finisce prima del par della buca %2: un file di percorso contiene il suo nome e poi il par e le yard di 18 buche.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; gives %2 as the yards of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
         <extracomment>%1 is a file&apos;s path, %2 the text found in the file, %3 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file di percorso &quot;%1&quot; indica %2 come yard della buca %3: i numeri di un file di percorso devono essere compresi tra -32768 e 32767.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; gives %2 as the par of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di percorso &quot;%1&quot; indica %2 come par della buca %3: i numeri di un file di percorso devono essere compresi tra -32768 e 32767.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The course file &quot;%1&quot; is too large.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file di percorso &quot;%1&quot; è troppo grande.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file di percorso &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: its name holds control characters.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file di percorso &quot;%1&quot; non è un percorso giocabile: il suo nome contiene caratteri di controllo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the par of hole %2 is %3, and a par must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its par, %4 and %5 the lowest and highest par</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file di percorso &quot;%1&quot; non è un percorso giocabile: il par della buca %2 è %3, e un par deve essere compreso tra %4 e %5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the yards of hole %2 are %3, and yards must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its yards, %4 and %5 the fewest and most yards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il file di percorso &quot;%1&quot; non è un percorso giocabile: la buca %2 misura %3 yard, e le yard devono essere comprese tra %4 e %5.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di percorso &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -202,12 +202,12 @@
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare i punteggi di questa partita: non è stato scelto alcun file di percorso.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The scores of this game could not be recorded in the best scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile registrare i punteggi di questa partita tra i migliori punteggi.</translation>
     </message>
 </context>
 <context>
@@ -216,13 +216,13 @@
         <location filename="../../files/file_bytes.cpp" line="+48"/>
         <source>%1: %2</source>
         <extracomment>%1 says what could not be done with which file, %2 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: the folder &quot;%2&quot; cannot be written: %3</source>
         <extracomment>%1 says what could not be done with which file, %2 is a folder, %3 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: impossibile scrivere nella cartella &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
@@ -232,92 +232,92 @@
         <location filename="../../engine/roll_cycle.cpp" line="+13"/>
         <source>You must ROLL THE DICE first!</source>
         <extracomment>The same words as the roll&apos;s message; &quot;No Cheating!&quot; is the box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prima devi LANCIARE I DADI!</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../engine/roll_cycle.cpp" line="+2"/>
         <source>No Cheating!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niente imbrogli!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click on ACCEPT DICE first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima fai clic su ACCETTA.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click on ACCEPT first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima fai clic su ACCETTA.</translation>
     </message>
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
         <location filename="../../ui/main_window.cpp" line="+195"/>
         <source>Sounds On</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni attivi</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
         <location filename="../../ui/main_window.cpp" line="+115"/>
         <source>Roll&apos;s Left = 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanci rimasti = 3</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Sounds Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni disattivati</translation>
     </message>
     <message>
         <location filename="../../engine/hint.cpp" line="+70"/>
         <location filename="../../engine/roll_cycle.cpp" line="-3"/>
         <source>To begin choose SETUP from GAME Menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per iniziare scegli NUOVA PARTITA dal menu PARTITA.</translation>
     </message>
     <message>
         <location filename="../../engine/roll_cycle.cpp" line="+4"/>
         <source>You have no more rolls this turn!  Select a Poker Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai più lanci in questo turno!  Scegli una combinazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../ui/main_window.cpp" line="-9"/>
         <source>Choose a Poker hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una combinazione</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="-2"/>
         <source>Die Total = %1</source>
         <extracomment>%1 is the sum of the dice after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Somma = %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Chance Roll = %1</source>
         <extracomment>%1 is the turn&apos;s chance target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chance = %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../../ui/main_window.cpp" line="+10"/>
         <source>Rolls Left = 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanci rimasti = 2</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Roll&apos;s Left = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanci rimasti = 1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente più lanci!</translation>
     </message>
 </context>
 <context>
@@ -326,189 +326,189 @@
         <location filename="../../engine/hands.cpp" line="+12"/>
         <source>One&apos;s</source>
         <extracomment>A category button&apos;s caption; the button holds about eleven characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Due</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Three&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Four&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Five&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Six&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 coppia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>2 coppie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Stght</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala bassa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Stght</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixd House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full misto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll ???</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance ???</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tris</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>5 uguali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Royal Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala reale</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3 One&apos;s needed. A Double Bogey!</source>
         <extracomment>The message when a claimed hand is missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Servivano tre 1. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Two&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Servivano tre 2. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Three&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Servivano tre 3. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Four&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Servivano tre 4. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Five&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Servivano tre 5. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Six&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Servivano tre 6. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Pair. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Two Pair. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna doppia coppia. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Flush. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun colore. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Low Straight. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scala bassa. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No High Straight. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scala alta. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Full House. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun full. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Mixed House. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun full misto. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll did not match Chance. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il totale non fa la chance. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 3 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun tris. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 4 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun poker. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 5 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente 5 uguali. Doppio bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Royal Flush. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scala reale. Doppio bogey!</translation>
     </message>
     <message>
         <location filename="../../engine/move_text.cpp" line="+15"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chance %1</translation>
     </message>
 </context>
 <context>
@@ -516,17 +516,17 @@
     <message>
         <location filename="../../ui/help/show_help.cpp" line="+51"/>
         <source>Teeroll Help not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Teeroll non disponibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teeroll.HLP not found in your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll.HLP non trovato nel tuo percorso.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows searches your PATH environment variable for help files, so you need to copy Teeroll.HLP to a directory included in your PATH if you wish to obtain help while running TEEROLL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows cerca i file della guida nella variabile d&apos;ambiente PATH: copia Teeroll.HLP in una cartella compresa nel PATH se vuoi avere la guida mentre TEEROLL è in esecuzione.</translation>
     </message>
 </context>
 <context>
@@ -535,69 +535,69 @@
         <location filename="../../engine/hint.cpp" line="-32"/>
         <source>Expected strokes over par for the rest of the game: %1</source>
         <extracomment>%1 is a signed number with two decimals, as in &quot;+3.25&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colpi sopra il par attesi per il resto della partita: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Best for the skins: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La mossa migliore per gli skin: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skins at stake on this hole: %1</source>
         <extracomment>%1 is a number of skins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skin in palio su questa buca: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>It is also the best move for strokes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>È anche la mossa migliore per i soli colpi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For strokes alone: %1, %2 strokes fewer.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per i soli colpi: %1, %2 colpi in meno.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The hint needs a roll first: click ROLL DICE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suggerimento richiede prima un lancio: fai clic su LANCIA.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No hint: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suggerimento: la tabella di strategia %1 manca o è danneggiata.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No hint for these dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suggerimento per questi dadi.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Best: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mossa migliore: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is no other choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è altra scelta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Equally good: %1.</source>
         <extracomment>%1 is a move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ugualmente buona: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seconda scelta: %1, %2 colpi in più.</translation>
     </message>
 </context>
 <context>
@@ -606,59 +606,59 @@
         <location filename="../../engine/move_text.cpp" line="+9"/>
         <source>all five dice</source>
         <extracomment>Part of a move in the Hint and the review: &quot;roll all five dice again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tutti e cinque i dadi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>die %1</source>
         <extracomment>Part of a move: &quot;roll die 2 again&quot;; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il dado %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../engine/review_text.cpp" line="+31"/>
         <source>%1, %2</source>
         <extracomment>Joins die numbers in a list: &quot;1, 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>dice %1 and %2</source>
         <extracomment>Part of a move: &quot;roll dice 1, 3 and 4 again&quot;; %1 is one number or a list, %2 the last number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>i dadi %1 e %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>roll again with no die marked</source>
         <extracomment>A move in the Hint and the review, within a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rilanciare senza segnare dadi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>roll %1 again</source>
         <extracomment>A move; %1 is &quot;die 2&quot;, &quot;dice 1 and 3&quot; or &quot;all five dice&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rilanciare %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>claim &quot;%1&quot;</source>
         <extracomment>Moves in the Hint and the review; %1 is a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>scegliere &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>claim &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>scegliere &quot;%1&quot; (un doppio bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>accettare e scegliere &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>accettare e scegliere &quot;%1&quot; (un doppio bogey)</translation>
     </message>
 </context>
 <context>
@@ -666,50 +666,50 @@
     <message>
         <location filename="../../setup/new_game_setup.cpp" line="+10"/>
         <source>You need two or more players to play Skins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per giocare a skins servono almeno due giocatori.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have entered NO players names</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai inserito NESSUN nome di giocatore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have not selected a course to play. Click on the name of the course from the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai scelto un percorso. Fai clic sul nome di un percorso nell&apos;elenco qui sotto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Beginner</source>
         <extracomment>A computer golfer&apos;s strength in the New Game dialog&apos;s &quot;Played by&quot; list and in its name (&quot;CPU Pro&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Novizio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Amatore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>CPU %1</source>
         <extracomment>A computer seat&apos;s name when its name box is empty; %1 is its strength (&quot;Pro&quot;). About ten characters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di percorso &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -718,123 +718,123 @@
         <location filename="../../engine/review_text.cpp" line="-18"/>
         <source>%1 stroke</source>
         <extracomment>%1 is always 1.00</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 colpo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 strokes</source>
         <extracomment>%1 is a number with two decimals, never 1.00</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 colpi</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n hole(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n buca</numerusform>
+            <numerusform>%n buche</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 grey</source>
         <extracomment>A die: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 grigio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 teal</source>
         <extracomment>A die: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 turchese</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rolled again with no die marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha rilanciato senza segnare dadi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rolled %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha rilanciato %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Accepted and claimed &quot;%1&quot;</source>
         <extracomment>What the player did; %1 is a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ha accettato e scelto &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accepted and claimed &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha accettato e scelto &quot;%1&quot; (un doppio bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha scelto &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha scelto &quot;%1&quot; (un doppio bogey)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: %2 lost against perfect play in %3.</source>
         <extracomment>%1 is a player&apos;s name, %2 a number of strokes (&quot;2.50 strokes&quot;), %3 a number of holes (&quot;18 holes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 persi rispetto al gioco perfetto in %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par in %3, with %4 expected for the %5 left.</source>
         <extracomment>%1 and %2 are signed numbers, %3 a number of holes (&quot;9 holes&quot;), %4 a signed number, %5 the number of holes left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atteso all&apos;inizio: %1 sopra il par. Realizzato: %2 sopra il par in %3, con %4 attesi per le %5 buche rimanenti.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par.</source>
         <extracomment>%1 and %2 are signed numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atteso all&apos;inizio: %1 sopra il par. Realizzato: %2 sopra il par.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Of the difference, %1 came from play and %2 from the dice.</source>
         <extracomment>%1 is a number with two decimals, %2 a signed one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Della differenza, %1 viene dal gioco e %2 dai dadi.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>par</source>
         <extracomment>A hole&apos;s score that equals its par, in &quot;Scored 4 (par)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 strokes lost (&quot;0.50 strokes&quot;), %4 the score, %5 &quot;par&quot; or a signed number, %6 a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buca %1 (par %2): %3 persi. Realizzato %4 (%5) con &quot;%6&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;, missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buca %1 (par %2): %3 persi. Realizzato %4 (%5) con &quot;%6&quot;, mancato.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Roll %1: %2.</source>
         <extracomment>%1 is the roll&apos;s number, %2 the dice (&quot;3 grey, 5 teal, ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lancio %1: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Best.</source>
         <extracomment>%1 is what the player did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Mossa migliore.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Best: %2, which would have saved %3.</source>
         <extracomment>%1 is what the player did, %2 the best move, %3 strokes (&quot;0.50 strokes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Migliore: %2, che avrebbe risparmiato %3.</translation>
     </message>
 </context>
 <context>
@@ -843,202 +843,202 @@
         <location filename="../../ui/spoken_names.cpp" line="+20"/>
         <source>%1, grey</source>
         <extracomment>A die&apos;s face for a screen reader: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, grigio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, teal</source>
         <extracomment>A die&apos;s face for a screen reader: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, turchese</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>hole %1</source>
         <extracomment>A scorecard column for a screen reader; %1 is the hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>buca %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in</source>
         <extracomment>Scorecard columns for a screen reader: the sums of holes 1 to 9, 10 to 18 and all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>andata</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>ritorno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>totale</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die %1: %2</source>
         <extracomment>A die&apos;s button for a screen reader: %1 its number, %2 its face (&quot;3, grey&quot;) or &quot;not rolled&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>non lanciato</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For the birdie</source>
         <extracomment>The ball picture for a screen reader: what the next roll plays for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per il birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For the par</source>
-        <translation type="unfinished"></translation>
+        <translation>Per il par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For the bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>Per il bogey</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Golf ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Pallina da golf</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, %2: %3, skin won</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, skin vinto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: %3</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <location filename="../../ui/spoken_play.cpp" line="+25"/>
         <source>Player %1</source>
         <extracomment>A seat without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 grey</source>
         <extracomment>A die as a screen reader says it: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 grigio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 teal</source>
         <extracomment>A die as a screen reader says it: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 turchese</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+11"/>
         <source>, </source>
         <extracomment>Joins the dice in a list: &quot;3 grey, 5 teal&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="-5"/>
         <source>die %1</source>
         <extracomment>%1 is a die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dado %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>dice %1 and %2</source>
         <extracomment>%1 is one die&apos;s number or a list of them, %2 the last number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dadi %1 e %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>birdie</source>
-        <translation type="unfinished"></translation>
+        <translation>birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>par</source>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>bogey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>double bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>doppio bogey</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n stroke(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colpo</numerusform>
+            <numerusform>%n colpi</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not made, double bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>non realizzata, doppio bogey</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>made on the first roll, birdie</source>
-        <translation type="unfinished"></translation>
+        <translation>realizzata al primo lancio, birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>made on the second roll, par</source>
-        <translation type="unfinished"></translation>
+        <translation>realizzata al secondo lancio, par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>made on the third roll, bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>realizzata al terzo lancio, bogey</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>level par</source>
-        <translation type="unfinished"></translation>
+        <translation>in par</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n over par</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sopra il par</numerusform>
+            <numerusform>%n sopra il par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n under par</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sotto il par</numerusform>
+            <numerusform>%n sotto il par</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2, %3, %4.</source>
         <extracomment>Announced after a claim: %1 a player&apos;s name, %2 a category, %3 &quot;made on the first roll, birdie&quot; or the like, %4 &quot;4 strokes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 to play, hole %2, par %3.</source>
         <extracomment>Announced: %1 a player&apos;s name, %2 the hole&apos;s number, %3 its par</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tocca a %1, buca %2, par %3.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1048,92 +1048,92 @@
         <location line="+1"/>
         <source>%1.</source>
         <extracomment>Ends a sentence made of a text the window shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Low Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala bassa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixed House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full misto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chance Roll of %1</source>
         <extracomment>%1 is the turn&apos;s chance target</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chance, obiettivo %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tris</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque uguali</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1: made, %2, %3</source>
         <extracomment>A claim as the list offers it: %1 a category, %2 &quot;birdie&quot; ... &quot;double bogey&quot;, %3 &quot;4 strokes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: realizzata, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: not made, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non realizzata, %2, %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No game. Control+N starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita. Control+N inizia una nuova partita.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hole %1, par %2, %3 yards.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buca %1, par %2, %3 yard.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tocca a %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dice: %1.</source>
         <extracomment>%1 lists the dice: &quot;3 grey, 5 teal, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dadi: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 da rilanciare.</translation>
     </message>
     <message numerus="yes">
         <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Punteggio: %1, %2, dopo %n buca.</numerusform>
+            <numerusform>Punteggio: %1, %2, dopo %n buche.</numerusform>
         </translation>
     </message>
     <message>
@@ -1142,58 +1142,58 @@
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a spoken state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <location line="-26"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 wins the skin of hole %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vince lo skin della buca %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vince %2 skin, buche da %3 a %4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno vince da solo la buca %1: il suo skin passa alla successiva.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 rolled %2. %3</source>
         <extracomment>%1 is a player&apos;s name, %2 the dice (&quot;3 grey, 5 teal, ...&quot;), %3 the rolls left as the window shows them (&quot;Rolls Left = 2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha lanciato %2. %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta i dadi, per il birdie. Scegli una combinazione.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 accepts the dice, for the par. Choose a Poker hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta i dadi, per il par. Scegli una combinazione.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 accepts the dice, for the bogey. Choose a Poker hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta i dadi, per il bogey. Scegli una combinazione.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 not marked.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: segno tolto.</translation>
     </message>
 </context>
 <context>
@@ -1201,65 +1201,65 @@
     <message>
         <location filename="../../engine/solver/strategy_table.cpp" line="+81"/>
         <source>not a strategy table</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una tabella di strategia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strategy table version %1 is not %2</source>
         <extracomment>%1 is the file&apos;s version, %2 the one the program reads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la versione %1 della tabella di strategia non è %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>strategy table holds %1 values, not 262144</source>
         <extracomment>%1 is a count of values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la tabella di strategia contiene %1 valori, non 262144</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strategy table has an unknown rule %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la tabella di strategia ha una regola sconosciuta %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>strategy table is %1 bytes long, not %2</source>
         <extracomment>%1 and %2 are sizes in bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la tabella di strategia è lunga %1 byte, non %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>strategy table checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>il checksum della tabella di strategia non corrisponde</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>strategy table value %1 is not a number</source>
         <extracomment>%1 is a value&apos;s place in the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il valore %1 della tabella di strategia non è un numero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>strategy table gives a finished game a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabella di strategia dà un valore a una partita finita</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>cannot read %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>cannot open %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire %1</translation>
     </message>
 </context>
 <context>
@@ -1267,24 +1267,24 @@
     <message>
         <location filename="../../results/windows/best_scores_window.cpp" line="+42"/>
         <source>Best Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliori punteggi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> Player</source>
         <extracomment>A column head over the names, led by a blank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Giocatore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Score</source>
         <extracomment>A column head over numbers of three digits: room for about five characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1292,117 +1292,118 @@
     <message>
         <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
         <source>Create a NEW COURSE File</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un NUOVO file di PERCORSO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Course Files (*.gpf)</source>
         <extracomment>The save dialog&apos;s filter; keep &quot;(*.gpf)&quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File di percorso (*.gpf)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>New Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati del nuovo percorso</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Golf Course Name:</source>
         <extracomment>A caption left of the name box, on two lines of about ten characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome del percorso:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Golf Course Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del percorso</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter Par and  Yardage for each Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci par e yard di ogni buca</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
-        <translation type="unfinished"></translation>
+        <translation>And.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Par:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par:</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yard:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hole %1 par</source>
         <extracomment>For a screen reader: a box of the grid; %1 is the hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par della buca %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole %1 yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Yard della buca %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Par of holes 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Par delle buche da 1 a 9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yards of holes 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Yard delle buche da 1 a 9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Par of holes 10 to 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Par delle buche da 10 a 18</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yards of holes 10 to 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Yard delle buche da 10 a 18</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Course File Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel file di percorso!</translation>
     </message>
 </context>
 <context>
@@ -1411,117 +1412,117 @@ Do you want to replace it?</source>
         <location filename="../../results/windows/end_of_game_window.cpp" line="+46"/>
         <source>none</source>
         <extracomment>For a screen reader: an empty cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>End of Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi partita</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ft.9</source>
         <extracomment>The front nine&apos;s column head: room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Andata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bk.9</source>
         <extracomment>The back nine&apos;s column head: room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skins Won</source>
         <extracomment>A column head on two lines of about five characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skin vinti</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Total Games        Won</source>
         <extracomment>A head on two lines: the blanks push &quot;Won&quot; to the second line; about eleven characters a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partite        vinte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Games Won</source>
         <extracomment>The same head as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partite vinte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, andata: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, back nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ritorno: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, total: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, totale: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, skins won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, skin vinti: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, games won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, partite vinte: %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, totale %2, skin %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, total %2</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, totale %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>End of Game: %1</source>
         <extracomment>Announced when the game ends; %1 lists each player&apos;s total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita: %1</translation>
         <extra-The>list&apos;s parts are joined by &quot;; &quot;</extra-The>
     </message>
     <message>
         <location line="+0"/>
         <source>; </source>
         <comment>joins the players&apos; totals in the announcement</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1529,17 +1530,17 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/help/help_window.cpp" line="+16"/>
         <source>Teeroll Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Teeroll</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
@@ -1547,291 +1548,292 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/about_box.cpp" line="+20"/>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libero sotto la GNU General Public License, versione 3 o successiva.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game, pictures, sounds and courses: the Teeroll developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco, immagini, suoni e percorsi: gli sviluppatori di Teeroll.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Made with Qt %1.</source>
         <extracomment>%1 is Qt&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato con Qt %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Windows 95 and Teeroll</source>
         <extracomment>The About box&apos;s first line, as the system&apos;s own About box named the program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows 95 e Teeroll</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>About %1</source>
         <extracomment>The About box&apos;s title; %1 is its first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teeroll Version 1.0
 © 2026 The Teeroll developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll versione 1.0
+© 2026 Gli sviluppatori di Teeroll</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.cpp" line="-257"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prepara una nuova partita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a New Course File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un nuovo percorso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliori punteggi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../ui/shell_actions.cpp" line="+91"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Claim a Hand...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una combinazione...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Say the State</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi lo stato</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Best Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliori punteggi...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Review Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi partita...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Computer Plays at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Il &amp;computer gioca senza pause</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Play computer golfers&apos; turns without a pause between steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioca i turni dei golfisti del computer senza pause tra un passo e l&apos;altro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Teeroll &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida di Teeroll</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scorciatoie da tastiera</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Combinazioni libere</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Golf hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Buca da golf</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Mark die %1 to roll again, or take the mark away</source>
         <extracomment>A die&apos;s button for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segna il dado %1 da rilanciare, o togli il segno</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die %1 marked to roll again</source>
         <extracomment>A tee under a die, for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1 segnato da rilanciare</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hole #</source>
         <extracomment>A small panel before the hole&apos;s number: room for about six characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buca n.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Yards</source>
         <extracomment>A small panel before the hole&apos;s yards: room for about six characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yard</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+1"/>
         <source>ROLL DICE</source>
-        <translation type="unfinished"></translation>
+        <translation>LANCIA</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+1"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
         <extracomment>Scorecard heads: the sums of holes 1 to 9, 10 to 18 and all; room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>And.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rit.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buca:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Par:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par:</translation>
     </message>
     <message>
         <location filename="../../ui/play_keys.cpp" line="+18"/>
         <source>Roll the dice first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima lancia i dadi.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Claim a Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una combinazione</translation>
     </message>
     <message>
         <location filename="../../ui/render.cpp" line="+73"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, realizzata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, not made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, non realizzata</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Player %1</source>
         <extracomment>A scorecard row without a name, for a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore %1</translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
         <source>Main window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finestra principale</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Every window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ogni finestra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tab, Shift+Tab</source>
         <extracomment>Key names as the keyboard shows them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move to the next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa al controllo successivo o precedente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Space</source>
         <extracomment>The space bar&apos;s key name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Press the button that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il pulsante che ha il focus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Esc</source>
         <extracomment>The Escape key&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close a message box or a dialog without changing anything (not End of Game)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi un messaggio o una finestra di dialogo senza cambiare nulla (non Fine partita)</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1839,38 +1841,40 @@ Do you want to replace it?</source>
 
 %2 and %3 play by rule of thumb instead, as %4 does.</source>
         <extracomment>%1 is why; %2, %3 and %4 are the computer golfers&apos; names (&quot;CPU Club&quot;, &quot;CPU Pro&quot;, &quot;CPU Casual&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I golfisti del computer non possono leggere la loro tabella di strategia: %1.
+
+%2 e %3 giocano quindi a occhio, come %4.</translation>
     </message>
     <message>
         <location filename="../../ui/view_menu.cpp" line="+64"/>
         <source>At %1 % Teeroll&apos;s windows would not fit on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Al %1% le finestre di Teeroll non entrerebbero in questo schermo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %</source>
         <extracomment>A zoom step in the View menu; %1 is a number of per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione reale</translation>
     </message>
 </context>
 <context>
@@ -1878,82 +1882,82 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../setup/new_game_dialog.cpp" line="+112"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player&apos;s Names</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei giocatori</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Player %1 name</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome del giocatore %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type of Game to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di partita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stroke</source>
         <extracomment>The type of game: stroke play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Skins</source>
         <extracomment>The type of game: a skins game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skins</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un percorso</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorsi</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Played by</source>
         <extracomment>A caption over the seat lists; &amp; marks the access key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giocato da</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Person</source>
         <extracomment>Who plays a seat: a person, or a computer golfer of a strength</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Persona</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Seat %1 played by</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posto %1 giocato da</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seat %1 played by %2.</source>
         <extracomment>Announced; %1 is the seat&apos;s number, %2 &quot;Person&quot; or a strength</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posto %1 giocato da %2.</translation>
     </message>
 </context>
 <context>
@@ -1961,41 +1965,41 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../results/windows/review_window.cpp" line="+39"/>
         <source>No turn finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun turno ancora concluso.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns of %1, costliest first</source>
         <extracomment>For a screen reader; %1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turni di %1, i più costosi prima</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+38"/>
         <source>Review Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi partita</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatori</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Seat %1</source>
         <extracomment>A tab&apos;s title for a seat without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posto %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>No review: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna revisione: la tabella di strategia %1 manca o è danneggiata.</translation>
     </message>
 </context>
 <context>
@@ -2003,33 +2007,33 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
         <source>Open the %1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il menu %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai a %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Key</source>
         <extracomment>Column heads: a key and what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
 </context>
 </TS>
