@@ -687,7 +687,7 @@
     <message>
         <location line="+1"/>
         <source>Casual</source>
-        <translation>Aficionado</translation>
+        <translation>Casual</translation>
     </message>
     <message>
         <location line="+1"/>
