@@ -1665,7 +1665,7 @@ Deseja substituí-lo?</translation>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <location line="+2"/>
