@@ -317,7 +317,7 @@
         <location line="+3"/>
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
-        <translation>¡No quedan tiradas!</translation>
+        <translation>¡Sin más tiradas!</translation>
     </message>
 </context>
 <context>
@@ -1918,7 +1918,7 @@ Do you want to replace it?</source>
         <location line="+9"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation>Elige un campo de golf</translation>
+        <translation>Elige un campo</translation>
     </message>
     <message>
         <location line="+5"/>
