@@ -292,7 +292,7 @@
         <location filename="../../ui/main_window.cpp" line="-2"/>
         <source>Die Total = %1</source>
         <extracomment>%1 is the sum of the dice after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Soma dos dados = %1</translation>
+        <translation>Dados somam %1</translation>
     </message>
     <message>
         <location line="+12"/>
