@@ -1655,7 +1655,7 @@ Deseja substituí-lo?</translation>
     <message>
         <location line="+4"/>
         <source>Play computer golfers&apos; turns without a pause between steps</source>
-        <translation>Jogar as vezes dos golfistas do computador sem pausa entre os passos</translation>
+        <translation>Jogar os turnos dos golfistas do computador sem pausa entre os passos</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1971,7 +1971,7 @@ Deseja substituí-lo?</translation>
         <location line="+3"/>
         <source>Turns of %1, costliest first</source>
         <extracomment>For a screen reader; %1 is a player&apos;s name</extracomment>
-        <translation>Vezes de %1, as mais caras primeiro</translation>
+        <translation>Turnos de %1, os mais caros primeiro</translation>
     </message>
     <message>
         <location line="+10"/>
