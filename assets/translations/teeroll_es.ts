@@ -1467,7 +1467,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>New Game</source>
-        <translation>Nueva partida</translation>
+        <translation>Jugar otra</translation>
     </message>
     <message>
         <location line="+20"/>
