@@ -285,21 +285,21 @@
         <location line="+1"/>
         <location filename="../../ui/main_window.cpp" line="-9"/>
         <source>Choose a Poker hand</source>
-        <translation>Elige una jugada de póker</translation>
+        <translation>Elige una jugada</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="-2"/>
         <source>Die Total = %1</source>
         <extracomment>%1 is the sum of the dice after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Suma de dados = %1</translation>
+        <translation>Suma = %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Chance Roll = %1</source>
         <extracomment>%1 is the turn&apos;s chance target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Tirada de azar = %1</translation>
+        <translation>Objetivo = %1</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -563,7 +563,7 @@
     <message>
         <location line="+10"/>
         <source>The hint needs a roll first: click ROLL DICE.</source>
-        <translation>La pista necesita una tirada antes: pulsa TIRAR DADOS.</translation>
+        <translation>La pista necesita una tirada antes: pulsa TIRAR.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1721,7 +1721,7 @@ Do you want to replace it?</source>
         <location line="+30"/>
         <location line="+1"/>
         <source>ROLL DICE</source>
-        <translation>TIRAR DADOS</translation>
+        <translation>TIRAR</translation>
     </message>
     <message>
         <location line="+13"/>
