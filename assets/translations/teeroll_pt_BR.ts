@@ -285,21 +285,21 @@
         <location line="+1"/>
         <location filename="../../ui/main_window.cpp" line="-9"/>
         <source>Choose a Poker hand</source>
-        <translation>Escolha uma mão de pôquer</translation>
+        <translation>Escolha uma mão</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="-2"/>
         <source>Die Total = %1</source>
         <extracomment>%1 is the sum of the dice after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Dados somam %1</translation>
+        <translation>Soma = %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Chance Roll = %1</source>
         <extracomment>%1 is the turn&apos;s chance target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Rolagem da sorte = %1</translation>
+        <translation>Soma alvo = %1</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -391,7 +391,7 @@
     <message>
         <location line="+1"/>
         <source>Roll ???</source>
-        <translation>Rolagem ???</translation>
+        <translation>Soma ???</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -482,7 +482,7 @@
     <message>
         <location line="+1"/>
         <source>Roll did not match Chance. A Double Bogey!</source>
-        <translation>A rolagem não deu a soma da sorte. Duplo bogey!</translation>
+        <translation>A rolagem não deu a soma alvo. Duplo bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -508,7 +508,7 @@
         <location filename="../../engine/move_text.cpp" line="+15"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Rolagem%1</translation>
+        <translation>Soma%1</translation>
     </message>
 </context>
 <context>
@@ -563,7 +563,7 @@
     <message>
         <location line="+10"/>
         <source>The hint needs a roll first: click ROLL DICE.</source>
-        <translation>A dica precisa de uma rolagem antes: clique em ROLAR DADOS.</translation>
+        <translation>A dica precisa de uma rolagem antes: clique em ROLAR.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1069,7 +1069,7 @@
         <location line="+2"/>
         <source>Chance Roll of %1</source>
         <extracomment>%1 is the turn&apos;s chance target</extracomment>
-        <translation>Rolagem da sorte de %1</translation>
+        <translation>Soma alvo de %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1721,7 +1721,7 @@ Deseja substituí-lo?</translation>
         <location line="+30"/>
         <location line="+1"/>
         <source>ROLL DICE</source>
-        <translation>ROLAR DADOS</translation>
+        <translation>ROLAR</translation>
     </message>
     <message>
         <location line="+13"/>
