@@ -1750,7 +1750,7 @@ Deseja substituí-lo?</translation>
     <message>
         <location line="+11"/>
         <source>Hole:</source>
-        <translation>Buraco:</translation>
+        <translation>Bur.:</translation>
     </message>
     <message>
         <location line="+1"/>
