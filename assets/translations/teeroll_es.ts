@@ -7,33 +7,33 @@
         <location filename="../../results/windows/best_scores_view.cpp" line="+23"/>
         <source>Best Scores, %1.</source>
         <extracomment>For a screen reader; %1 is the course file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mejores resultados, %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: Player %2, Score %3.</source>
         <extracomment>For a screen reader: one row of the best scores; %1 its place, %2 a name, %3 a score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: jugador %2, resultado %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay resultados.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The best scores file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de mejores resultados.</translation>
     </message>
     <message>
         <location filename="../../results/windows/best_scores_view.h" line="+32"/>
         <source>You must first start a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero tienes que empezar una partida.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File was not found. You have not played a complete game. No best scores have been recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo. No has jugado ninguna partida completa. No hay mejores resultados registrados.</translation>
     </message>
 </context>
 <context>
@@ -42,46 +42,46 @@
         <location filename="../../results/best_scores.cpp" line="+69"/>
         <source>Line %1 of the best scores file &quot;%2&quot; is not a quoted name, a comma and a total.</source>
         <extracomment>%1 is a line&apos;s number, %2 a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 del archivo de mejores resultados «%2» no es un nombre entre comillas, una coma y un total.</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>The best scores file &quot;%1&quot; holds more than %n record(s).</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El archivo de mejores resultados «%1» contiene más de %n registro.</numerusform>
+            <numerusform>El archivo de mejores resultados «%1» contiene más de %n registros.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The best scores file &quot;%1&quot; was not found.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de mejores resultados «%1».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot read the best scores file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de mejores resultados «%1»</translation>
     </message>
     <message>
         <location filename="../../results/record_scores.cpp" line="+58"/>
         <source>Cannot save the best scores in &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los mejores resultados en «%1»</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cannot save the best scores in &quot;%1&quot;: another copy of Teeroll kept them busy for too long. The scores of this game were not saved.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los mejores resultados en «%1»: otra copia de Teeroll lo mantuvo ocupado demasiado tiempo. Los resultados de esta partida no se guardaron.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 The scores of this game were not saved.</source>
         <extracomment>%1 is why the best scores file could not be read, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Los resultados de esta partida no se guardaron.</translation>
     </message>
 </context>
 <context>
@@ -89,51 +89,51 @@
     <message>
         <location filename="../../courses/editor/course_entry.cpp" line="+53"/>
         <source>%1 You must fill in the specifications for ALL Holes before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Debes rellenar los datos de TODOS los hoyos antes de continuar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This information can be found on your scorecard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos datos figuran en tu tarjeta de resultados.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Missing Holes Par information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el par de algún hoyo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Holes Par Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el par de los hoyos!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Missing yardage information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan yardas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yardage Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en las yardas!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter the par and yards as found on your scorecard. Press the TAB key between entries. The program will cycle through each category completely before moving on to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el par y las yardas tal como figuran en tu tarjeta. Pulsa la tecla TABULADOR entre un dato y otro. El programa recorre cada categoría completa antes de pasar a la siguiente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How to Enter Scorecard Data</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cómo introducir los datos de la tarjeta</translation>
     </message>
     <message>
         <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo del nuevo campo.</translation>
     </message>
 </context>
 <context>
@@ -142,59 +142,59 @@
         <location filename="../../courses/course_file.cpp" line="+97"/>
         <source>The course file &quot;%1&quot; ends before the yards of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de campo «%1» termina antes de las yardas del hoyo %2: un archivo de campo contiene su nombre y después el par y las yardas de 18 hoyos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; ends before the par of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de campo «%1» termina antes del par del hoyo %2: un archivo de campo contiene su nombre y después el par y las yardas de 18 hoyos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; gives %2 as the yards of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
         <extracomment>%1 is a file&apos;s path, %2 the text found in the file, %3 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de campo «%1» da %2 como yardas del hoyo %3: los números de un archivo de campo deben estar entre -32768 y 32767.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; gives %2 as the par of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de campo «%1» da %2 como par del hoyo %3: los números de un archivo de campo deben estar entre -32768 y 32767.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The course file &quot;%1&quot; is too large.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de campo «%1» es demasiado grande.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de campo «%1»</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: its name holds control characters.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de campo «%1» no es un campo jugable: su nombre contiene caracteres de control.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the par of hole %2 is %3, and a par must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its par, %4 and %5 the lowest and highest par</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de campo «%1» no es un campo jugable: el par del hoyo %2 es %3, y el par debe estar entre %4 y %5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the yards of hole %2 are %3, and yards must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its yards, %4 and %5 the fewest and most yards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de campo «%1» no es un campo jugable: el hoyo %2 tiene %3 yardas, y las yardas deben estar entre %4 y %5.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de campo «%1»</translation>
     </message>
 </context>
 <context>
@@ -202,12 +202,12 @@
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron registrar los resultados de esta partida: no se ha elegido ningún archivo de campo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The scores of this game could not be recorded in the best scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron registrar los resultados de esta partida en los mejores resultados.</translation>
     </message>
 </context>
 <context>
@@ -216,13 +216,13 @@
         <location filename="../../files/file_bytes.cpp" line="+48"/>
         <source>%1: %2</source>
         <extracomment>%1 says what could not be done with which file, %2 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: the folder &quot;%2&quot; cannot be written: %3</source>
         <extracomment>%1 says what could not be done with which file, %2 is a folder, %3 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede escribir en la carpeta «%2»: %3</translation>
     </message>
 </context>
 <context>
@@ -232,92 +232,92 @@
         <location filename="../../engine/roll_cycle.cpp" line="+13"/>
         <source>You must ROLL THE DICE first!</source>
         <extracomment>The same words as the roll&apos;s message; &quot;No Cheating!&quot; is the box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Primero tienes que TIRAR LOS DADOS!</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../engine/roll_cycle.cpp" line="+2"/>
         <source>No Cheating!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Nada de trampas!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click on ACCEPT DICE first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero pulsa ACEPTAR DADOS.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click on ACCEPT first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero pulsa ACEPTAR.</translation>
     </message>
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
         <location filename="../../ui/main_window.cpp" line="+195"/>
         <source>Sounds On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido activado</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
         <location filename="../../ui/main_window.cpp" line="+115"/>
         <source>Roll&apos;s Left = 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan 3 tiradas</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Sounds Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido desactivado</translation>
     </message>
     <message>
         <location filename="../../engine/hint.cpp" line="+70"/>
         <location filename="../../engine/roll_cycle.cpp" line="-3"/>
         <source>To begin choose SETUP from GAME Menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar, elige NUEVA PARTIDA en el menú JUEGO.</translation>
     </message>
     <message>
         <location filename="../../engine/roll_cycle.cpp" line="+4"/>
         <source>You have no more rolls this turn!  Select a Poker Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No te quedan tiradas en este turno!  Elige una jugada de póker</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../ui/main_window.cpp" line="-9"/>
         <source>Choose a Poker hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una jugada</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="-2"/>
         <source>Die Total = %1</source>
         <extracomment>%1 is the sum of the dice after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suma = %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Chance Roll = %1</source>
         <extracomment>%1 is the turn&apos;s chance target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo = %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../../ui/main_window.cpp" line="+10"/>
         <source>Rolls Left = 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan 2 tiradas</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Roll&apos;s Left = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda 1 tirada</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Sin más tiradas!</translation>
     </message>
 </context>
 <context>
@@ -326,189 +326,189 @@
         <location filename="../../engine/hands.cpp" line="+12"/>
         <source>One&apos;s</source>
         <extracomment>A category button&apos;s caption; the button holds about eleven characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Doses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Three&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Treses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Four&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Five&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cincos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Six&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Seises</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Pareja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Parejas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Stght</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc. menor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Stght</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc. mayor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixd House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full mixto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll ???</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada ???</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trío</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Póker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Repóker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Royal Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc. real</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3 One&apos;s needed. A Double Bogey!</source>
         <extracomment>The message when a claimed hand is missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hacían falta 3 unos. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Two&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacían falta 3 doses. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Three&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacían falta 3 treses. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Four&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacían falta 3 cuatros. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Five&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacían falta 3 cincos. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Six&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacían falta 3 seises. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Pair. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin pareja. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Two Pair. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin doble pareja. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Flush. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin color. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Low Straight. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin escalera menor. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No High Straight. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin escalera mayor. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Full House. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin full. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Mixed House. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin full mixto. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll did not match Chance. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>La tirada no sumó el número de azar. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 3 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin trío. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 4 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin póker. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 5 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin repóker. ¡Doble bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Royal Flush. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin escalera real. ¡Doble bogey!</translation>
     </message>
     <message>
         <location filename="../../engine/move_text.cpp" line="+15"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirada%1</translation>
     </message>
 </context>
 <context>
@@ -516,17 +516,17 @@
     <message>
         <location filename="../../ui/help/show_help.cpp" line="+51"/>
         <source>Teeroll Help not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda de Teeroll no está disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teeroll.HLP not found in your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra Teeroll.HLP en tu ruta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows searches your PATH environment variable for help files, so you need to copy Teeroll.HLP to a directory included in your PATH if you wish to obtain help while running TEEROLL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows busca los archivos de ayuda en la variable de entorno PATH, así que debes copiar Teeroll.HLP a una carpeta incluida en tu PATH si quieres tener ayuda mientras juegas a TEEROLL.</translation>
     </message>
 </context>
 <context>
@@ -535,69 +535,69 @@
         <location filename="../../engine/hint.cpp" line="-32"/>
         <source>Expected strokes over par for the rest of the game: %1</source>
         <extracomment>%1 is a signed number with two decimals, as in &quot;+3.25&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Golpes sobre par esperados en el resto de la partida: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Best for the skins: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lo mejor para los skins: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skins at stake on this hole: %1</source>
         <extracomment>%1 is a number of skins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skins en juego en este hoyo: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>It is also the best move for strokes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>También es la mejor jugada contando solo los golpes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For strokes alone: %1, %2 strokes fewer.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contando solo los golpes: %1, %2 golpes menos.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The hint needs a roll first: click ROLL DICE.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pista necesita una tirada antes: pulsa TIRAR.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No hint: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay pista: la tabla de estrategia %1 falta o está dañada.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No hint for these dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pista para estos dados.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Best: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lo mejor: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is no other choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay otra opción.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Equally good: %1.</source>
         <extracomment>%1 is a move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Igual de bueno: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segunda mejor: %1, %2 golpes más.</translation>
     </message>
 </context>
 <context>
@@ -606,59 +606,59 @@
         <location filename="../../engine/move_text.cpp" line="+9"/>
         <source>all five dice</source>
         <extracomment>Part of a move in the Hint and the review: &quot;roll all five dice again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los cinco dados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>die %1</source>
         <extracomment>Part of a move: &quot;roll die 2 again&quot;; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el dado %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../engine/review_text.cpp" line="+31"/>
         <source>%1, %2</source>
         <extracomment>Joins die numbers in a list: &quot;1, 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>dice %1 and %2</source>
         <extracomment>Part of a move: &quot;roll dice 1, 3 and 4 again&quot;; %1 is one number or a list, %2 the last number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los dados %1 y %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>roll again with no die marked</source>
         <extracomment>A move in the Hint and the review, within a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>volver a tirar sin marcar ningún dado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>roll %1 again</source>
         <extracomment>A move; %1 is &quot;die 2&quot;, &quot;dice 1 and 3&quot; or &quot;all five dice&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>volver a tirar %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>claim &quot;%1&quot;</source>
         <extracomment>Moves in the Hint and the review; %1 is a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anotar «%1»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>claim &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>anotar «%1» (un doble bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aceptar y anotar «%1»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>aceptar y anotar «%1» (un doble bogey)</translation>
     </message>
 </context>
 <context>
@@ -666,50 +666,50 @@
     <message>
         <location filename="../../setup/new_game_setup.cpp" line="+10"/>
         <source>You need two or more players to play Skins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para jugar a skins hacen falta dos jugadores o más.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have entered NO players names</source>
-        <translation type="unfinished"></translation>
+        <translation>No has escrito el nombre de NINGÚN jugador</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have not selected a course to play. Click on the name of the course from the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has elegido ningún campo. Pulsa el nombre de un campo en la lista de abajo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Beginner</source>
         <extracomment>A computer golfer&apos;s strength in the New Game dialog&apos;s &quot;Played by&quot; list and in its name (&quot;CPU Pro&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Novato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Casual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>CPU %1</source>
         <extracomment>A computer seat&apos;s name when its name box is empty; %1 is its strength (&quot;Pro&quot;). About ten characters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de campo «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -718,123 +718,123 @@
         <location filename="../../engine/review_text.cpp" line="-18"/>
         <source>%1 stroke</source>
         <extracomment>%1 is always 1.00</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 golpe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 strokes</source>
         <extracomment>%1 is a number with two decimals, never 1.00</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 golpes</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n hole(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hoyo</numerusform>
+            <numerusform>%n hoyos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 grey</source>
         <extracomment>A die: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gris</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 teal</source>
         <extracomment>A die: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 turquesa</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rolled again with no die marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Volvió a tirar sin marcar ningún dado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rolled %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volvió a tirar %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Accepted and claimed &quot;%1&quot;</source>
         <extracomment>What the player did; %1 is a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptó y anotó «%1»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accepted and claimed &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptó y anotó «%1» (un doble bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotó «%1»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotó «%1» (un doble bogey)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: %2 lost against perfect play in %3.</source>
         <extracomment>%1 is a player&apos;s name, %2 a number of strokes (&quot;2.50 strokes&quot;), %3 a number of holes (&quot;18 holes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 perdidos frente al juego perfecto en %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par in %3, with %4 expected for the %5 left.</source>
         <extracomment>%1 and %2 are signed numbers, %3 a number of holes (&quot;9 holes&quot;), %4 a signed number, %5 the number of holes left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esperado al inicio: %1 sobre par. Resultado: %2 sobre par en %3, con %4 esperado para los %5 restantes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par.</source>
         <extracomment>%1 and %2 are signed numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esperado al inicio: %1 sobre par. Resultado: %2 sobre par.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Of the difference, %1 came from play and %2 from the dice.</source>
         <extracomment>%1 is a number with two decimals, %2 a signed one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De la diferencia, %1 se debió al juego y %2 a los dados.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>par</source>
         <extracomment>A hole&apos;s score that equals its par, in &quot;Scored 4 (par)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 strokes lost (&quot;0.50 strokes&quot;), %4 the score, %5 &quot;par&quot; or a signed number, %6 a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo %1 (par %2): %3 perdidos. Resultado %4 (%5) con «%6».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;, missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo %1 (par %2): %3 perdidos. Resultado %4 (%5) con «%6», fallada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Roll %1: %2.</source>
         <extracomment>%1 is the roll&apos;s number, %2 the dice (&quot;3 grey, 5 teal, ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirada %1: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Best.</source>
         <extracomment>%1 is what the player did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Lo mejor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Best: %2, which would have saved %3.</source>
         <extracomment>%1 is what the player did, %2 the best move, %3 strokes (&quot;0.50 strokes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Lo mejor: %2, que habría ahorrado %3.</translation>
     </message>
 </context>
 <context>
@@ -843,202 +843,202 @@
         <location filename="../../ui/spoken_names.cpp" line="+20"/>
         <source>%1, grey</source>
         <extracomment>A die&apos;s face for a screen reader: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gris</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, teal</source>
         <extracomment>A die&apos;s face for a screen reader: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, turquesa</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>hole %1</source>
         <extracomment>A scorecard column for a screen reader; %1 is the hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hoyo %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in</source>
         <extracomment>Scorecard columns for a screen reader: the sums of holes 1 to 9, 10 to 18 and all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>vuelta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>total</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die %1: %2</source>
         <extracomment>A die&apos;s button for a screen reader: %1 its number, %2 its face (&quot;3, grey&quot;) or &quot;not rolled&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>sin tirar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For the birdie</source>
         <extracomment>The ball picture for a screen reader: what the next roll plays for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A por el birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For the par</source>
-        <translation type="unfinished"></translation>
+        <translation>A por el par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For the bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>A por el bogey</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Golf ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola de golf</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, %2: %3, skin won</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, skin ganado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: %3</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <location filename="../../ui/spoken_play.cpp" line="+25"/>
         <source>Player %1</source>
         <extracomment>A seat without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 grey</source>
         <extracomment>A die as a screen reader says it: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gris</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 teal</source>
         <extracomment>A die as a screen reader says it: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 turquesa</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+11"/>
         <source>, </source>
         <extracomment>Joins the dice in a list: &quot;3 grey, 5 teal&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="-5"/>
         <source>die %1</source>
         <extracomment>%1 is a die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dado %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>dice %1 and %2</source>
         <extracomment>%1 is one die&apos;s number or a list of them, %2 the last number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dados %1 y %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>birdie</source>
-        <translation type="unfinished"></translation>
+        <translation>birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>par</source>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>bogey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>double bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>doble bogey</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n stroke(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n golpe</numerusform>
+            <numerusform>%n golpes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not made, double bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>no conseguida, doble bogey</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>made on the first roll, birdie</source>
-        <translation type="unfinished"></translation>
+        <translation>conseguida en la primera tirada, birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>made on the second roll, par</source>
-        <translation type="unfinished"></translation>
+        <translation>conseguida en la segunda tirada, par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>made on the third roll, bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>conseguida en la tercera tirada, bogey</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>level par</source>
-        <translation type="unfinished"></translation>
+        <translation>al par</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n over par</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sobre par</numerusform>
+            <numerusform>%n sobre par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n under par</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bajo par</numerusform>
+            <numerusform>%n bajo par</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2, %3, %4.</source>
         <extracomment>Announced after a claim: %1 a player&apos;s name, %2 a category, %3 &quot;made on the first roll, birdie&quot; or the like, %4 &quot;4 strokes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 to play, hole %2, par %3.</source>
         <extracomment>Announced: %1 a player&apos;s name, %2 the hole&apos;s number, %3 its par</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Juega %1, hoyo %2, par %3.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1048,92 +1048,92 @@
         <location line="+1"/>
         <source>%1.</source>
         <extracomment>Ends a sentence made of a text the window shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Low Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalera menor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalera mayor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixed House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full mixto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chance Roll of %1</source>
         <extracomment>%1 is the turn&apos;s chance target</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirada de azar de %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trío</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Póker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Repóker</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1: made, %2, %3</source>
         <extracomment>A claim as the list offers it: %1 a category, %2 &quot;birdie&quot; ... &quot;double bogey&quot;, %3 &quot;4 strokes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: conseguida, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: not made, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no conseguida, %2, %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No game. Control+N starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay partida. Control+N empieza una partida nueva.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hole %1, par %2, %3 yards.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo %1, par %2, %3 yardas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Juega %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dice: %1.</source>
         <extracomment>%1 lists the dice: &quot;3 grey, 5 teal, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dados: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: para volver a tirar.</translation>
     </message>
     <message numerus="yes">
         <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resultado: %1, %2, tras %n hoyo.</numerusform>
+            <numerusform>Resultado: %1, %2, tras %n hoyos.</numerusform>
         </translation>
     </message>
     <message>
@@ -1142,58 +1142,58 @@
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a spoken state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <location line="-26"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 wins the skin of hole %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gana el skin del hoyo %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gana %2 skins, hoyos %3 a %4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nadie gana el hoyo %1 en solitario: su skin se acumula.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 rolled %2. %3</source>
         <extracomment>%1 is a player&apos;s name, %2 the dice (&quot;3 grey, 5 teal, ...&quot;), %3 the rolls left as the window shows them (&quot;Rolls Left = 2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiró %2. %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta los dados, a por el birdie. Elige una jugada de póker.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 accepts the dice, for the par. Choose a Poker hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta los dados, a por el par. Elige una jugada de póker.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 accepts the dice, for the bogey. Choose a Poker hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta los dados, a por el bogey. Elige una jugada de póker.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 not marked.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin marcar.</translation>
     </message>
 </context>
 <context>
@@ -1201,65 +1201,65 @@
     <message>
         <location filename="../../engine/solver/strategy_table.cpp" line="+81"/>
         <source>not a strategy table</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una tabla de estrategia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strategy table version %1 is not %2</source>
         <extracomment>%1 is the file&apos;s version, %2 the one the program reads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la versión %1 de la tabla de estrategia no es la %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>strategy table holds %1 values, not 262144</source>
         <extracomment>%1 is a count of values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la tabla de estrategia contiene %1 valores, no 262144</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strategy table has an unknown rule %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la tabla de estrategia tiene una regla desconocida %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>strategy table is %1 bytes long, not %2</source>
         <extracomment>%1 and %2 are sizes in bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la tabla de estrategia ocupa %1 bytes, no %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>strategy table checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>la suma de control de la tabla de estrategia no coincide</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>strategy table value %1 is not a number</source>
         <extracomment>%1 is a value&apos;s place in the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el valor %1 de la tabla de estrategia no es un número</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>strategy table gives a finished game a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabla de estrategia da un valor a una partida terminada</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>cannot read %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>cannot open %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir %1</translation>
     </message>
 </context>
 <context>
@@ -1267,24 +1267,24 @@
     <message>
         <location filename="../../results/windows/best_scores_window.cpp" line="+42"/>
         <source>Best Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores resultados</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> Player</source>
         <extracomment>A column head over the names, led by a blank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Jugador</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Score</source>
         <extracomment>A column head over numbers of three digits: room for about five characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1292,117 +1292,118 @@
     <message>
         <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
         <source>Create a NEW COURSE File</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un archivo de CAMPO NUEVO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Course Files (*.gpf)</source>
         <extracomment>The save dialog&apos;s filter; keep &quot;(*.gpf)&quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de campo (*.gpf)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>New Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del campo nuevo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Golf Course Name:</source>
         <extracomment>A caption left of the name box, on two lines of about ten characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del campo:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Golf Course Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del campo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter Par and  Yardage for each Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el par y las yardas de cada hoyo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelta</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Par:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par:</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardas:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hole %1 par</source>
         <extracomment>For a screen reader: a box of the grid; %1 is the hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par del hoyo %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole %1 yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardas del hoyo %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Par of holes 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Par de los hoyos 1 a 9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yards of holes 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardas de los hoyos 1 a 9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Par of holes 10 to 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Par de los hoyos 10 a 18</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yards of holes 10 to 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardas de los hoyos 10 a 18</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Course File Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el archivo de campo!</translation>
     </message>
 </context>
 <context>
@@ -1411,117 +1412,117 @@ Do you want to replace it?</source>
         <location filename="../../results/windows/end_of_game_window.cpp" line="+46"/>
         <source>none</source>
         <extracomment>For a screen reader: an empty cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>End of Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Repaso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ft.9</source>
         <extracomment>The front nine&apos;s column head: room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bk.9</source>
         <extracomment>The back nine&apos;s column head: room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skins Won</source>
         <extracomment>A column head on two lines of about five characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skins ganados</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Total Games        Won</source>
         <extracomment>A head on two lines: the blanks push &quot;Won&quot; to the second line; about eleven characters a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partidas    ganadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Games Won</source>
         <extracomment>The same head as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partidas ganadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar otra</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ida: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, back nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vuelta: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, total: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, total: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, skins won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, skins ganados: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, games won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, partidas ganadas: %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, total %2, skins %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, total %2</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, total %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>End of Game: %1</source>
         <extracomment>Announced when the game ends; %1 lists each player&apos;s total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida: %1</translation>
         <extra-The>list&apos;s parts are joined by &quot;; &quot;</extra-The>
     </message>
     <message>
         <location line="+0"/>
         <source>; </source>
         <comment>joins the players&apos; totals in the announcement</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1529,17 +1530,17 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/help/help_window.cpp" line="+16"/>
         <source>Teeroll Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Teeroll</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -1547,291 +1548,292 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/about_box.cpp" line="+20"/>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game, pictures, sounds and courses: the Teeroll developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego, imágenes, sonidos y campos: los desarrolladores de Teeroll.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Made with Qt %1.</source>
         <extracomment>%1 is Qt&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hecho con Qt %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Windows 95 and Teeroll</source>
         <extracomment>The About box&apos;s first line, as the system&apos;s own About box named the program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows 95 y Teeroll</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>About %1</source>
         <extracomment>The About box&apos;s title; %1 is its first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teeroll Version 1.0
 © 2026 The Teeroll developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll versión 1.0
+© 2026 Los desarrolladores de Teeroll</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.cpp" line="-257"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preparar partida nueva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a New Course File</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un archivo de campo nuevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores resultados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../ui/shell_actions.cpp" line="+91"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Claim a Hand...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar una jugada...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Say the State</source>
-        <translation type="unfinished"></translation>
+        <translation>Decir el estado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Best Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores resultados...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Review Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar partida...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Computer Plays at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>El &amp;ordenador juega sin pausas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Play computer golfers&apos; turns without a pause between steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar los turnos de los golfistas del ordenador sin pausa entre pasos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Teeroll &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda de Teeroll</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de &amp;teclado</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas de póker</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Golf hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo de golf</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Mark die %1 to roll again, or take the mark away</source>
         <extracomment>A die&apos;s button for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marcar el dado %1 para volver a tirarlo, o quitar la marca</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die %1 marked to roll again</source>
         <extracomment>A tee under a die, for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1 marcado para volver a tirar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hole #</source>
         <extracomment>A small panel before the hole&apos;s number: room for about six characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Yards</source>
         <extracomment>A small panel before the hole&apos;s yards: room for about six characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yardas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+1"/>
         <source>ROLL DICE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIRAR</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+1"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
         <extracomment>Scorecard heads: the sums of holes 1 to 9, 10 to 18 and all; room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vta.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Par:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par:</translation>
     </message>
     <message>
         <location filename="../../ui/play_keys.cpp" line="+18"/>
         <source>Roll the dice first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero tira los dados.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Claim a Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar una jugada</translation>
     </message>
     <message>
         <location filename="../../ui/render.cpp" line="+73"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, conseguida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, not made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, no conseguida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Player %1</source>
         <extracomment>A scorecard row without a name, for a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1</translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
         <source>Main window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Every window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todas las ventanas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tab, Shift+Tab</source>
         <extracomment>Key names as the keyboard shows them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulador, Mayúsculas+Tabulador</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move to the next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar al control siguiente o al anterior</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Space</source>
         <extracomment>The space bar&apos;s key name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Press the button that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar el botón que tiene el foco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Esc</source>
         <extracomment>The Escape key&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escape</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close a message box or a dialog without changing anything (not End of Game)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar un mensaje o un diálogo sin cambiar nada (no Fin de la partida)</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1839,38 +1841,40 @@ Do you want to replace it?</source>
 
 %2 and %3 play by rule of thumb instead, as %4 does.</source>
         <extracomment>%1 is why; %2, %3 and %4 are the computer golfers&apos; names (&quot;CPU Club&quot;, &quot;CPU Pro&quot;, &quot;CPU Casual&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los golfistas del ordenador no pueden leer su tabla de estrategia: %1.
+
+%2 y %3 juegan a ojo, como %4.</translation>
     </message>
     <message>
         <location filename="../../ui/view_menu.cpp" line="+64"/>
         <source>At %1 % Teeroll&apos;s windows would not fit on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Al %1 % las ventanas de Teeroll no cabrían en esta pantalla</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %</source>
         <extracomment>A zoom step in the View menu; %1 is a number of per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
 </context>
 <context>
@@ -1878,82 +1882,82 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../setup/new_game_dialog.cpp" line="+112"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player&apos;s Names</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Player %1 name</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type of Game to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modalidad de juego</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stroke</source>
         <extracomment>The type of game: stroke play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Golpes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Skins</source>
         <extracomment>The type of game: a skins game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skins</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige un campo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Played by</source>
         <extracomment>A caption over the seat lists; &amp; marks the access key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugado por</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Person</source>
         <extracomment>Who plays a seat: a person, or a computer golfer of a strength</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Persona</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Seat %1 played by</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1 jugado por</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seat %1 played by %2.</source>
         <extracomment>Announced; %1 is the seat&apos;s number, %2 &quot;Person&quot; or a strength</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1 jugado por %2.</translation>
     </message>
 </context>
 <context>
@@ -1961,41 +1965,41 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../results/windows/review_window.cpp" line="+39"/>
         <source>No turn finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no ha terminado ningún turno.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns of %1, costliest first</source>
         <extracomment>For a screen reader; %1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turnos de %1, los más caros primero</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+38"/>
         <source>Review Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar partida</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Seat %1</source>
         <extracomment>A tab&apos;s title for a seat without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>No review: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay repaso: la tabla de estrategia %1 falta o está dañada.</translation>
     </message>
 </context>
 <context>
@@ -2003,33 +2007,33 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
         <source>Open the %1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el menú %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Key</source>
         <extracomment>Column heads: a key and what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
 </context>
 </TS>
