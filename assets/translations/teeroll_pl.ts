@@ -1666,7 +1666,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
-        <translation>&amp;O programie</translation>
+        <translation>O p&amp;rogramie</translation>
     </message>
     <message>
         <location line="+6"/>
