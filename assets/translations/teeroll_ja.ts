@@ -33,7 +33,7 @@
     <message>
         <location line="+1"/>
         <source>File was not found. You have not played a complete game. No best scores have been recorded.</source>
-        <translation>ファイルが見つかりません。最後までプレイしたゲームがないため、ベストスコアは記録されていません。</translation>
+        <translation>ファイルが見つかりません。最後までプレーしたゲームがないため、ベストスコアは記録されていません。</translation>
     </message>
 </context>
 <context>
@@ -175,19 +175,19 @@
         <location line="+8"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: its name holds control characters.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation>コースファイル「%1」はプレイできません：名前に制御文字が含まれています。</translation>
+        <translation>コースファイル「%1」はプレーできません：名前に制御文字が含まれています。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the par of hole %2 is %3, and a par must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its par, %4 and %5 the lowest and highest par</extracomment>
-        <translation>コースファイル「%1」はプレイできません：ホール %2 のパーが %3 ですが、パーは %4 から %5 の範囲でなければなりません。</translation>
+        <translation>コースファイル「%1」はプレーできません：ホール %2 のパーが %3 ですが、パーは %4 から %5 の範囲でなければなりません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the yards of hole %2 are %3, and yards must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its yards, %4 and %5 the fewest and most yards</extracomment>
-        <translation>コースファイル「%1」はプレイできません：ホール %2 のヤードが %3 ですが、ヤードは %4 から %5 の範囲でなければなりません。</translation>
+        <translation>コースファイル「%1」はプレーできません：ホール %2 のヤードが %3 ですが、ヤードは %4 から %5 の範囲でなければなりません。</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -675,7 +675,7 @@
     <message>
         <location line="+2"/>
         <source>You have not selected a course to play. Click on the name of the course from the list below.</source>
-        <translation>プレイするコースが選ばれていません。下の一覧からコース名をクリックしてください。</translation>
+        <translation>プレーするコースが選ばれていません。下の一覧からコース名をクリックしてください。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1912,7 +1912,7 @@ Do you want to replace it?</source>
         <location line="+9"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation>プレイするコースを選択</translation>
+        <translation>プレーするコースを選択</translation>
     </message>
     <message>
         <location line="+5"/>
