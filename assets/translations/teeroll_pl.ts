@@ -683,7 +683,7 @@
         <location line="+6"/>
         <source>Beginner</source>
         <extracomment>A computer golfer&apos;s strength in the New Game dialog&apos;s &quot;Played by&quot; list and in its name (&quot;CPU Pro&quot;)</extracomment>
-        <translation>Początkujący</translation>
+        <translation>Nowicjusz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1963,7 +1963,7 @@ Czy chcesz go zastąpić?</translation>
         <location line="+6"/>
         <source>Seat %1 played by %2.</source>
         <extracomment>Announced; %1 is the seat&apos;s number, %2 &quot;Person&quot; or a strength</extracomment>
-        <translation>Miejsce %1: gra %2.</translation>
+        <translation>Miejsce %1: %2.</translation>
     </message>
 </context>
 <context>
