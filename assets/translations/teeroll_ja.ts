@@ -410,7 +410,7 @@
     <message>
         <location line="+1"/>
         <source>Royal Flush</source>
-        <translation>ロイヤルフラッシュ</translation>
+        <translation>ロイヤル</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1951,7 +1951,7 @@ Do you want to replace it?</source>
         <location line="+6"/>
         <source>Seat %1 played by %2.</source>
         <extracomment>Announced; %1 is the seat&apos;s number, %2 &quot;Person&quot; or a strength</extracomment>
-        <translation>席 %1 は %2 がプレーします。</translation>
+        <translation>席 %1：%2。</translation>
     </message>
 </context>
 <context>
