@@ -1043,7 +1043,7 @@
         <location line="+6"/>
         <source>%1 to play, hole %2, par %3.</source>
         <extracomment>Announced: %1 a player&apos;s name, %2 the hole&apos;s number, %3 its par</extracomment>
-        <translation>Gra %1, dołek %2, par %3.</translation>
+        <translation>Teraz gra %1, dołek %2, par %3.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1117,7 +1117,7 @@
         <location line="+3"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation>Gra %1.</translation>
+        <translation>Teraz gra %1.</translation>
     </message>
     <message>
         <location line="+4"/>
