@@ -1912,7 +1912,7 @@ Czy chcesz go zastąpić?</translation>
         <location line="+2"/>
         <source>Stroke</source>
         <extracomment>The type of game: stroke play</extracomment>
-        <translation>Stroke play</translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <location line="+4"/>
