@@ -564,7 +564,7 @@
     <message>
         <location line="+10"/>
         <source>The hint needs a roll first: click ROLL DICE.</source>
-        <translation>Podpowiedź wymaga najpierw rzutu: kliknij RZUĆ KOŚĆMI.</translation>
+        <translation>Podpowiedź wymaga najpierw rzutu: kliknij RZUĆ.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1727,7 +1727,7 @@ Czy chcesz go zastąpić?</translation>
         <location line="+30"/>
         <location line="+1"/>
         <source>ROLL DICE</source>
-        <translation>RZUĆ KOŚĆMI</translation>
+        <translation>RZUĆ</translation>
     </message>
     <message>
         <location line="+13"/>
