@@ -7,33 +7,33 @@
         <location filename="../../results/windows/best_scores_view.cpp" line="+23"/>
         <source>Best Scores, %1.</source>
         <extracomment>For a screen reader; %1 is the course file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki, %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: Player %2, Score %3.</source>
         <extracomment>For a screen reader: one row of the best scores; %1 its place, %2 a name, %3 a score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: gracz %2, wynik %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wyników.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The best scores file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku najlepszych wyników.</translation>
     </message>
     <message>
         <location filename="../../results/windows/best_scores_view.h" line="+32"/>
         <source>You must first start a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw musisz rozpocząć grę.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File was not found. You have not played a complete game. No best scores have been recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku. Nie rozegrano jeszcze pełnej gry. Nie zapisano żadnych najlepszych wyników.</translation>
     </message>
 </context>
 <context>
@@ -42,47 +42,47 @@
         <location filename="../../results/best_scores.cpp" line="+69"/>
         <source>Line %1 of the best scores file &quot;%2&quot; is not a quoted name, a comma and a total.</source>
         <extracomment>%1 is a line&apos;s number, %2 a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku najlepszych wyników „%2” nie zawiera nazwy w cudzysłowie, przecinka i sumy.</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>The best scores file &quot;%1&quot; holds more than %n record(s).</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plik najlepszych wyników „%1” zawiera więcej niż %n wpis.</numerusform>
+            <numerusform>Plik najlepszych wyników „%1” zawiera więcej niż %n wpisy.</numerusform>
+            <numerusform>Plik najlepszych wyników „%1” zawiera więcej niż %n wpisów.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The best scores file &quot;%1&quot; was not found.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku najlepszych wyników „%1”.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot read the best scores file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku najlepszych wyników „%1”</translation>
     </message>
     <message>
         <location filename="../../results/record_scores.cpp" line="+58"/>
         <source>Cannot save the best scores in &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać najlepszych wyników w „%1”</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cannot save the best scores in &quot;%1&quot;: another copy of Teeroll kept them busy for too long. The scores of this game were not saved.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać najlepszych wyników w „%1”: inna kopia Teeroll zbyt długo blokowała plik. Wyniki tej gry nie zostały zapisane.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 The scores of this game were not saved.</source>
         <extracomment>%1 is why the best scores file could not be read, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wyniki tej gry nie zostały zapisane.</translation>
     </message>
 </context>
 <context>
@@ -90,51 +90,51 @@
     <message>
         <location filename="../../courses/editor/course_entry.cpp" line="+53"/>
         <source>%1 You must fill in the specifications for ALL Holes before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Przed przejściem dalej musisz wypełnić dane WSZYSTKICH dołków.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This information can be found on your scorecard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te informacje znajdziesz na karcie wyników pola.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Missing Holes Par information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak parów dołków.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Holes Par Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd parów dołków!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Missing yardage information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak długości dołków.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yardage Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd długości!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter the par and yards as found on your scorecard. Press the TAB key between entries. The program will cycle through each category completely before moving on to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz par i długość w jardach z karty wyników pola. Między polami naciskaj klawisz TAB. Program przechodzi najpierw przez wszystkie pola jednej kategorii, a dopiero potem przez następną.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How to Enter Scorecard Data</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jak wpisać dane z karty wyników</translation>
     </message>
     <message>
         <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć nowego pliku pola.</translation>
     </message>
 </context>
 <context>
@@ -143,59 +143,59 @@
         <location filename="../../courses/course_file.cpp" line="+97"/>
         <source>The course file &quot;%1&quot; ends before the yards of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik pola „%1” kończy się przed długością dołka %2: plik pola zawiera nazwę, a po niej par i długość 18 dołków.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; ends before the par of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pola „%1” kończy się przed parem dołka %2: plik pola zawiera nazwę, a po niej par i długość 18 dołków.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; gives %2 as the yards of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
         <extracomment>%1 is a file&apos;s path, %2 the text found in the file, %3 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik pola „%1” podaje %2 jako długość dołka %3: liczby w pliku pola muszą mieścić się między -32768 a 32767.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; gives %2 as the par of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pola „%1” podaje %2 jako par dołka %3: liczby w pliku pola muszą mieścić się między -32768 a 32767.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The course file &quot;%1&quot; is too large.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik pola „%1” jest za duży.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku pola „%1”</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: its name holds control characters.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliku pola „%1” nie da się rozegrać: jego nazwa zawiera znaki sterujące.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the par of hole %2 is %3, and a par must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its par, %4 and %5 the lowest and highest par</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliku pola „%1” nie da się rozegrać: par dołka %2 wynosi %3, a par musi mieścić się między %4 a %5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the yards of hole %2 are %3, and yards must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its yards, %4 and %5 the fewest and most yards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliku pola „%1” nie da się rozegrać: dołek %2 ma %3 jardów, a długość musi mieścić się między %4 a %5.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the reason follows after a colon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku pola „%1”</translation>
     </message>
 </context>
 <context>
@@ -203,12 +203,12 @@
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać wyników tej gry: nie wybrano pliku pola.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The scores of this game could not be recorded in the best scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać wyników tej gry wśród najlepszych wyników.</translation>
     </message>
 </context>
 <context>
@@ -217,13 +217,13 @@
         <location filename="../../files/file_bytes.cpp" line="+48"/>
         <source>%1: %2</source>
         <extracomment>%1 says what could not be done with which file, %2 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: the folder &quot;%2&quot; cannot be written: %3</source>
         <extracomment>%1 says what could not be done with which file, %2 is a folder, %3 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można zapisywać w folderze „%2”: %3</translation>
     </message>
 </context>
 <context>
@@ -233,92 +233,92 @@
         <location filename="../../engine/roll_cycle.cpp" line="+13"/>
         <source>You must ROLL THE DICE first!</source>
         <extracomment>The same words as the roll&apos;s message; &quot;No Cheating!&quot; is the box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw RZUĆ KOŚĆMI!</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../engine/roll_cycle.cpp" line="+2"/>
         <source>No Cheating!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bez oszukiwania!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click on ACCEPT DICE first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw kliknij PRZYJMIJ.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click on ACCEPT first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw kliknij PRZYJMIJ.</translation>
     </message>
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
         <location filename="../../ui/main_window.cpp" line="+195"/>
         <source>Sounds On</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk włączony</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
         <location filename="../../ui/main_window.cpp" line="+115"/>
         <source>Roll&apos;s Left = 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe rzuty = 3</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Sounds Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk wyłączony</translation>
     </message>
     <message>
         <location filename="../../engine/hint.cpp" line="+70"/>
         <location filename="../../engine/roll_cycle.cpp" line="-3"/>
         <source>To begin choose SETUP from GAME Menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby zacząć, wybierz NOWA GRA z menu GRA.</translation>
     </message>
     <message>
         <location filename="../../engine/roll_cycle.cpp" line="+4"/>
         <source>You have no more rolls this turn!  Select a Poker Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz już rzutów w tej turze!  Wybierz układ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../ui/main_window.cpp" line="-9"/>
         <source>Choose a Poker hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz układ</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="-2"/>
         <source>Die Total = %1</source>
         <extracomment>%1 is the sum of the dice after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suma oczek = %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Chance Roll = %1</source>
         <extracomment>%1 is the turn&apos;s chance target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cel sumy = %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../../ui/main_window.cpp" line="+10"/>
         <source>Rolls Left = 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe rzuty = 2</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Roll&apos;s Left = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe rzuty = 1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec rzutów!</translation>
     </message>
 </context>
 <context>
@@ -327,189 +327,189 @@
         <location filename="../../engine/hands.cpp" line="+12"/>
         <source>One&apos;s</source>
         <extracomment>A category button&apos;s caption; the button holds about eleven characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jedynki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwójki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Three&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Four&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Czwórki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Five&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Piątki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Six&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Szóstki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Para</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwie pary</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low Stght</source>
-        <translation type="unfinished"></translation>
+        <translation>Mały strit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Stght</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży strit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixd House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full mieszany</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll ???</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma ???</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Kareta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5/Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Royal Flush</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker król.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3 One&apos;s needed. A Double Bogey!</source>
         <extracomment>The message when a claimed hand is missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Potrzeba 3 jedynek. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Two&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzeba 3 dwójek. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Three&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzeba 3 trójek. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Four&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzeba 3 czwórek. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Five&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzeba 3 piątek. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Six&apos;s needed. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzeba 3 szóstek. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Pair. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pary. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Two Pair. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dwóch par. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Flush. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak koloru. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Low Straight. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak małego strita. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No High Straight. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dużego strita. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Full House. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak fulla. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Mixed House. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak fulla mieszanego. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll did not match Chance. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma nie zgadza się z celem. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 3 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak trójki. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 4 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak karety. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 5 of a Kind. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pokera. Podwójny bogey!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Royal Flush. A Double Bogey!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pokera królewskiego. Podwójny bogey!</translation>
     </message>
     <message>
         <location filename="../../engine/move_text.cpp" line="+15"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suma %1</translation>
     </message>
 </context>
 <context>
@@ -517,17 +517,17 @@
     <message>
         <location filename="../../ui/help/show_help.cpp" line="+51"/>
         <source>Teeroll Help not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc Teeroll jest niedostępna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Teeroll.HLP not found in your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku Teeroll.HLP w ścieżce.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows searches your PATH environment variable for help files, so you need to copy Teeroll.HLP to a directory included in your PATH if you wish to obtain help while running TEEROLL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows szuka plików pomocy w zmiennej środowiskowej PATH, więc aby korzystać z pomocy w TEEROLL, skopiuj Teeroll.HLP do folderu podanego w PATH.</translation>
     </message>
 </context>
 <context>
@@ -536,69 +536,69 @@
         <location filename="../../engine/hint.cpp" line="-32"/>
         <source>Expected strokes over par for the rest of the game: %1</source>
         <extracomment>%1 is a signed number with two decimals, as in &quot;+3.25&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwane uderzenia ponad par do końca gry: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Best for the skins: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze w grze skins: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skins at stake on this hole: %1</source>
         <extracomment>%1 is a number of skins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skins do wygrania na tym dołku: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>It is also the best move for strokes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>To także najlepszy ruch, licząc tylko uderzenia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For strokes alone: %1, %2 strokes fewer.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Licząc tylko uderzenia: %1, o %2 uderzenia mniej.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The hint needs a roll first: click ROLL DICE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź wymaga najpierw rzutu: kliknij RZUĆ.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No hint: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak podpowiedzi: brakuje tabeli strategii %1 lub jest uszkodzona.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No hint for these dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak podpowiedzi dla tych kości.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Best: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Najlepiej: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>There is no other choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma innego wyboru.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Equally good: %1.</source>
         <extracomment>%1 is a move</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Równie dobrze: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drugi najlepszy: %1, o %2 uderzenia więcej.</translation>
     </message>
 </context>
 <context>
@@ -607,59 +607,59 @@
         <location filename="../../engine/move_text.cpp" line="+9"/>
         <source>all five dice</source>
         <extracomment>Part of a move in the Hint and the review: &quot;roll all five dice again&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wszystkimi pięcioma kośćmi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>die %1</source>
         <extracomment>Part of a move: &quot;roll die 2 again&quot;; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kością %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../engine/review_text.cpp" line="+31"/>
         <source>%1, %2</source>
         <extracomment>Joins die numbers in a list: &quot;1, 3&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>dice %1 and %2</source>
         <extracomment>Part of a move: &quot;roll dice 1, 3 and 4 again&quot;; %1 is one number or a list, %2 the last number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kośćmi %1 i %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>roll again with no die marked</source>
         <extracomment>A move in the Hint and the review, within a sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rzuć ponownie bez zaznaczonej kości</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>roll %1 again</source>
         <extracomment>A move; %1 is &quot;die 2&quot;, &quot;dice 1 and 3&quot; or &quot;all five dice&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rzuć ponownie %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>claim &quot;%1&quot;</source>
         <extracomment>Moves in the Hint and the review; %1 is a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zgłoś „%1”</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>claim &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>zgłoś „%1” (podwójny bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>przyjmij i zgłoś „%1”</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>przyjmij i zgłoś „%1” (podwójny bogey)</translation>
     </message>
 </context>
 <context>
@@ -667,50 +667,50 @@
     <message>
         <location filename="../../setup/new_game_setup.cpp" line="+10"/>
         <source>You need two or more players to play Skins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do gry skins potrzeba co najmniej dwóch graczy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have entered NO players names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wpisano imion graczy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have not selected a course to play. Click on the name of the course from the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano pola do gry. Kliknij nazwę pola na liście poniżej.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Beginner</source>
         <extracomment>A computer golfer&apos;s strength in the New Game dialog&apos;s &quot;Played by&quot; list and in its name (&quot;CPU Pro&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nowicjusz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Amator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Klubowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>CPU %1</source>
         <extracomment>A computer seat&apos;s name when its name box is empty; %1 is its strength (&quot;Pro&quot;). About ten characters fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku pola „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -719,124 +719,124 @@
         <location filename="../../engine/review_text.cpp" line="-18"/>
         <source>%1 stroke</source>
         <extracomment>%1 is always 1.00</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 uderzenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 strokes</source>
         <extracomment>%1 is a number with two decimals, never 1.00</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 uderzenia</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n hole(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dołek</numerusform>
+            <numerusform>%n dołki</numerusform>
+            <numerusform>%n dołków</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 grey</source>
         <extracomment>A die: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 szara</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 teal</source>
         <extracomment>A die: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 morska</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rolled again with no die marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzucono ponownie bez zaznaczonej kości</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rolled %1 again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzucono ponownie %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Accepted and claimed &quot;%1&quot;</source>
         <extracomment>What the player did; %1 is a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przyjęto i zgłoszono „%1”</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accepted and claimed &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyjęto i zgłoszono „%1” (podwójny bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoszono „%1”</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot; (a double bogey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoszono „%1” (podwójny bogey)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: %2 lost against perfect play in %3.</source>
         <extracomment>%1 is a player&apos;s name, %2 a number of strokes (&quot;2.50 strokes&quot;), %3 a number of holes (&quot;18 holes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: strata %2 względem gry idealnej (%3).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par in %3, with %4 expected for the %5 left.</source>
         <extracomment>%1 and %2 are signed numbers, %3 a number of holes (&quot;9 holes&quot;), %4 a signed number, %5 the number of holes left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano na starcie: %1 ponad par. Wynik: %2 ponad par (%3), oczekiwane %4 na pozostałe dołki (%5).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par.</source>
         <extracomment>%1 and %2 are signed numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano na starcie: %1 ponad par. Wynik: %2 ponad par.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Of the difference, %1 came from play and %2 from the dice.</source>
         <extracomment>%1 is a number with two decimals, %2 a signed one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z tej różnicy %1 wynika z gry, a %2 z kości.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>par</source>
         <extracomment>A hole&apos;s score that equals its par, in &quot;Scored 4 (par)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 strokes lost (&quot;0.50 strokes&quot;), %4 the score, %5 &quot;par&quot; or a signed number, %6 a category button&apos;s caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dołek %1 (par %2): strata %3. Wynik %4 (%5), układ „%6”.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;, missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołek %1 (par %2): strata %3. Wynik %4 (%5), układ „%6”, nietrafiony.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Roll %1: %2.</source>
         <extracomment>%1 is the roll&apos;s number, %2 the dice (&quot;3 grey, 5 teal, ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rzut %1: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Best.</source>
         <extracomment>%1 is what the player did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Najlepiej.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Best: %2, which would have saved %3.</source>
         <extracomment>%1 is what the player did, %2 the best move, %3 strokes (&quot;0.50 strokes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Najlepiej: %2, co zaoszczędziłoby %3.</translation>
     </message>
 </context>
 <context>
@@ -845,205 +845,205 @@
         <location filename="../../ui/spoken_names.cpp" line="+20"/>
         <source>%1, grey</source>
         <extracomment>A die&apos;s face for a screen reader: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, szara</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, teal</source>
         <extracomment>A die&apos;s face for a screen reader: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, morska</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>hole %1</source>
         <extracomment>A scorecard column for a screen reader; %1 is the hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dołek %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>in</source>
         <extracomment>Scorecard columns for a screen reader: the sums of holes 1 to 9, 10 to 18 and all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>suma dołków 1–9</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>suma dołków 10–18</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>total</source>
-        <translation type="unfinished"></translation>
+        <translation>razem</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die %1: %2</source>
         <extracomment>A die&apos;s button for a screen reader: %1 its number, %2 its face (&quot;3, grey&quot;) or &quot;not rolled&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kość %1: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>nierzucona</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For the birdie</source>
         <extracomment>The ball picture for a screen reader: what the next roll plays for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For the par</source>
-        <translation type="unfinished"></translation>
+        <translation>Na par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For the bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>Na bogey</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Golf ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Piłka golfowa</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, %2: %3, skin won</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, skin wygrany</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: %3</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <location filename="../../ui/spoken_play.cpp" line="+25"/>
         <source>Player %1</source>
         <extracomment>A seat without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 grey</source>
         <extracomment>A die as a screen reader says it: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 szara</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 teal</source>
         <extracomment>A die as a screen reader says it: its value and colour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 morska</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+11"/>
         <source>, </source>
         <extracomment>Joins the dice in a list: &quot;3 grey, 5 teal&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="-5"/>
         <source>die %1</source>
         <extracomment>%1 is a die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kość %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>dice %1 and %2</source>
         <extracomment>%1 is one die&apos;s number or a list of them, %2 the last number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kości %1 i %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>birdie</source>
-        <translation type="unfinished"></translation>
+        <translation>birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>par</source>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>bogey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>double bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>podwójny bogey</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n stroke(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uderzenie</numerusform>
+            <numerusform>%n uderzenia</numerusform>
+            <numerusform>%n uderzeń</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not made, double bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>nietrafiony, podwójny bogey</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>made on the first roll, birdie</source>
-        <translation type="unfinished"></translation>
+        <translation>trafiony w pierwszym rzucie, birdie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>made on the second roll, par</source>
-        <translation type="unfinished"></translation>
+        <translation>trafiony w drugim rzucie, par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>made on the third roll, bogey</source>
-        <translation type="unfinished"></translation>
+        <translation>trafiony w trzecim rzucie, bogey</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>level par</source>
-        <translation type="unfinished"></translation>
+        <translation>równo z parem</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n over par</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ponad par</numerusform>
+            <numerusform>%n ponad par</numerusform>
+            <numerusform>%n ponad par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n under par</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n poniżej par</numerusform>
+            <numerusform>%n poniżej par</numerusform>
+            <numerusform>%n poniżej par</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2, %3, %4.</source>
         <extracomment>Announced after a claim: %1 a player&apos;s name, %2 a category, %3 &quot;made on the first roll, birdie&quot; or the like, %4 &quot;4 strokes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 to play, hole %2, par %3.</source>
         <extracomment>Announced: %1 a player&apos;s name, %2 the hole&apos;s number, %3 its par</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teraz gra %1, dołek %2, par %3.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1053,93 +1053,93 @@
         <location line="+1"/>
         <source>%1.</source>
         <extracomment>Ends a sentence made of a text the window shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Low Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mały strit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży strit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixed House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full mieszany</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chance Roll of %1</source>
         <extracomment>%1 is the turn&apos;s chance target</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suma %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Kareta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 of a Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1: made, %2, %3</source>
         <extracomment>A claim as the list offers it: %1 a category, %2 &quot;birdie&quot; ... &quot;double bogey&quot;, %3 &quot;4 strokes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: trafiony, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: not made, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nietrafiony, %2, %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No game. Control+N starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak gry. Control+N zaczyna nową grę.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hole %1, par %2, %3 yards.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dołek %1, par %2, %3 jardów.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teraz gra %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dice: %1.</source>
         <extracomment>%1 lists the dice: &quot;3 grey, 5 teal, ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kości: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 do ponownego rzutu.</translation>
     </message>
     <message numerus="yes">
         <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wynik: %1, %2, po %n dołku.</numerusform>
+            <numerusform>Wynik: %1, %2, po %n dołkach.</numerusform>
+            <numerusform>Wynik: %1, %2, po %n dołkach.</numerusform>
         </translation>
     </message>
     <message>
@@ -1148,58 +1148,58 @@
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a spoken state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <location line="-26"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 wins the skin of hole %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wygrywa skin dołka %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wygrywa %2 skins, dołki od %3 do %4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nikt nie wygrywa samodzielnie dołka %1: jego skin przechodzi dalej.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 rolled %2. %3</source>
         <extracomment>%1 is a player&apos;s name, %2 the dice (&quot;3 grey, 5 teal, ...&quot;), %3 the rolls left as the window shows them (&quot;Rolls Left = 2&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rzuca: %2. %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje kości, na birdie. Wybierz układ.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 accepts the dice, for the par. Choose a Poker hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje kości, na par. Wybierz układ.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 accepts the dice, for the bogey. Choose a Poker hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje kości, na bogey. Wybierz układ.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 not marked.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bez zaznaczenia.</translation>
     </message>
 </context>
 <context>
@@ -1207,65 +1207,65 @@
     <message>
         <location filename="../../engine/solver/strategy_table.cpp" line="+81"/>
         <source>not a strategy table</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest tabela strategii</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strategy table version %1 is not %2</source>
         <extracomment>%1 is the file&apos;s version, %2 the one the program reads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wersja tabeli strategii %1 to nie %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>strategy table holds %1 values, not 262144</source>
         <extracomment>%1 is a count of values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tabela strategii ma %1 wartości zamiast 262144</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strategy table has an unknown rule %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tabela strategii ma nieznaną regułę %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>strategy table is %1 bytes long, not %2</source>
         <extracomment>%1 and %2 are sizes in bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tabela strategii ma %1 bajtów zamiast %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>strategy table checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>suma kontrolna tabeli strategii się nie zgadza</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>strategy table value %1 is not a number</source>
         <extracomment>%1 is a value&apos;s place in the table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wartość %1 tabeli strategii nie jest liczbą</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>strategy table gives a finished game a value</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela strategii przypisuje wartość zakończonej grze</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>cannot read %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>cannot open %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć %1</translation>
     </message>
 </context>
 <context>
@@ -1273,24 +1273,24 @@
     <message>
         <location filename="../../results/windows/best_scores_window.cpp" line="+42"/>
         <source>Best Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> Player</source>
         <extracomment>A column head over the names, led by a blank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Gracz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Score</source>
         <extracomment>A column head over numbers of three digits: room for about five characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1298,117 +1298,118 @@
     <message>
         <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
         <source>Create a NEW COURSE File</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz NOWY PLIK pola</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Course Files (*.gpf)</source>
         <extracomment>The save dialog&apos;s filter; keep &quot;(*.gpf)&quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki pól (*.gpf)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>New Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane nowego pola</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Golf Course Name:</source>
         <extracomment>A caption left of the name box, on two lines of about ten characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pola golfowego:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Golf Course Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pola golfowego</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter Par and  Yardage for each Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz par i długość każdego dołka</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
-        <translation type="unfinished"></translation>
+        <translation>1–9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation type="unfinished"></translation>
+        <translation>10–18</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Par:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par:</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Yards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jardy:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hole %1 par</source>
         <extracomment>For a screen reader: a box of the grid; %1 is the hole&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dołek %1, par</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole %1 yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołek %1, jardy</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Par of holes 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Par dołków 1–9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yards of holes 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Jardy dołków 1–9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Par of holes 10 to 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Par dołków 10–18</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yards of holes 10 to 18</source>
-        <translation type="unfinished"></translation>
+        <translation>Jardy dołków 10–18</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Course File Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pliku pola!</translation>
     </message>
 </context>
 <context>
@@ -1417,117 +1418,117 @@ Do you want to replace it?</source>
         <location filename="../../results/windows/end_of_game_window.cpp" line="+46"/>
         <source>none</source>
         <extracomment>For a screen reader: an empty cell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>End of Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegląd gry</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ft.9</source>
         <extracomment>The front nine&apos;s column head: room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1–9</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bk.9</source>
         <extracomment>The back nine&apos;s column head: room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>10–18</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skins Won</source>
         <extracomment>A column head on two lines of about five characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane skins</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Total Games        Won</source>
         <extracomment>A head on two lines: the blanks push &quot;Won&quot; to the second line; about eleven characters a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane gry ogółem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Total Games Won</source>
         <extracomment>The same head as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane gry</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, pierwsza dziewiątka: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, back nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, druga dziewiątka: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, total: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, razem: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, skins won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wygrane skins: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, games won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wygrane gry: %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, razem %2, skins %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, total %2</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, razem %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>End of Game: %1</source>
         <extracomment>Announced when the game ends; %1 lists each player&apos;s total</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry: %1</translation>
         <extra-The>list&apos;s parts are joined by &quot;; &quot;</extra-The>
     </message>
     <message>
         <location line="+0"/>
         <source>; </source>
         <comment>joins the players&apos; totals in the announcement</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1535,17 +1536,17 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/help/help_window.cpp" line="+16"/>
         <source>Teeroll Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc Teeroll</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
 </context>
 <context>
@@ -1553,291 +1554,292 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/about_box.cpp" line="+20"/>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub nowszej.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game, pictures, sounds and courses: the Teeroll developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra, obrazy, dźwięki i pola: twórcy Teeroll.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Made with Qt %1.</source>
         <extracomment>%1 is Qt&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zbudowano z Qt %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Windows 95 and Teeroll</source>
         <extracomment>The About box&apos;s first line, as the system&apos;s own About box named the program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows 95 i Teeroll</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>About %1</source>
         <extracomment>The About box&apos;s title; %1 is its first line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teeroll Version 1.0
 © 2026 The Teeroll developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll wersja 1.0
+© 2026 Twórcy Teeroll</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.cpp" line="-257"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia nowej gry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a New Course File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowy plik pola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../ui/shell_actions.cpp" line="+91"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Claim a Hand...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoś układ...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Say the State</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiedz stan gry</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Best Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Review Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegląd gry...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Computer Plays at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Komputer gra od razu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Play computer golfers&apos; turns without a pause between steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozgrywaj tury golfistów komputerowych bez przerw między krokami</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>O p&amp;rogramie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomoc</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Teeroll &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc &amp;Teeroll</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skróty klawiszowe</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne układy</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Golf hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołek golfowy</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Mark die %1 to roll again, or take the mark away</source>
         <extracomment>A die&apos;s button for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz kość %1 do ponownego rzutu lub usuń zaznaczenie</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die %1 marked to roll again</source>
         <extracomment>A tee under a die, for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kość %1 zaznaczona do ponownego rzutu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hole #</source>
         <extracomment>A small panel before the hole&apos;s number: room for about six characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dołek</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Yards</source>
         <extracomment>A small panel before the hole&apos;s yards: room for about six characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jardy</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+1"/>
         <source>ROLL DICE</source>
-        <translation type="unfinished"></translation>
+        <translation>RZUĆ</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+1"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyjmij</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
         <extracomment>Scorecard heads: the sums of holes 1 to 9, 10 to 18 and all; room for about four characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1–9</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation type="unfinished"></translation>
+        <translation>10–18</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołek:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Par:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par:</translation>
     </message>
     <message>
         <location filename="../../ui/play_keys.cpp" line="+18"/>
         <source>Roll the dice first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw rzuć kośćmi.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Claim a Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoś układ</translation>
     </message>
     <message>
         <location filename="../../ui/render.cpp" line="+73"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, trafiony</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, not made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nietrafiony</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Player %1</source>
         <extracomment>A scorecard row without a name, for a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1</translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
         <source>Main window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Okno główne</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Every window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Każde okno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tab, Shift+Tab</source>
         <extracomment>Key names as the keyboard shows them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move to the next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do następnej lub poprzedniej kontrolki</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Space</source>
         <extracomment>The space bar&apos;s key name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spacja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Press the button that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij przycisk, który ma fokus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Esc</source>
         <extracomment>The Escape key&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close a message box or a dialog without changing anything (not End of Game)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij okno komunikatu lub dialog bez zmian (nie Koniec gry)</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1845,38 +1847,40 @@ Do you want to replace it?</source>
 
 %2 and %3 play by rule of thumb instead, as %4 does.</source>
         <extracomment>%1 is why; %2, %3 and %4 are the computer golfers&apos; names (&quot;CPU Club&quot;, &quot;CPU Pro&quot;, &quot;CPU Casual&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Golfiści komputerowi nie mogą odczytać swojej tabeli strategii: %1.
+
+%2 i %3 grają zamiast tego na wyczucie, tak jak %4.</translation>
     </message>
     <message>
         <location filename="../../ui/view_menu.cpp" line="+64"/>
         <source>At %1 % Teeroll&apos;s windows would not fit on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy %1 % okna Teeroll nie zmieszczą się na tym ekranie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %</source>
         <extracomment>A zoom step in the View menu; %1 is a number of per cent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywisty rozmiar</translation>
     </message>
 </context>
 <context>
@@ -1884,82 +1888,82 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../setup/new_game_dialog.cpp" line="+112"/>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Player&apos;s Names</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imiona graczy</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Player %1 name</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imię gracza %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Type of Game to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj gry</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stroke</source>
         <extracomment>The type of game: stroke play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Skins</source>
         <extracomment>The type of game: a skins game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skins</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pole golfowe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Played by</source>
         <extracomment>A caption over the seat lists; &amp; marks the access key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kto gra</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Person</source>
         <extracomment>Who plays a seat: a person, or a computer golfer of a strength</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Osoba</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Seat %1 played by</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kto gra na miejscu %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seat %1 played by %2.</source>
         <extracomment>Announced; %1 is the seat&apos;s number, %2 &quot;Person&quot; or a strength</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1967,41 +1971,41 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../results/windows/review_window.cpp" line="+39"/>
         <source>No turn finished yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna tura nie jest jeszcze zakończona.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turns of %1, costliest first</source>
         <extracomment>For a screen reader; %1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tury gracza %1, od najdroższej</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+38"/>
         <source>Review Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegląd gry</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracze</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Seat %1</source>
         <extracomment>A tab&apos;s title for a seat without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>No review: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak przeglądu: brakuje tabeli strategii %1 lub jest uszkodzona.</translation>
     </message>
 </context>
 <context>
@@ -2009,33 +2013,33 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
         <source>Open the %1 menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz menu %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiszowe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiszowe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Key</source>
         <extracomment>Column heads: a key and what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klawisz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie</translation>
     </message>
 </context>
 </TS>
