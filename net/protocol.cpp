@@ -164,7 +164,11 @@ public:
     explicit Fields(const QCborMap& m) : m_(m) {}
     qint64 Int(const char* key, qint64 lo, qint64 hi) {
         const QCborValue v = m_.value(QLatin1String(key));
-        if (!v.isInteger() || v.toInteger() < lo || v.toInteger() > hi) Fail(key, "is not a number in range");
+        // A float is not turned into an integer at all: one out of range is undefined.
+        if (!v.isInteger() || v.toInteger() < lo || v.toInteger() > hi) {
+            Fail(key, "is not a number in range");
+            return lo;
+        }
         return v.toInteger();
     }
     QString Text(const char* key, qsizetype maxBytes, bool oneLine) {

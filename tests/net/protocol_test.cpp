@@ -100,6 +100,7 @@ TEST(Protocol, RefusesWhatNoHonestPeerSends) {
         {"die six past the dice", Map({{"t", 7}, {"do", 2}, {"arg", 6}})},
         {"category zero", Map({{"t", 7}, {"do", 4}, {"arg", 0}})},
         {"an action of no kind", Map({{"t", 7}, {"do", 9}, {"arg", 0}})},
+        {"an action whose kind is a huge float", Map({{"t", 7}, {"do", -4.15e34}, {"arg", 0}})},
         {"a notice with an unknown icon", Map({{"t", 8}, {"text", QStringLiteral("x")}, {"title", QString()}, {"icon", 7}, {"seat", 1}})},
         {"a die showing seven", SnapshotWith([](QCborMap& m) {
              QCborArray s = Part(m, "s");
