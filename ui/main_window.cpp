@@ -173,10 +173,6 @@ void MainWindow::BuildMenus() {
     QAction* newGame = game->addAction(QStringLiteral("New Game"), this, [this] { OpenNewGame(); });
     newGame->setObjectName(QStringLiteral("NewGame_cmd"));
     newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* host = game->addAction(tr("Host Network Game..."), this, [this] { HostNetworkGame(); });
-    host->setObjectName(QStringLiteral("HostNetworkGame_cmd"));
-    QAction* join = game->addAction(tr("Join Network Game..."), this, [this] { JoinNetworkGame(); });
-    join->setObjectName(QStringLiteral("JoinNetworkGame_cmd"));
     QAction* hint = game->addAction(QStringLiteral("Hint"), this, [this] { ShowHint(); });
     hint->setObjectName(QStringLiteral("Hint_cmd"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
@@ -193,6 +189,11 @@ void MainWindow::BuildMenus() {
     reviewItem_ = game->addAction(QStringLiteral("Review Game..."), this, [this] { ShowGameReview(); });
     reviewItem_->setObjectName(QStringLiteral("ReviewGame_cmd"));
     reviewItem_->setEnabled(false);
+    // After the designed items, so that none of them moves.
+    QAction* host = game->addAction(tr("Host Network Game..."), this, [this] { HostNetworkGame(); });
+    host->setObjectName(QStringLiteral("HostNetworkGame_cmd"));
+    QAction* join = game->addAction(tr("Join Network Game..."), this, [this] { JoinNetworkGame(); });
+    join->setObjectName(QStringLiteral("JoinNetworkGame_cmd"));
     game->addSeparator();
     QAction* exitItem = game->addAction(QStringLiteral("Exit"), this, [this] { close(); });
     exitItem->setObjectName(QStringLiteral("Exit_cmd"));

@@ -25,6 +25,11 @@ class QPushButton;
 class QFrame;
 class QTimer;
 
+namespace teeroll::net {
+class HostSession;
+class JoinSession;
+}  // namespace teeroll::net
+
 namespace teeroll {
 
 class NetworkPlay;
@@ -59,6 +64,10 @@ public:
     void JoinNetworkGame();
     // Back to a game at this screen alone; the network game's connections close.
     void LeaveNetworkGame();
+    // The game just started here goes to the session's players; the seed is fixed now.
+    void BeginHosting(std::unique_ptr<net::HostSession> session);
+    // This window shows the game of a host that has started it.
+    void BeginMirroring(std::unique_ptr<net::JoinSession> session);
     NetworkPlay* Network() const { return network_.get(); }
     // True while a network player's seat is to play at the host: the window takes no moves.
     bool RemoteTurn() const;

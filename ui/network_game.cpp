@@ -32,25 +32,33 @@ void MainWindow::HostNetworkGame() {
     auto session = std::make_unique<net::HostSession>();
     NewGameDialog dialog(this, game_, effects_, ReadCourseFile, session.get());
     dialog.setWindowTitle(tr("Host Network Game"));
-    if (dialog.exec() == QDialog::Accepted) {
-        LeaveNetworkGame();
-        session->BeginGame();
-        fairDice_.UseSeed(session->Seed());
-        network_ = std::make_unique<NetworkPlay>(*this, std::move(session));
-        setWindowTitle(tr("Teeroll 1.0 - hosting a network game"));
-    }
+    if (dialog.exec() == QDialog::Accepted) BeginHosting(std::move(session));
     Render();
     ScheduleComputer();
+}
+
+void MainWindow::BeginHosting(std::unique_ptr<net::HostSession> session) {
+    LeaveNetworkGame();
+    session->BeginGame();
+    fairDice_.UseSeed(session->Seed());
+    network_ = std::make_unique<NetworkPlay>(*this, std::move(session));
+    setWindowTitle(tr("Teeroll 1.0 - hosting a network game"));
+    Render();
+    ScheduleComputer();
+}
+
+void MainWindow::BeginMirroring(std::unique_ptr<net::JoinSession> session) {
+    computerTimer_->stop();
+    LeaveNetworkGame();
+    network_ = std::make_unique<NetworkPlay>(*this, std::move(session));
+    Render();
 }
 
 void MainWindow::JoinNetworkGame() {
     computerTimer_->stop();
     JoinDialog dialog(this);
     if (dialog.exec() == QDialog::Accepted) {
-        if (std::unique_ptr<net::JoinSession> session = dialog.TakeSession()) {
-            LeaveNetworkGame();
-            network_ = std::make_unique<NetworkPlay>(*this, std::move(session));
-        }
+        if (std::unique_ptr<net::JoinSession> session = dialog.TakeSession()) BeginMirroring(std::move(session));
     }
     Render();
     ScheduleComputer();

@@ -120,6 +120,8 @@ bool HostTable::StartIfReady() {
 void HostTable::Publish() {
     session.Publish(TakeSnapshot(game), game.Moves().Turns());
     if (over_) {
+        if (!session.Running() || finishedSent_) return;
+        finishedSent_ = true;
         session.Finish();
         emit finished();
         return;

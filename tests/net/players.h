@@ -48,6 +48,7 @@ private:
     QString seats_;
     bool skins_;
     bool over_ = false;
+    bool finishedSent_ = false;
     bool stepping_ = false;
 };
 
