@@ -114,6 +114,12 @@ int Latency() {
     while (s.TurnsLeft > 0) {
         const int seat = s.CurrentPlayer;
         MainWindow* player = windows[seat - 1];
+        // A joined window acts on what it has been shown: it waits for the host's last step.
+        auto synced = [&] {
+            const GameState& m = player->GameEngine().State();
+            return m.CurrentPlayer == s.CurrentPlayer && m.RollStage == s.RollStage && m.TurnsLeft == s.TurnsLeft;
+        };
+        if (!QTest::qWaitFor(synced, 3000)) return 1;
         const qint64 t0 = clock.nsecsElapsed();
         player->RollClicked();
         if (seat > 1) {
@@ -122,18 +128,23 @@ int Latency() {
                     if (int(i) != seat - 1 && (paints[i]->last < t0 || !shown(windows[i]))) return false;
                 return true;
             }, 5000);
-            if (!painted) return 1;
+            if (!painted) {
+                std::fprintf(stderr, "no repaint within 5 s\n");
+                return 1;
+            }
             qint64 last = 0;
             for (std::size_t i = 0; i < windows.size(); ++i)
                 if (int(i) != seat - 1) last = std::max(last, paints[i]->last);
             ms.push_back(double(last - t0) / 1e6);
         }
         if (!QTest::qWaitFor([&] { return s.RollStage == 2; }, 3000)) return 1;
+        if (!QTest::qWaitFor(synced, 3000)) return 1;
         player->AcceptClicked();
         if (!QTest::qWaitFor([&] { return s.RollStage == 4; }, 3000)) return 1;
         int open = 1;
         while (!s.HandAvailable[seat][open]) ++open;
         const int turnsLeft = s.TurnsLeft;
+        if (!QTest::qWaitFor(synced, 3000)) return 1;
         player->CategoryClicked(open);
         if (!QTest::qWaitFor([&] { return s.TurnsLeft < turnsLeft || s.TurnsLeft == 0; }, 3000)) return 1;
     }
