@@ -21,6 +21,7 @@ public:
     MainDisplay& Display() { return display_; }
     // Every move of the game in progress, for the review.
     const MoveRecord& Moves() const { return moves_; }
+    MoveRecord& Moves() { return moves_; }
 
     // Start-up's state steps; the caller has made the program's directory the working
     // directory and shown the main window. Ends when the New Game dialog closes.

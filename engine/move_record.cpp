@@ -36,4 +36,9 @@ void MoveRecord::Claim(HandCategory category, bool made, int score) {
     turn->score = static_cast<std::int16_t>(score);
 }
 
+void MoveRecord::Put(std::size_t index, const TurnRecord& turn) {
+    turns_.resize(index + 1);
+    turns_[index] = turn;
+}
+
 }  // namespace teeroll

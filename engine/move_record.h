@@ -14,6 +14,7 @@ namespace teeroll {
 struct RollRecord {
     std::uint8_t marks = 0;  // the dice thrown for this roll, bit d - 1 for die d (all on roll 1)
     std::array<std::int8_t, kDice> values{}, colours{};  // the dice after the roll, die order
+    bool operator==(const RollRecord&) const = default;
 };
 
 struct TurnRecord {
@@ -29,6 +30,7 @@ struct TurnRecord {
     bool made = false;                  // the claimed hand stood in the dice
     std::int16_t score = 0;             // the hole score written on the card
 
+    bool operator==(const TurnRecord&) const = default;
     bool Complete() const { return claim != 0; }
     const RollRecord& Last() const { return rolls[rollCount - 1]; }
 };
@@ -47,6 +49,10 @@ public:
     void AddRoll(int marks, const Dice& dice);
     void Accept();
     void Claim(HandCategory category, bool made, int score);
+
+    // A turn as another copy of the game recorded it (a network game's mirror): the record
+    // grows to hold it and drops any turn after it.
+    void Put(std::size_t index, const TurnRecord& turn);
 
     const std::vector<TurnRecord>& Turns() const { return turns_; }
     bool AnyTurnPlayed() const { return !turns_.empty() && turns_.front().Complete(); }

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QValidator>
 
 #include "courses/course_list.h"
+#include "setup/host_panel.h"
 #include "engine/solver/policy.h"
 #include "kit/announce.h"
 #include "kit/centre_window.h"
@@ -103,16 +105,19 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const TwipBox& box
 
 }  // namespace
 
-NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, CourseReader read)
+NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, CourseReader read,
+                             net::HostSession* host)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       game_(game),
       effects_(effects),
-      read_(std::move(read)) {
+      read_(std::move(read)),
+      host_(host) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("New Game"));
     setModal(true);
-    // One column wider than designed, for who plays each seat.
-    SetTwipSize(*this, 5250, 4875, true);
+    // One column wider than designed, for who plays each seat; a host's dialog is taller,
+    // for the network game below.
+    SetTwipSize(*this, 5250, host ? 6480 : 4875, true);
 
     QGroupBox* names = MakeFrame(this, QStringLiteral("SSFrame1"), Twips(120, 240, 2295, 1935),
                                  //: A frame's title: room for about twenty characters
@@ -182,6 +187,7 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
         kinds_[i]->addItem(tr("Person"));
         for (Strength strength : kStrengths)
             kinds_[i]->addItem(QString::fromStdString(StrengthWord(static_cast<Int16>(strength))));
+        if (host) kinds_[i]->addItem(tr("Network player"));
         kinds_[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         FitSeatChoices(*kinds_[i]);
         WhenZoomed(*kinds_[i], [box = kinds_[i]] { FitSeatChoices(*box); });
@@ -198,10 +204,19 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     playedBy->setBuddy(kinds_[0]);
     ShrinkToFit(*playedBy);
 
-    // The designed order first; the seat choices follow it.
+    // The designed order first; the seat choices follow it, then the network game.
     QWidget* order[] = {names_[0], names_[1], names_[2], names_[3], ok, cancel, stroke_, skins_, files_,
                         kinds_[0], kinds_[1], kinds_[2], kinds_[3]};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    if (host) {
+        panel_ = new HostPanel(this, *host);
+        Place(*panel_, Twips(120, 4800, 4950, 1500));
+        setTabOrder(kinds_[3], panel_->Port());
+        for (int i = 0; i < kSeats; ++i)
+            connect(kinds_[i], &QComboBox::currentIndexChanged, this, [this] { NetworkSeatsChanged(); });
+        connect(panel_, &HostPanel::seatsChanged, this, [this] { ShowJoinedNames(); });
+        ShrinkTitleToFit(*panel_);
+    }
     names_[0]->setFocus();
 
     for (QGroupBox* frame : {names, type, course}) ShrinkTitleToFit(*frame);
@@ -218,8 +233,33 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
 void NewGameDialog::ReadSeats() {
     for (int i = 0; i < kSeats; ++i) {
         entries_.names[i] = names_[i]->text().toStdString();
-        entries_.computers[i] = static_cast<Int16>(kinds_[i]->currentIndex());
+        const int kind = kinds_[i]->currentIndex();
+        // A network player is a person, at another screen.
+        entries_.computers[i] = static_cast<Int16>(kind == kNetworkKind ? 0 : kind);
     }
+}
+
+std::array<bool, kSeats> NewGameDialog::NetworkSeats() const {
+    std::array<bool, kSeats> seats{};
+    for (int i = 0; i < kSeats; ++i) seats[i] = host_ && kinds_[i]->currentIndex() == kNetworkKind;
+    return seats;
+}
+
+void NewGameDialog::NetworkSeatsChanged() {
+    const std::array<bool, kSeats> seats = NetworkSeats();
+    host_->SetNetworkSeats(seats);
+    for (int i = 0; i < kSeats; ++i) {
+        // A network seat's name is the one its player joins with.
+        names_[i]->setReadOnly(seats[i]);
+        names_[i]->setPlaceholderText(seats[i] ? tr("waiting to join") : QString());
+        if (seats[i]) names_[i]->clear();
+    }
+    ShowJoinedNames();
+}
+
+void NewGameDialog::ShowJoinedNames() {
+    for (int seat = 1; seat <= kSeats; ++seat)
+        if (host_->IsNetworkSeat(seat)) names_[seat - 1]->setText(host_->SeatName(seat));
 }
 
 void NewGameDialog::SkinsClicked() {
@@ -240,6 +280,10 @@ void NewGameDialog::CourseSelected() {
 }
 
 void NewGameDialog::OkClicked() {
+    if (panel_ && !panel_->Waiting().isEmpty()) {
+        effects_.ShowMessage(panel_->Waiting().toStdString(), MessageIcon::Information, "");
+        return;
+    }
     ReadSeats();
     if (StartNewGame(entries_, game_, effects_, read_)) accept();
 }

@@ -5,6 +5,10 @@
 
 #include "setup/new_game_setup.h"
 
+namespace teeroll::net {
+class HostSession;
+}
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,10 +21,16 @@ namespace teeroll {
 class NewGameDialog : public QDialog {
     Q_OBJECT
 public:
+    // With a host session, a seat may be played by a player over the network, and the
+    // dialog shows where and with which code to join.
     NewGameDialog(QWidget* parent, Game& game, Effects& effects,
-                  CourseReader read = ReadCourseFile);
+                  CourseReader read = ReadCourseFile, net::HostSession* host = nullptr);
 
     const NewGameEntries& Entries() const { return entries_; }
+    // The seats played over the network, by seat.
+    std::array<bool, kSeats> NetworkSeats() const;
+    // The seat choice that is a network player.
+    static constexpr int kNetworkKind = 5;
 
 private:
     void SkinsClicked();
@@ -32,6 +42,10 @@ private:
     CourseReader read_;
     NewGameEntries entries_;
     void ReadSeats();
+    void NetworkSeatsChanged();
+    void ShowJoinedNames();
+    net::HostSession* host_ = nullptr;
+    class HostPanel* panel_ = nullptr;
 
     QLineEdit* names_[kSeats] = {};
     QComboBox* kinds_[kSeats] = {};

@@ -13,6 +13,7 @@ targets=(
   "fuzz_best_scores_reader:tests/fuzz/corpus/best_scores"
   "fuzz_wav_reader:tests/fuzz/corpus/wav"
   "fuzz_strategy_reader:tests/fuzz/corpus/strategy"
+  "fuzz_net_decoder:tests/fuzz/corpus/net"
 )
 
 cmake --preset fuzz >/dev/null

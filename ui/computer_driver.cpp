@@ -9,6 +9,7 @@
 #include "engine/computer_golfer.h"
 #include "engine/solver/strategy_table.h"
 #include "ui/main_window.h"
+#include "ui/network_play.h"
 
 namespace teeroll {
 namespace {
@@ -24,20 +25,21 @@ bool MainWindow::ComputerPlaying() const { return ComputerToPlay(game_.State());
 bool MainWindow::ComputerPlaysAtOnce() const { return atOnceItem_ && atOnceItem_->isChecked(); }
 
 void MainWindow::HandleInput(const std::function<void()>& handler) {
-    if (ComputerPlaying() || inComputerStep_) return;
+    if (ComputerPlaying() || inComputerStep_ || RemoteTurn()) return;
     if (computerTurnEnded_.isValid() && !computerTurnEnded_.hasExpired(kLateInputMs)) return;
     Handle(handler);
 }
 
 void MainWindow::ScheduleComputer() {
     SayIfStrategyMissing();
-    // A step in progress schedules the next when it ends; a window closed plays no more.
-    if (inComputerStep_ || closed_ || !ComputerPlaying()) return;
+    // A step in progress schedules the next when it ends; a window closed plays no more; a
+    // joined window's computers play at the host.
+    if (inComputerStep_ || closed_ || !ComputerPlaying() || (network_ && network_->Mirroring())) return;
     if (!computerTimer_->isActive()) computerTimer_->start(ComputerPlaysAtOnce() ? 0 : kComputerStepMs);
 }
 
 void MainWindow::ComputerStepDue() {
-    if (inComputerStep_ || closed_ || !ComputerPlaying()) return;
+    if (inComputerStep_ || closed_ || !ComputerPlaying() || (network_ && network_->Mirroring())) return;
     // A window the person opened meanwhile (help, best scores, a hint) holds the game.
     if (QApplication::activeModalWidget()) {
         computerTimer_->start(kComputerStepMs);
@@ -55,6 +57,8 @@ void MainWindow::ComputerStepDue() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
+    // The other players are told at once that this window has gone.
+    network_.reset();
     computerTimer_->stop();
     QMainWindow::closeEvent(event);
 }

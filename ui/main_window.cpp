@@ -32,6 +32,7 @@
 #include "kit/picture_button.h"
 #include "kit/twips.h"
 #include "kit/zoom.h"
+#include "ui/network_play.h"
 #include "ui/spoken_names.h"
 
 namespace teeroll {
@@ -69,7 +70,7 @@ QFrame* MakeLine(QWidget* parent, const QString& name, const TwipBox& box, QFram
 }  // namespace
 
 MainWindow::MainWindow(RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), effects_(*this), game_(effects_, random) {
+    : QMainWindow(parent), fairDice_(random), effects_(*this), game_(effects_, fairDice_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Teeroll 1.0"));
     // The second core meanwhile does, in the order needed: the toolbar pictures and window
@@ -110,16 +111,22 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
         // record: the finished game stays reviewable until the next one has a turn played.
         finishedMoves_ = game_.Moves();
         finishedState_ = game_.State();
+        // Every player has seen the last step: the host's secret follows for the dice check.
+        const bool hosted = network_ && network_->Hosting();
+        if (hosted) network_->GameEnded();
         // The End of Game window is the person's, even when a computer ended the game: its
         // messages wait for a click.
         const bool step = std::exchange(inComputerStep_, false);
         OpenEndOfGame(game_, effects_, this, [this] { Render(); });
         inComputerStep_ = step;
+        // The next game is this screen's: its secret is out, so its dice would be known.
+        if (hosted) LeaveNetworkGame();
     };
     Render();
 }
 
 MainWindow::~MainWindow() {
+    network_.reset();
     if (MainWindowForCentring() == this) SetMainWindowForCentring(nullptr);
     // A window closed straight after start-up must not leave the drawing running past the
     // application's end.
@@ -185,6 +192,11 @@ void MainWindow::BuildMenus() {
     reviewItem_ = game->addAction(tr("Review Game..."), this, [this] { ShowGameReview(); });
     reviewItem_->setObjectName(QStringLiteral("ReviewGame_cmd"));
     reviewItem_->setEnabled(false);
+    // After the designed items, so that none of them moves.
+    QAction* host = game->addAction(tr("Host Network Game..."), this, [this] { HostNetworkGame(); });
+    host->setObjectName(QStringLiteral("HostNetworkGame_cmd"));
+    QAction* join = game->addAction(tr("Join Network Game..."), this, [this] { JoinNetworkGame(); });
+    join->setObjectName(QStringLiteral("JoinNetworkGame_cmd"));
     game->addSeparator();
     QAction* exitItem = game->addAction(tr("Exit"), this, [this] { close(); });
     exitItem->setObjectName(QStringLiteral("Exit_cmd"));
@@ -407,21 +419,28 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
 }
 
 void MainWindow::Handle(const std::function<void()>& handler) {
+    ++handling_;
     handler();
+    --handling_;
     Render();
     ScheduleComputer();
 }
 
-void MainWindow::RollClicked() { HandleInput([this] { game_.RollDice(); }); }
-void MainWindow::AcceptClicked() { HandleInput([this] { game_.AcceptDice(); }); }
+void MainWindow::RollClicked() {
+    if (!SendToHost(int(net::ActionKind::Roll))) HandleInput([this] { game_.RollDice(); });
+}
+void MainWindow::AcceptClicked() {
+    if (!SendToHost(int(net::ActionKind::Accept))) HandleInput([this] { game_.AcceptDice(); });
+}
 void MainWindow::DieClicked(int die) {
-    HandleInput([this, die] { game_.ToggleRerollMark(die); });
+    if (!SendToHost(int(net::ActionKind::Mark), die)) HandleInput([this, die] { game_.ToggleRerollMark(die); });
     // An ignored click has toggled the button all the same.
     Render();
 }
 void MainWindow::CategoryClicked(int category) {
     const std::size_t turns = game_.Moves().Turns().size();
     const bool open = turns > 0 && !game_.Moves().Turns().back().Complete();
+    if (SendToHost(int(net::ActionKind::Claim), category)) return;
     HandleInput([this, category] { game_.ClaimCategory(category); });
     // After a claim the keyboard goes on from ROLL DICE for the next turn.
     if (open && (game_.Moves().Turns().size() != turns || game_.Moves().Turns().back().Complete()))

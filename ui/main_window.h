@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/game.h"
+#include "net/fair_dice.h"
 #include "ui/qt_effects.h"
 #include "ui/spoken_play.h"
 
@@ -24,8 +25,14 @@ class QPushButton;
 class QFrame;
 class QTimer;
 
+namespace teeroll::net {
+class HostSession;
+class JoinSession;
+}  // namespace teeroll::net
+
 namespace teeroll {
 
+class NetworkPlay;
 class PictureButton;
 class PictureView;
 class StrategyTable;
@@ -52,6 +59,20 @@ public:
     void CategoryClicked(int category);
     void ToolbarClicked(int position);
     void OpenNewGame();
+    // A game with players at other screens: hosted here, or joined at another's.
+    void HostNetworkGame();
+    void JoinNetworkGame();
+    // Back to a game at this screen alone; the network game's connections close.
+    void LeaveNetworkGame();
+    // The game just started here goes to the session's players; the seed is fixed now.
+    void BeginHosting(std::unique_ptr<net::HostSession> session);
+    // This window shows the game of a host that has started it.
+    void BeginMirroring(std::unique_ptr<net::JoinSession> session);
+    NetworkPlay* Network() const { return network_.get(); }
+    // True while a network player's seat is to play at the host: the window takes no moves.
+    bool RemoteTurn() const;
+    // A message box of the game, for the network game's other players.
+    void TellNetwork(std::string_view text, MessageIcon icon, std::string_view title);
     void ShowAbout();
     // For the keyboard and screen readers (play_keys.cpp): a list of the categories the
     // player may claim, each with what it would score now; the state of play, spoken.
@@ -98,6 +119,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class NetworkPlay;
+    // The player's click in a joined window goes to the host; true when it went.
+    bool SendToHost(int kind, int argument = 0);
     void BuildToolbar(QWidget* canvas);
     void SetToolbarPictures();
     void BuildMenus();
@@ -118,8 +142,11 @@ private:
     // Once a run, when a game with a Club or Pro seat starts without the table.
     void SayIfStrategyMissing();
 
+    net::DiceSource fairDice_;  // a network game's dice come from the seed all its players made
     QtEffects effects_;
     Game game_;
+    std::unique_ptr<NetworkPlay> network_;
+    int handling_ = 0;  // handlers in progress, nested ones counted
     std::unique_ptr<StrategyTable> strategy_;  // read at the first hint or review, not at start-up
     std::string strategyError_;                // why the table could not be read
     bool strategyMissingSaid_ = false;

@@ -43,7 +43,10 @@ void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, st
 void QtEffects::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
     window_.Render();
     if (window_.ComputerTurnWaitsForNothing()) return;
-    ShowMessageBox(&window_, text, icon, title, window_.InComputerStep() ? MainWindow::kComputerMessageMs : -1);
+    window_.TellNetwork(text, icon, title);
+    // A network player's message is theirs to answer: here it closes by itself.
+    const bool byItself = window_.InComputerStep() || window_.RemoteTurn();
+    ShowMessageBox(&window_, text, icon, title, byItself ? MainWindow::kComputerMessageMs : -1);
 }
 
 int QtEffects::WaveOutputDevices() { return WaveOutputDeviceCount(); }

@@ -12,6 +12,7 @@
 #include "kit/spoken_label.h"
 #include "ui/spoken_names.h"
 #include "ui/main_window.h"
+#include "ui/network_play.h"
 #include "kit/picture_store.h"
 
 namespace teeroll {
@@ -103,6 +104,20 @@ void MainWindow::Render() {
     if (soundsItem_->text() != sounds) soundsItem_->setText(sounds);
     soundsItem_->setChecked(d.SoundsChecked);
     reviewItem_->setEnabled(game_.Moves().AnyTurnPlayed() || finishedMoves_.AnyTurnPlayed());
+
+    // A joined player's own seat is underlined and said to be theirs.
+    const int own = network_ ? network_->OwnSeat() : 0;
+    for (int p = 1; p <= kSeats; ++p) {
+        QLabel& panel = *players_[p - 1];
+        QFont font = panel.font();
+        if (font.underline() != (p == own)) {
+            font.setUnderline(p == own);
+            panel.setFont(font);
+        }
+        const QString description = p == own ? tr("your seat") : QString();
+        if (panel.accessibleDescription() != description) panel.setAccessibleDescription(description);
+    }
+    if (network_) network_->Rendered();
 }
 
 }  // namespace teeroll

@@ -1,0 +1,218 @@
+// Network play measured (offscreen unless QT_QPA_PLATFORM says otherwise):
+//   net_bench latency   a host window and three joined windows on loopback play a whole
+//                       game; for every click in a joined window, the time until every
+//                       other window has painted its outcome; and the bytes of the game
+//   net_bench memory    resident memory and live heap at the end of a four-seat game:
+//                       a local game of computers, against a host whose three other seats
+//                       are joined players (headless players in processes of their own)
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <string>
+#include <vector>
+
+#include "engine/computer_golfer.h"
+#include "net/host_session.h"
+#include "net/join_session.h"
+#include "ui/main_window.h"
+#include "ui/network_play.h"
+#include "ui/startup.h"
+
+using namespace teeroll;
+
+namespace {
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+long HeapKiB() { return long(mallinfo2().uordblks / 1024); }
+
+// The last time a widget was painted.
+class PaintClock : public QObject {
+public:
+    explicit PaintClock(QWidget* w, const QElapsedTimer& clock) : clock_(clock) { w->installEventFilter(this); }
+    qint64 last = -1;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) last = clock_.nsecsElapsed();
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+};
+
+void StartFourSeats(MainWindow& host, const std::array<Int16, kSeats>& computers, const std::array<const char*, kSeats>& names) {
+    GameState& s = host.GameEngine().State();
+    for (int p = 1; p <= kSeats; ++p) {
+        s.PlayerNames[p] = names[p - 1];
+        s.SeatComputer[p] = computers[p - 1];
+    }
+    s.PlayerCount = 4;
+    s.SkinsMode = 1;
+    for (int h = 1; h <= kHoles; ++h) {
+        s.CoursePar[h] = 4;
+        s.CourseYards[h] = 350;
+    }
+    host.GameEngine().StartGame();
+}
+
+int Latency() {
+    ClockRandom hostDice, dice[3];
+    MainWindow host(hostDice);
+    host.show();
+    auto session = std::make_unique<net::HostSession>();
+    session->Listen(QHostAddress::LocalHost, 0);
+    session->SetNetworkSeats({false, true, true, true});
+    std::vector<std::unique_ptr<net::JoinSession>> joins;
+    const char* names[] = {"Bob", "Cy", "Di"};
+    for (const char* name : names) {
+        joins.push_back(std::make_unique<net::JoinSession>());
+        joins.back()->Join(QStringLiteral("127.0.0.1"), session->Port(), session->Code(), QString::fromLatin1(name));
+    }
+    if (!QTest::qWaitFor([&] { return session->AllSeatsFilled(); }, 5000)) return 1;
+    StartFourSeats(host, {0, 0, 0, 0}, {"Ann", "Bob", "Cy", "Di"});
+    net::HostSession* hostSession = session.get();
+    host.BeginHosting(std::move(session));
+    host.onEndOfGame = [&host] { host.Network()->GameEnded(); };
+    // A missed hand's message is answered at once, as a quick player would.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    answer.start(2);
+    std::vector<std::unique_ptr<MainWindow>> joined;
+    std::vector<net::JoinSession*> joinSessions;
+    for (int i = 0; i < 3; ++i) {
+        if (!QTest::qWaitFor([&] { return joins[i]->Started(); }, 5000)) return 1;
+        joinSessions.push_back(joins[i].get());
+        joined.push_back(std::make_unique<MainWindow>(dice[i]));
+        joined.back()->show();
+        joined.back()->BeginMirroring(std::move(joins[i]));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<MainWindow*> windows = {&host};
+    for (auto& w : joined) windows.push_back(w.get());
+    std::vector<std::unique_ptr<PaintClock>> paints;
+    for (MainWindow* w : windows) paints.push_back(std::make_unique<PaintClock>(w->findChild<QWidget*>(QStringLiteral("Image6")), clock));
+
+    std::vector<double> ms;
+    const GameState& s = host.GameEngine().State();
+    auto shown = [&](MainWindow* w) { return w->GameEngine().Display().DiePictures == host.GameEngine().Display().DiePictures; };
+    while (s.TurnsLeft > 0) {
+        const int seat = s.CurrentPlayer;
+        MainWindow* player = windows[seat - 1];
+        // A joined window acts on what it has been shown: it waits for the host's last step.
+        auto synced = [&] {
+            const GameState& m = player->GameEngine().State();
+            return m.CurrentPlayer == s.CurrentPlayer && m.RollStage == s.RollStage && m.TurnsLeft == s.TurnsLeft;
+        };
+        if (!QTest::qWaitFor(synced, 3000)) return 1;
+        const qint64 t0 = clock.nsecsElapsed();
+        player->RollClicked();
+        if (seat > 1) {
+            const bool painted = QTest::qWaitFor([&] {
+                for (std::size_t i = 0; i < windows.size(); ++i)
+                    if (int(i) != seat - 1 && (paints[i]->last < t0 || !shown(windows[i]))) return false;
+                return true;
+            }, 5000);
+            if (!painted) {
+                std::fprintf(stderr, "no repaint within 5 s\n");
+                return 1;
+            }
+            qint64 last = 0;
+            for (std::size_t i = 0; i < windows.size(); ++i)
+                if (int(i) != seat - 1) last = std::max(last, paints[i]->last);
+            ms.push_back(double(last - t0) / 1e6);
+        }
+        if (!QTest::qWaitFor([&] { return s.RollStage == 2; }, 3000)) return 1;
+        if (!QTest::qWaitFor(synced, 3000)) return 1;
+        player->AcceptClicked();
+        if (!QTest::qWaitFor([&] { return s.RollStage == 4; }, 3000)) return 1;
+        int open = 1;
+        while (!s.HandAvailable[seat][open]) ++open;
+        const int turnsLeft = s.TurnsLeft;
+        if (!QTest::qWaitFor(synced, 3000)) return 1;
+        player->CategoryClicked(open);
+        if (!QTest::qWaitFor([&] { return s.TurnsLeft < turnsLeft || s.TurnsLeft == 0; }, 3000)) return 1;
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("click in a joined window to the repaint of every other window: %zu clicks, median %.2f ms, "
+                "90th percentile %.2f ms, slowest %.2f ms\n",
+                ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back());
+    qint64 joinedBytes = 0;
+    for (net::JoinSession* j : joinSessions) joinedBytes += j->BytesSent();
+    std::printf("bytes of a four-seat game (one hole score claimed per turn, the least moves): host sent %lld "
+                "(%lld per joined player), the three joined players sent %lld in all\n",
+                hostSession->BytesSent(), hostSession->BytesSent() / 3, joinedBytes);
+    return 0;
+}
+
+int Memory(const QString& player) {
+    auto report = [](const char* what) {
+        std::printf("%-46s VmRSS %6ld KiB, heap %6ld KiB\n", what, ResidentKiB(), HeapKiB());
+    };
+    // A local game of four computers, played at once, to its last turn.
+    {
+        ClockRandom dice;
+        MainWindow local(dice);
+        local.show();
+        local.findChild<QAction*>(QStringLiteral("ComputerAtOnce_cmd"))->setChecked(true);
+        bool over = false;
+        local.onEndOfGame = [&] { over = true; };
+        StartFourSeats(local, {3, 3, 3, 3}, {"A", "B", "C", "D"});
+        // The toolbar's handler with no button renders and sets the computer going.
+        local.ToolbarClicked(0);
+        if (!QTest::qWaitFor([&] { return over; }, 60000)) return 1;
+        report("local game, four computers, at its end:");
+    }
+    // The same window hosting: seat 1 a computer, the others three joined players.
+    ClockRandom dice;
+    MainWindow host(dice);
+    host.show();
+    host.findChild<QAction*>(QStringLiteral("ComputerAtOnce_cmd"))->setChecked(true);
+    auto session = std::make_unique<net::HostSession>();
+    session->Listen(QHostAddress::LocalHost, 0);
+    session->SetNetworkSeats({false, true, true, true});
+    std::vector<std::unique_ptr<QProcess>> players;
+    for (const char* name : {"Bob", "Cy", "Di"}) {
+        players.push_back(std::make_unique<QProcess>());
+        players.back()->start(player, {QStringLiteral("join"), QStringLiteral("127.0.0.1"), QString::number(session->Port()),
+                                       session->Code(), QString::fromLatin1(name)});
+    }
+    if (!QTest::qWaitFor([&] { return session->AllSeatsFilled(); }, 10000)) return 1;
+    bool over = false;
+    host.onEndOfGame = [&] { over = true; };
+    StartFourSeats(host, {3, 0, 0, 0}, {"A", "Bob", "Cy", "Di"});
+    host.BeginHosting(std::move(session));
+    const bool ended = QTest::qWaitFor([&] { return over; }, 120000);
+    report("host, a computer and three joined players, at its end:");
+    for (auto& p : players) p->kill();
+    for (auto& p : players) p->waitForFinished();
+    return ended ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ApplyClassicLook(app);
+    const QStringList args = app.arguments();
+    if (args.size() >= 2 && args[1] == QLatin1String("latency")) return Latency();
+    if (args.size() >= 2 && args[1] == QLatin1String("memory")) return Memory(QStringLiteral(TEEROLL_NET_PLAYER));
+    std::fprintf(stderr, "usage: net_bench latency|memory\n");
+    return 2;
+}

@@ -1,0 +1,297 @@
+#include "net/host_session.h"
+
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "net/fair_dice.h"
+
+namespace teeroll::net {
+
+QString MakeJoinCode() {
+    const int letters = int(sizeof(kCodeAlphabet)) - 1;
+    QString code;
+    for (int i = 0; i < kCodeLength; ++i)
+        code += QChar::fromLatin1(kCodeAlphabet[QRandomGenerator::system()->bounded(letters)]);
+    return code;
+}
+
+HostSession::HostSession(QObject* parent)
+    : QObject(parent), server_(new QTcpServer(this)), sweep_(new QTimer(this)), code_(MakeJoinCode()) {
+    secret_ = RandomBytes(kRandomBytes);
+    commit_ = CommitTo(secret_);
+    server_->setMaxPendingConnections(8);
+    connect(server_, &QTcpServer::newConnection, this, &HostSession::Accept);
+    connect(sweep_, &QTimer::timeout, this, &HostSession::Sweep);
+    sweep_->start(250);
+}
+
+HostSession::~HostSession() {
+    for (auto& [socket, peer] : peers_) {
+        socket->disconnect(this);
+        socket->abort();
+    }
+}
+
+bool HostSession::Listen(const QHostAddress& address, quint16 port) {
+    if (server_->isListening()) server_->close();
+    if (server_->listen(address, port)) return true;
+    error_ = server_->errorString();
+    return false;
+}
+
+quint16 HostSession::Port() const { return server_->serverPort(); }
+
+void HostSession::SetNetworkSeats(const std::array<bool, kSeats>& seats) {
+    for (int i = 0; i < kSeats; ++i) {
+        seats_[i].network = seats[i];
+        if (!seats[i] && seats_[i].socket) Drop(seats_[i].socket, tr("The host has given your seat to another player."), true);
+        if (!seats[i]) seats_[i] = Seat{};
+    }
+    emit seatsChanged();
+}
+
+QString HostSession::SeatName(int seat) const { return IsNetworkSeat(seat) ? seats_[seat - 1].name : QString(); }
+
+bool HostSession::SeatConnected(int seat) const { return IsNetworkSeat(seat) && seats_[seat - 1].socket; }
+
+bool HostSession::AllSeatsFilled() const {
+    for (const Seat& seat : seats_)
+        if (seat.network && (!seat.socket || seat.share.size() != kRandomBytes)) return false;
+    return true;
+}
+
+std::array<QByteArray, kSeats> HostSession::Shares() const {
+    std::array<QByteArray, kSeats> shares;
+    for (int i = 0; i < kSeats; ++i) shares[i] = seats_[i].network ? seats_[i].share : QByteArray();
+    return shares;
+}
+
+QByteArray HostSession::Seed() const { return SeedOf(secret_, Shares()); }
+QByteArray HostSession::Commit() const { return commit_; }
+
+Start HostSession::StartMessage(const std::vector<TurnRecord>& history) const {
+    return Start{commit_, Shares(), history, !history.empty() || !lastSnapshot_.isEmpty()};
+}
+
+void HostSession::BeginGame() {
+    running_ = true;
+    Log(QStringLiteral("game begins"));
+    for (auto& [socket, peer] : peers_)
+        if (peer.seat) Send(socket, StartMessage({}));
+}
+
+void HostSession::Publish(const Snapshot& snapshot, const std::vector<TurnRecord>& history) {
+    if (!running_) return;
+    history_ = history;
+    const QByteArray frame = Framed(Encode(snapshot));
+    if (frame == lastSnapshot_) return;
+    lastSnapshot_ = frame;
+    for (auto& [socket, peer] : peers_)
+        if (peer.seat) SendFramed(socket, frame);
+}
+
+void HostSession::Notify(const Notice& notice) {
+    for (auto& [socket, peer] : peers_)
+        if (peer.seat) Send(socket, notice);
+}
+
+void HostSession::Deny(int seat, const QString& reason) {
+    Log(tr("refused a move from seat %1: %2").arg(seat).arg(reason));
+    if (IsNetworkSeat(seat) && seats_[seat - 1].socket) Send(seats_[seat - 1].socket, Denied{reason});
+}
+
+void HostSession::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    for (auto& [socket, peer] : peers_)
+        if (peer.seat) Send(socket, Reveal{secret_});
+    Log(QStringLiteral("secret revealed"));
+}
+
+void HostSession::Accept() {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
+        socket->setParent(this);
+        const QString address = socket->peerAddress().toString();
+        Attempts& tries = attempts_[address];
+        if (tries.wrong >= limits.wrongCodes && tries.since.isValid() && !tries.since.hasExpired(limits.shutOutMs)) {
+            Log(tr("%1 shut out after %2 wrong codes").arg(address).arg(tries.wrong));
+            Send(socket, Refused{tr("Too many wrong join codes from this computer. Try again in a minute.")});
+            socket->disconnectFromHost();
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            continue;
+        }
+        if (int(peers_.size()) >= limits.maxPeers) {
+            Log(tr("%1 turned away: too many connections").arg(address));
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        Peer& peer = peers_[socket];
+        peer.socket = socket;
+        peer.since.start();
+        peer.heard.start();
+        peer.pinged.start();
+        peer.window.start();
+        socket->setReadBufferSize(kMaxFrameBytes + 4);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Gone(socket); });
+        Log(tr("%1 connected").arg(address));
+    }
+}
+
+QString HostSession::Who(const Peer& peer) const {
+    const QString address = peer.socket->peerAddress().toString();
+    return peer.seat ? tr("%1 (seat %2, %3)").arg(seats_[peer.seat - 1].name).arg(peer.seat).arg(address) : address;
+}
+
+void HostSession::Read(QTcpSocket* socket) {
+    auto it = peers_.find(socket);
+    if (it == peers_.end()) return;
+    Peer& peer = it->second;
+    if (!peer.reader.Append(socket->readAll())) return Drop(socket, tr("A message was larger than allowed."), true);
+    while (std::optional<QByteArray> body = peer.reader.Next()) {
+        if (peer.window.hasExpired(1000)) {
+            peer.window.start();
+            peer.messagesInWindow = 0;
+        }
+        if (++peer.messagesInWindow > limits.messagesPerSecond)
+            return Drop(socket, tr("Too many messages in one second."), true);
+        const Decoded decoded = Decode(*body);
+        if (!decoded.message) return Drop(socket, tr("A message could not be read: %1.").arg(decoded.error), true);
+        peer.heard.start();
+        Handle(peer, *decoded.message);
+        if (peers_.find(socket) == peers_.end()) return;  // dropped meanwhile
+    }
+    if (peer.reader.Broken()) Drop(socket, tr("A message was larger than allowed."), true);
+}
+
+void HostSession::Handle(Peer& peer, const Message& message) {
+    if (const Hello* hello = std::get_if<Hello>(&message)) return HandleHello(peer, *hello);
+    if (std::holds_alternative<Pong>(message)) return;
+    if (std::holds_alternative<Ping>(message)) return Send(peer.socket, Pong{});
+    if (!peer.seat) return Drop(peer.socket, tr("The first message must be a Hello."), true);
+    if (const Contribution* share = std::get_if<Contribution>(&message)) {
+        Seat& seat = seats_[peer.seat - 1];
+        // A share counts only before the seed is fixed, and only the first one.
+        if (!running_ && seat.share.isEmpty()) {
+            seat.share = share->bytes;
+            emit seatsChanged();
+        }
+        return;
+    }
+    if (const Action* action = std::get_if<Action>(&message)) {
+        if (!running_ || finished_) return Deny(peer.seat, tr("no game is in progress"));
+        emit actionArrived(peer.seat, *action);
+        return;
+    }
+    Drop(peer.socket, tr("A %1 message is not a joined player's to send.").arg(KindName(message)), true);
+}
+
+void HostSession::HandleHello(Peer& peer, const Hello& hello) {
+    const QString address = peer.socket->peerAddress().toString();
+    if (peer.seat) return Drop(peer.socket, tr("A second Hello on one connection."), true);
+    if (hello.version != kProtocolVersion)
+        return Drop(peer.socket,
+                    tr("This game's host runs network version %1 of Teeroll and you run version %2. "
+                       "Both need the same version.").arg(kProtocolVersion).arg(hello.version),
+                    true);
+    if (hello.code != code_) {
+        Attempts& tries = attempts_[address];
+        if (!tries.since.isValid() || tries.since.hasExpired(limits.shutOutMs)) tries = {0, {}};
+        ++tries.wrong;
+        tries.since.start();
+        return Drop(peer.socket, tr("The join code is not this game's."), true);
+    }
+    const QString name = hello.name.trimmed();
+    if (name.isEmpty()) return Drop(peer.socket, tr("A player needs a name."), true);
+    int seat = 0;
+    for (int i = 0; i < kSeats && !seat; ++i)
+        if (seats_[i].network && seats_[i].name == name) {
+            if (seats_[i].socket) return Drop(peer.socket, tr("A player named %1 is already in this game.").arg(name), true);
+            seat = i + 1;  // the same name and code take the seat back
+        }
+    if (!seat && running_)
+        return Drop(peer.socket, tr("The game has started. Only a player who dropped out can come back, under the same name."), true);
+    for (int i = 0; i < kSeats && !seat; ++i)
+        if (seats_[i].network && seats_[i].name.isEmpty()) seat = i + 1;
+    if (!seat) return Drop(peer.socket, tr("Every network seat of this game is taken."), true);
+
+    Seat& s = seats_[seat - 1];
+    const bool back = !s.name.isEmpty();
+    s.name = name;
+    s.socket = peer.socket;
+    peer.seat = seat;
+    attempts_.remove(address);
+    Send(peer.socket, Welcome{seat, commit_});
+    Log(tr("%1 took seat %2").arg(Who(peer)).arg(seat));
+    if (running_) {
+        Send(peer.socket, StartMessage(history_));
+        if (!lastSnapshot_.isEmpty()) SendFramed(peer.socket, lastSnapshot_);
+        if (finished_) Send(peer.socket, Reveal{secret_});
+    }
+    if (back) emit seatRejoined(seat);
+    emit seatsChanged();
+}
+
+void HostSession::Send(QTcpSocket* socket, const Message& message) { SendFramed(socket, Framed(Encode(message))); }
+
+void HostSession::SendFramed(QTcpSocket* socket, const QByteArray& frame) {
+    if (socket->state() != QAbstractSocket::ConnectedState) return;
+    if (socket->bytesToWrite() > limits.maxUnsentBytes) {
+        // Dropped later, outside whatever loop over the peers is sending.
+        QTimer::singleShot(0, this, [this, socket] {
+            if (peers_.count(socket)) Drop(socket, tr("The player's computer stopped taking messages."), false);
+        });
+        return;
+    }
+    bytesSent_ += socket->write(frame);
+}
+
+void HostSession::Drop(QTcpSocket* socket, const QString& reason, bool tell) {
+    auto it = peers_.find(socket);
+    if (it != peers_.end()) Log(tr("dropped %1: %2").arg(Who(it->second), reason));
+    if (tell) Send(socket, Refused{reason});
+    socket->disconnectFromHost();
+    // A peer that does not close its end is cut off.
+    QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
+    Gone(socket);
+}
+
+void HostSession::Gone(QTcpSocket* socket) {
+    auto it = peers_.find(socket);
+    if (it == peers_.end()) return;
+    const int seat = it->second.seat;
+    peers_.erase(it);
+    socket->disconnect(this);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
+    if (seat && seats_[seat - 1].socket == socket) {
+        seats_[seat - 1].socket = nullptr;
+        // Before the game a seat left empty is free for anyone with the code.
+        if (!running_) seats_[seat - 1] = Seat{true, {}, {}, nullptr};
+        Log(tr("seat %1 is without its player").arg(seat));
+        if (running_) emit seatDropped(seat);
+        emit seatsChanged();
+    }
+}
+
+void HostSession::Sweep() {
+    std::vector<std::pair<QTcpSocket*, QString>> late;
+    for (auto& [socket, peer] : peers_) {
+        if (!peer.seat && peer.since.hasExpired(limits.helloMs))
+            late.emplace_back(socket, tr("No Hello within %1 seconds.").arg(limits.helloMs / 1000.0));
+        else if (peer.heard.hasExpired(limits.silentMs))
+            late.emplace_back(socket, tr("Nothing heard for %1 seconds.").arg(limits.silentMs / 1000.0));
+        else if (peer.seat && peer.pinged.hasExpired(limits.pingMs)) {
+            peer.pinged.start();
+            Send(socket, Ping{});
+        }
+    }
+    for (auto& [socket, reason] : late) Drop(socket, reason, true);
+}
+
+void HostSession::Log(const QString& line) { emit logged(line); }
+
+}  // namespace teeroll::net

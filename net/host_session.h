@@ -1,0 +1,134 @@
+#pragma once
+// The host's end of a network game: it listens, lets players with the join code take the
+// network seats, sends every step of the game to them and passes their moves on. It judges
+// nothing of the game itself (play_rules.h does) and survives whatever a peer sends: each
+// wait has a time limit, each peer a cap on what it may send.
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <map>
+
+#include "net/frame.h"
+#include "net/protocol.h"
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+
+namespace teeroll::net {
+
+inline constexpr quint16 kDefaultPort = 47123;
+
+struct HostLimits {
+    int helloMs = 5000;        // from connecting to a Hello
+    int pingMs = 1000;         // between two pings to a quiet peer
+    int silentMs = 10000;      // with nothing heard, a peer counts as gone
+    int wrongCodes = 5;        // per address, then it is shut out
+    int shutOutMs = 60000;
+    int messagesPerSecond = 100;  // far beyond a person's clicks
+    int maxPeers = 16;         // connections at once, joined or not
+    qint64 maxUnsentBytes = 1 << 20;  // a peer that stops reading is dropped
+};
+
+QString MakeJoinCode();
+
+class HostSession : public QObject {
+    Q_OBJECT
+public:
+    explicit HostSession(QObject* parent = nullptr);
+    ~HostSession() override;
+
+    // False with ErrorText() when the port cannot be had.
+    bool Listen(const QHostAddress& address, quint16 port);
+    quint16 Port() const;
+    QString ErrorText() const { return error_; }
+    QString Code() const { return code_; }
+    void SetCode(const QString& code) { code_ = code; }
+    HostLimits limits;
+
+    // Seats the network players take, in order of arrival.
+    void SetNetworkSeats(const std::array<bool, kSeats>& seats);
+    bool IsNetworkSeat(int seat) const { return seat >= 1 && seat <= kSeats && seats_[seat - 1].network; }
+    QString SeatName(int seat) const;
+    bool SeatConnected(int seat) const;
+    // Every network seat has a player, connected, who has sent a share of the seed.
+    bool AllSeatsFilled() const;
+
+    // The game begins: the seed is fixed and every player told its shares.
+    void BeginGame();
+    bool Running() const { return running_; }
+    QByteArray Seed() const;
+    QByteArray Commit() const;
+    std::array<QByteArray, kSeats> Shares() const;
+
+    // After every step; sent only when something changed.
+    void Publish(const Snapshot& snapshot, const std::vector<TurnRecord>& history);
+    void Notify(const Notice& notice);
+    void Deny(int seat, const QString& reason);
+    // The end of the game: the secret is revealed to all.
+    void Finish();
+    qint64 BytesSent() const { return bytesSent_; }
+
+signals:
+    void seatsChanged();
+    void actionArrived(int seat, teeroll::net::Action action);
+    void seatDropped(int seat);
+    void seatRejoined(int seat);
+    void logged(const QString& line);
+
+private:
+    struct Peer {
+        QTcpSocket* socket = nullptr;
+        FrameReader reader;
+        int seat = 0;
+        QElapsedTimer since;      // connected
+        QElapsedTimer heard;      // last message
+        QElapsedTimer pinged;
+        QElapsedTimer window;     // the current second of the flood count
+        int messagesInWindow = 0;
+    };
+    struct Seat {
+        bool network = false;
+        QString name;
+        QByteArray share;
+        QTcpSocket* socket = nullptr;
+    };
+
+    void Accept();
+    void Read(QTcpSocket* socket);
+    void Handle(Peer& peer, const Message& message);
+    void HandleHello(Peer& peer, const Hello& hello);
+    void Drop(QTcpSocket* socket, const QString& reason, bool tell);
+    void Gone(QTcpSocket* socket);
+    void Send(QTcpSocket* socket, const Message& message);
+    void SendFramed(QTcpSocket* socket, const QByteArray& frame);
+    void Sweep();
+    void Log(const QString& line);
+    QString Who(const Peer& peer) const;
+    Start StartMessage(const std::vector<TurnRecord>& history) const;
+
+    QTcpServer* server_ = nullptr;
+    QTimer* sweep_ = nullptr;
+    QString error_;
+    QString code_;
+    QByteArray secret_;
+    QByteArray commit_;
+    std::array<Seat, kSeats> seats_{};
+    std::map<QTcpSocket*, Peer> peers_;
+    struct Attempts {
+        int wrong = 0;
+        QElapsedTimer since;
+    };
+    QHash<QString, Attempts> attempts_;
+    bool running_ = false;
+    bool finished_ = false;
+    QByteArray lastSnapshot_;
+    std::vector<TurnRecord> history_;
+    qint64 bytesSent_ = 0;
+};
+
+}  // namespace teeroll::net

@@ -1,0 +1,78 @@
+#pragma once
+// A joined player's end of a network game: it joins with the code and a name, sends its
+// share of the dice's seed, keeps the host's latest snapshot and every turn it was shown,
+// and at the end checks the dice. Every wait on the host has a time limit.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <optional>
+
+#include "net/fair_dice.h"
+#include "net/frame.h"
+#include "net/protocol.h"
+
+class QTcpSocket;
+class QTimer;
+
+namespace teeroll::net {
+
+struct JoinLimits {
+    int connectMs = 10000;  // to connect and be welcomed
+    int silentMs = 10000;   // with nothing from the host, it counts as gone
+    int pingMs = 1000;
+};
+
+class JoinSession : public QObject {
+    Q_OBJECT
+public:
+    explicit JoinSession(QObject* parent = nullptr);
+    ~JoinSession() override;
+    JoinLimits limits;
+    // For a test of a later version's refusal.
+    int version = kProtocolVersion;
+
+    void Join(const QString& host, quint16 port, const QString& code, const QString& name);
+    void Send(const Action& action);
+    void Leave();
+
+    int Seat() const { return seat_; }
+    bool Started() const { return started_.has_value(); }
+    const std::optional<Snapshot>& Latest() const { return latest_; }
+    const std::vector<TurnRecord>& Turns() const { return turns_; }
+    const std::optional<DiceCheck>& Check() const { return check_; }
+    qint64 BytesSent() const { return bytesSent_; }
+
+signals:
+    void joined(int seat);
+    void started();
+    void snapshotArrived();
+    void noticeArrived(const teeroll::net::Notice& notice);
+    void denied(const QString& reason);
+    void diceChecked();
+    // The connection is over, and why in plain words; `refused` when the host said no.
+    void ended(const QString& reason, bool refused);
+
+private:
+    void Read();
+    void Handle(const Message& message);
+    void End(const QString& reason, bool refused);
+    void SendMessage(const Message& message);
+    void Tick();
+
+    QTcpSocket* socket_ = nullptr;
+    QTimer* tick_ = nullptr;
+    FrameReader reader_;
+    QString code_, name_;
+    int seat_ = 0;
+    QByteArray commit_;
+    std::optional<Start> started_;
+    std::optional<Snapshot> latest_;
+    std::vector<TurnRecord> turns_;
+    std::optional<DiceCheck> check_;
+    QByteArray share_;
+    QElapsedTimer since_, heard_, pinged_;
+    bool over_ = false;
+    qint64 bytesSent_ = 0;
+};
+
+}  // namespace teeroll::net

@@ -1,0 +1,60 @@
+#include "net/play_rules.h"
+
+namespace teeroll::net {
+
+QString Refusal(const GameState& state, int seat, const Action& action) {
+    if (state.RollStage == 0 || state.TurnsLeft <= 0) return QStringLiteral("no game is in progress");
+    if (seat < 1 || seat > state.PlayerCount) return QStringLiteral("the seat does not play in this game");
+    if (state.CurrentPlayer != seat) return QStringLiteral("it is not this player's turn");
+    if (action.kind == ActionKind::Mark && (action.argument < 1 || action.argument > kDice))
+        return QStringLiteral("there is no such die");
+    if (action.kind == ActionKind::Claim && (action.argument < 1 || action.argument > kCategories))
+        return QStringLiteral("there is no such category");
+    return {};
+}
+
+void Apply(Game& game, const Action& action) {
+    switch (action.kind) {
+    case ActionKind::Roll: game.RollDice(); break;
+    case ActionKind::Mark: game.ToggleRerollMark(action.argument); break;
+    case ActionKind::Accept: game.AcceptDice(); break;
+    case ActionKind::Claim: game.ClaimCategory(action.argument); break;
+    }
+}
+
+Snapshot TakeSnapshot(const Game& game) {
+    Snapshot s;
+    s.state = game.State();
+    s.state.SoundOn = 0;
+    s.state.HelpFilePath.clear();
+    s.state.HelpFileName.clear();
+    s.state.CourseFile.clear();
+    s.state.BestScoresFile.clear();
+    s.display = game.Display();
+    s.display.SoundsCaption.clear();
+    s.display.SoundsChecked = false;
+    const auto& turns = game.Moves().Turns();
+    s.turnIndex = int(turns.size()) - 1;
+    if (!turns.empty()) s.turn = turns.back();
+    return s;
+}
+
+void MirrorSnapshot(Game& mirror, const Snapshot& snapshot) {
+    GameState& s = mirror.State();
+    const GameState kept = s;
+    s = snapshot.state;
+    s.SoundOn = kept.SoundOn;
+    s.HelpFilePath = kept.HelpFilePath;
+    s.HelpFileName = kept.HelpFileName;
+    MainDisplay& d = mirror.Display();
+    const std::string sounds = d.SoundsCaption;
+    const bool checked = d.SoundsChecked;
+    d = snapshot.display;
+    d.SoundsCaption = sounds;
+    d.SoundsChecked = checked;
+    if (snapshot.turnIndex >= 0) mirror.Moves().Put(std::size_t(snapshot.turnIndex), snapshot.turn);
+}
+
+bool GameOver(const GameState& state) { return state.PlayerCount > 0 && state.TurnsLeft <= 0 && state.RollStage != 0; }
+
+}  // namespace teeroll::net

@@ -1,0 +1,330 @@
+#include "net/protocol.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <cstring>
+
+#include "net/snapshot_fields.h"
+
+namespace teeroll::net {
+namespace {
+
+// Message kinds on the wire; a number never changes meaning within a version.
+enum Kind : int {
+    kHello = 1, kWelcome, kRefused, kContribution, kStart, kSnapshot, kAction, kNotice, kDenied, kReveal,
+    kPing, kPong
+};
+
+QCborValue Str(const QString& s) { return QCborValue(s); }
+
+class Encoder {
+public:
+    template <class T>
+    void Int(const T& value, int, int) { out.append(qint64(value)); }
+    void Flag(const bool& value) { out.append(value); }
+    void Text(const std::string& value, qsizetype) { out.append(QString::fromStdString(value)); }
+    void Ball(const BallPicture& ball) { out.append(int(ball)); }
+    void DiePicture(const StoreImage& image) { out.append(image); }
+    void Colour(const teeroll::Colour& c) { out.append((c.r << 16) | (c.g << 8) | c.b); }
+    QCborArray out;
+};
+
+// Reads the fields of one array in order; the first one missing or out of range stops it.
+class Decoder {
+public:
+    explicit Decoder(const QCborArray& in) : in_(in) {}
+    template <class T>
+    void Int(T& value, int lo, int hi) {
+        const QCborValue v = Take();
+        if (!v.isInteger() || v.toInteger() < lo || v.toInteger() > hi) return Fail("a number out of range");
+        value = static_cast<T>(v.toInteger());
+    }
+    void Flag(bool& value) {
+        const QCborValue v = Take();
+        if (!v.isBool()) return Fail("a yes/no field that is neither");
+        value = v.toBool();
+    }
+    void Text(std::string& value, qsizetype maxBytes) {
+        const QCborValue v = Take();
+        if (!v.isString()) return Fail("a text field that is not text");
+        QByteArray bytes = v.toString().toUtf8();
+        if (bytes.size() > maxBytes) return Fail("a text longer than allowed");
+        value = bytes.toStdString();
+    }
+    void Ball(BallPicture& ball) {
+        int n = 0;
+        Int(n, 0, 3);
+        ball = static_cast<BallPicture>(n);
+    }
+    void DiePicture(StoreImage& image) {
+        int n = 0;
+        Int(n, 0, 22);
+        if (n >= 2 && n <= 10) return Fail("a die picture that does not exist");
+        image = n;
+    }
+    void Colour(teeroll::Colour& c) {
+        int n = 0;
+        Int(n, 0, 0xFFFFFF);
+        c = {std::uint8_t(n >> 16), std::uint8_t(n >> 8), std::uint8_t(n)};
+    }
+    bool Done() const { return error.isEmpty() && next_ == in_.size(); }
+    QString error;
+
+private:
+    QCborValue Take() {
+        if (!error.isEmpty() || next_ >= in_.size()) {
+            if (error.isEmpty()) error = QStringLiteral("a snapshot with fields missing");
+            return QCborValue();
+        }
+        return in_.at(next_++);
+    }
+    void Fail(const char* why) {
+        if (error.isEmpty()) error = QString::fromLatin1(why);
+    }
+    QCborArray in_;
+    qsizetype next_ = 0;
+};
+
+struct EncodeVisitor {
+    QCborMap m;
+    void operator()(const Hello& h) {
+        m[QLatin1String("t")] = kHello;
+        m[QLatin1String("v")] = h.version;
+        m[QLatin1String("code")] = Str(h.code);
+        m[QLatin1String("name")] = Str(h.name);
+    }
+    void operator()(const Welcome& w) {
+        m[QLatin1String("t")] = kWelcome;
+        m[QLatin1String("seat")] = w.seat;
+        m[QLatin1String("commit")] = w.commit;
+    }
+    void operator()(const Refused& r) {
+        m[QLatin1String("t")] = kRefused;
+        m[QLatin1String("v")] = kProtocolVersion;
+        m[QLatin1String("why")] = Str(r.reason);
+    }
+    void operator()(const Contribution& c) {
+        m[QLatin1String("t")] = kContribution;
+        m[QLatin1String("bytes")] = c.bytes;
+    }
+    void operator()(const Start& s) {
+        m[QLatin1String("t")] = kStart;
+        m[QLatin1String("commit")] = s.commit;
+        QCborArray shares;
+        for (const QByteArray& share : s.contributions) shares.append(share);
+        m[QLatin1String("shares")] = shares;
+        QCborArray history;
+        for (const TurnRecord& turn : s.history) {
+            Encoder e;
+            TurnFields(e, const_cast<TurnRecord&>(turn));
+            history.append(e.out);
+        }
+        m[QLatin1String("turns")] = history;
+        m[QLatin1String("again")] = s.rejoin;
+    }
+    void operator()(const Snapshot& s) {
+        m[QLatin1String("t")] = kSnapshot;
+        Encoder state, display, turn;
+        StateFields(state, const_cast<GameState&>(s.state));
+        DisplayFields(display, const_cast<MainDisplay&>(s.display));
+        TurnFields(turn, const_cast<TurnRecord&>(s.turn));
+        m[QLatin1String("s")] = state.out;
+        m[QLatin1String("d")] = display.out;
+        m[QLatin1String("i")] = s.turnIndex;
+        m[QLatin1String("r")] = turn.out;
+    }
+    void operator()(const Action& a) {
+        m[QLatin1String("t")] = kAction;
+        m[QLatin1String("do")] = int(a.kind);
+        m[QLatin1String("arg")] = a.argument;
+    }
+    void operator()(const Notice& n) {
+        m[QLatin1String("t")] = kNotice;
+        m[QLatin1String("text")] = Str(n.text);
+        m[QLatin1String("title")] = Str(n.title);
+        m[QLatin1String("icon")] = int(n.icon);
+        m[QLatin1String("seat")] = n.answeringSeat;
+    }
+    void operator()(const Denied& d) {
+        m[QLatin1String("t")] = kDenied;
+        m[QLatin1String("why")] = Str(d.reason);
+    }
+    void operator()(const Reveal& r) {
+        m[QLatin1String("t")] = kReveal;
+        m[QLatin1String("secret")] = r.secret;
+    }
+    void operator()(const Ping&) { m[QLatin1String("t")] = kPing; }
+    void operator()(const Pong&) { m[QLatin1String("t")] = kPong; }
+};
+
+// The fields of one message map, each checked as it is read.
+class Fields {
+public:
+    explicit Fields(const QCborMap& m) : m_(m) {}
+    qint64 Int(const char* key, qint64 lo, qint64 hi) {
+        const QCborValue v = m_.value(QLatin1String(key));
+        // A float is not turned into an integer at all: one out of range is undefined.
+        if (!v.isInteger() || v.toInteger() < lo || v.toInteger() > hi) {
+            Fail(key, "is not a number in range");
+            return lo;
+        }
+        return v.toInteger();
+    }
+    QString Text(const char* key, qsizetype maxBytes, bool oneLine) {
+        const QCborValue v = m_.value(QLatin1String(key));
+        if (!v.isString()) {
+            Fail(key, "is not text");
+            return {};
+        }
+        const QString s = v.toString();
+        if (s.toUtf8().size() > maxBytes) Fail(key, "is too long");
+        for (QChar c : s)
+            if (c.category() == QChar::Other_Control && (oneLine || (c != u'\n' && c != u'\t'))) {
+                Fail(key, "holds control characters");
+                break;
+            }
+        return s;
+    }
+    QByteArray Bytes(const char* key, qsizetype size, bool emptyAllowed = false) {
+        const QCborValue v = m_.value(QLatin1String(key));
+        const QByteArray b = v.toByteArray();
+        if (!v.isByteArray() || (b.size() != size && !(emptyAllowed && b.isEmpty()))) Fail(key, "has the wrong size");
+        return b;
+    }
+    QCborArray Array(const char* key, qsizetype size) {
+        const QCborValue v = m_.value(QLatin1String(key));
+        if (!v.isArray() || v.toArray().size() != size) Fail(key, "is not a list of the right length");
+        return v.toArray();
+    }
+    void Fail(const char* key, const char* why) {
+        if (error.isEmpty()) error = QStringLiteral("field \"%1\" %2").arg(QLatin1String(key), QLatin1String(why));
+    }
+    QString error;
+
+private:
+    const QCborMap& m_;
+};
+
+template <class F>
+QString DecodeArray(const QCborValue& v, F fields) {
+    if (!v.isArray()) return QStringLiteral("a snapshot part that is not a list");
+    Decoder d(v.toArray());
+    fields(d);
+    if (d.error.isEmpty() && !d.Done()) d.error = QStringLiteral("a snapshot with fields to spare");
+    return d.error;
+}
+
+Decoded DecodeMap(const QCborMap& m) {
+    Fields f(m);
+    const int kind = int(f.Int("t", kHello, kPong));
+    if (!f.error.isEmpty()) return {std::nullopt, QStringLiteral("a message of no known kind")};
+    Message out;
+    switch (kind) {
+    case kHello: {
+        Hello h;
+        h.version = int(f.Int("v", 0, 1 << 30));
+        // A later version may change everything else: its number is all that is read.
+        if (f.error.isEmpty() && h.version != kProtocolVersion) return {Hello{h.version, {}, {}}, {}};
+        h.code = f.Text("code", kCodeLength, true);
+        h.name = f.Text("name", kMaxNameBytes, true);
+        out = h;
+        break;
+    }
+    case kWelcome: out = Welcome{int(f.Int("seat", 1, kSeats)), f.Bytes("commit", kRandomBytes)}; break;
+    case kRefused: out = Refused{f.Text("why", kMaxTextBytes, false)}; break;
+    case kContribution: out = Contribution{f.Bytes("bytes", kRandomBytes)}; break;
+    case kStart: {
+        Start s;
+        s.commit = f.Bytes("commit", kRandomBytes);
+        const QCborArray shares = f.Array("shares", kSeats);
+        for (int i = 0; i < kSeats && f.error.isEmpty(); ++i) {
+            const QCborValue v = shares.at(i);
+            if (!v.isByteArray() || (!v.toByteArray().isEmpty() && v.toByteArray().size() != kRandomBytes))
+                f.Fail("shares", "holds a share of the wrong size");
+            s.contributions[i] = v.toByteArray();
+        }
+        const QCborValue again = m.value(QLatin1String("again"));
+        if (!again.isBool()) f.Fail("again", "is not yes or no");
+        s.rejoin = again.toBool();
+        const QCborValue history = m.value(QLatin1String("turns"));
+        if (!history.isArray() || history.toArray().size() > kSeats * kHoles) f.Fail("turns", "is not a list of turns");
+        for (const QCborValue& turn : history.toArray()) {
+            if (!f.error.isEmpty()) break;
+            TurnRecord record;
+            const QString why = DecodeArray(turn, [&](Decoder& d) { TurnFields(d, record); });
+            if (!why.isEmpty()) f.Fail("turns", "holds a turn that is not one");
+            s.history.push_back(record);
+        }
+        out = s;
+        break;
+    }
+    case kSnapshot: {
+        Snapshot s;
+        s.turnIndex = int(f.Int("i", -1, kSeats * kHoles - 1));
+        if (!f.error.isEmpty()) break;
+        QString why = DecodeArray(m.value(QLatin1String("s")), [&](Decoder& d) { StateFields(d, s.state); });
+        if (why.isEmpty()) why = DecodeArray(m.value(QLatin1String("d")), [&](Decoder& d) { DisplayFields(d, s.display); });
+        if (why.isEmpty()) why = DecodeArray(m.value(QLatin1String("r")), [&](Decoder& d) { TurnFields(d, s.turn); });
+        if (!why.isEmpty()) return {std::nullopt, QStringLiteral("a snapshot with ") + why.mid(2)};
+        out = s;
+        break;
+    }
+    case kAction: {
+        Action a;
+        a.kind = static_cast<ActionKind>(f.Int("do", int(ActionKind::Roll), int(ActionKind::Claim)));
+        const int lo = a.kind == ActionKind::Mark || a.kind == ActionKind::Claim ? 1 : 0;
+        const int hi = a.kind == ActionKind::Mark ? kDice : a.kind == ActionKind::Claim ? kCategories : 0;
+        a.argument = int(f.Int("arg", lo, hi));
+        out = a;
+        break;
+    }
+    case kNotice: {
+        Notice n;
+        n.text = f.Text("text", kMaxTextBytes, false);
+        n.title = f.Text("title", kMaxNameBytes, true);
+        n.icon = static_cast<MessageIcon>(f.Int("icon", 0, int(MessageIcon::Critical)));
+        n.answeringSeat = int(f.Int("seat", 0, kSeats));
+        out = n;
+        break;
+    }
+    case kDenied: out = Denied{f.Text("why", kMaxTextBytes, false)}; break;
+    case kReveal: out = Reveal{f.Bytes("secret", kRandomBytes)}; break;
+    case kPing: out = Ping{}; break;
+    case kPong: out = Pong{}; break;
+    }
+    if (!f.error.isEmpty()) return {std::nullopt, QStringLiteral("a message with ") + f.error};
+    return {out, {}};
+}
+
+}  // namespace
+
+QByteArray Encode(const Message& message) {
+    EncodeVisitor v;
+    std::visit(v, message);
+    return v.m.toCborValue().toCbor();
+}
+
+Decoded Decode(const QByteArray& payload) {
+    QCborParserError error;
+    const QCborValue value = QCborValue::fromCbor(payload, &error);
+    if (error.error != QCborError::NoError) return {std::nullopt, QStringLiteral("bytes that are not CBOR")};
+    if (error.offset != payload.size()) return {std::nullopt, QStringLiteral("bytes after the message")};
+    if (!value.isMap()) return {std::nullopt, QStringLiteral("a message that is not a map")};
+    return DecodeMap(value.toMap());
+}
+
+QString KindName(const Message& message) {
+    static const char* const names[] = {"Hello", "Welcome", "Refused", "Contribution", "Start", "Snapshot",
+                                        "Action", "Notice", "Denied", "Reveal", "Ping", "Pong"};
+    return QString::fromLatin1(names[message.index()]);
+}
+
+bool ValidCode(const QString& code) {
+    if (code.size() != kCodeLength) return false;
+    for (QChar c : code)
+        if (c.unicode() > 127 || !std::strchr(kCodeAlphabet, char(c.unicode())) || c.unicode() == 0) return false;
+    return true;
+}
+
+}  // namespace teeroll::net

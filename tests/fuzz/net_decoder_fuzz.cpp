@@ -1,0 +1,27 @@
+// Any bytes from the network: the frame reader and the decoder give a message or a reason,
+// never both, and a message decoded is encoded back to bytes that decode to the same.
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "net/frame.h"
+#include "net/protocol.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace teeroll::net;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    auto check = [](const QByteArray& payload) {
+        const Decoded d = Decode(payload);
+        if (d.message.has_value() == !d.error.isEmpty()) std::abort();
+        if (!d.message) return;
+        const QByteArray again = Encode(*d.message);
+        const Decoded back = Decode(again);
+        if (!back.message || Encode(*back.message) != again) std::abort();
+    };
+    // The bytes as one message, and as a stream of frames.
+    check(bytes);
+    FrameReader reader;
+    reader.Append(bytes);
+    while (auto frame = reader.Next()) check(*frame);
+    return 0;
+}

@@ -1,0 +1,70 @@
+// A Teeroll of the network game without a window, for the tests that run players as
+// processes of their own (on loopback, or in network namespaces):
+//   net_player host ADDRESS SEATS stroke|skins   prints "listening PORT CODE", plays,
+//                                                 prints the scorecard
+//   net_player join ADDRESS PORT CODE NAME        plays its seat, prints the scorecard and
+//                                                 whether the dice were verified
+// Seats as for HostTable: N a network player, 1-4 a computer of that strength.
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "tests/net/players.h"
+
+using namespace teeroll::net;
+using namespace teeroll::net::testing;
+
+namespace {
+
+void Print(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    // A game that stalls ends the process rather than the test's patience.
+    QTimer::singleShot(15 * 60 * 1000, &app, [] {
+        Print(QStringLiteral("timed out\n"));
+        QCoreApplication::exit(3);
+    });
+    if (args.size() == 5 && args[1] == QLatin1String("host")) {
+        HostTable host(args[3], args[4] == QLatin1String("skins"));
+        QObject::connect(&host.session, &HostSession::logged, [](const QString& line) {
+            std::fprintf(stderr, "host: %s\n", line.toLocal8Bit().constData());
+        });
+        if (!host.session.Listen(QHostAddress(args[2]), 0)) {
+            Print(QStringLiteral("cannot listen: %1\n").arg(host.session.ErrorText()));
+            return 2;
+        }
+        Print(QStringLiteral("listening %1 %2\n").arg(host.session.Port()).arg(host.session.Code()));
+        QObject::connect(&host.session, &HostSession::seatsChanged, &host, [&host] { host.StartIfReady(); });
+        QObject::connect(&host, &HostTable::finished, &app, [&] {
+            Print(Summary(host.game.State(), host.game.Display()) + QStringLiteral("bytes sent %1\n").arg(host.session.BytesSent()));
+            // The players have the secret once they have read it; then the host may go.
+            QTimer::singleShot(3000, &app, [] { QCoreApplication::exit(0); });
+        });
+        return app.exec();
+    }
+    if (args.size() == 6 && args[1] == QLatin1String("join")) {
+        JoinedPlayer player;
+        QObject::connect(&player.session, &JoinSession::diceChecked, &app, [&] {
+            const auto& check = *player.session.Check();
+            Print(Summary(player.mirror.State(), player.mirror.Display()) +
+                  (check.verified ? QStringLiteral("dice verified\n") : QStringLiteral("dice NOT verified: %1\n").arg(check.reason)));
+            QCoreApplication::exit(0);
+        });
+        QObject::connect(&player.session, &JoinSession::ended, &app, [](const QString& reason, bool) {
+            Print(QStringLiteral("ended: %1\n").arg(reason));
+            QCoreApplication::exit(1);
+        });
+        player.session.Join(args[2], quint16(args[3].toUInt()), args[4], args[5]);
+        return app.exec();
+    }
+    Print(QStringLiteral("usage: net_player host ADDRESS SEATS stroke|skins | join ADDRESS PORT CODE NAME\n"));
+    return 2;
+}

@@ -1,0 +1,190 @@
+// The messages survive a trip through the wire format, and anything else is refused with a
+// reason: the decoder is the first thing a stranger's bytes reach.
+
+#include <gtest/gtest.h>
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+
+#include "net/frame.h"
+#include "net/protocol.h"
+
+namespace teeroll::net {
+namespace {
+
+Snapshot SomeSnapshot() {
+    Snapshot s;
+    s.state.RollStage = 2;
+    s.state.CurrentPlayer = 2;
+    s.state.PlayerCount = 3;
+    s.state.PlayerNames[2] = "Zoë \"the putter\"";
+    s.state.Dice.DieValue[3] = 6;
+    s.state.Dice.DieColour[3] = 2;
+    s.state.CoursePar[21] = 72;
+    s.display.DiePictures[3] = 22;
+    s.display.Golfer[2][20] = {" 71", kWhite, kRed};
+    s.display.TeeVisible[4] = true;
+    s.turnIndex = 5;
+    s.turn.seat = 2;
+    s.turn.rollCount = 2;
+    s.turn.rolls[1].values = {1, 2, 3, 4, 6};
+    s.turn.score = -1;
+    return s;
+}
+
+TEST(Protocol, EveryKindOfMessageComesBackAsSent) {
+    TurnRecord turn;
+    turn.seat = 1;
+    turn.claim = 7;
+    const std::vector<Message> messages = {
+        Hello{kProtocolVersion, QStringLiteral("ACDEFGHJ"), QStringLiteral("Ann")},
+        Welcome{3, QByteArray(kRandomBytes, 'c')},
+        Refused{QStringLiteral("The join code is not this game's.")},
+        Contribution{QByteArray(kRandomBytes, 'x')},
+        Start{QByteArray(kRandomBytes, 'c'), {QByteArray(), QByteArray(kRandomBytes, 'a'), QByteArray(), QByteArray()}, {turn}, true},
+        SomeSnapshot(),
+        Action{ActionKind::Claim, 18},
+        Action{ActionKind::Mark, 5},
+        Notice{QStringLiteral("You missed.\nTry again."), QString(), MessageIcon::Exclamation, 2},
+        Denied{QStringLiteral("it is not this player's turn")},
+        Reveal{QByteArray(kRandomBytes, 's')},
+        Ping{},
+        Pong{},
+    };
+    for (const Message& message : messages) {
+        const QByteArray bytes = Encode(message);
+        const Decoded back = Decode(bytes);
+        ASSERT_TRUE(back.message) << KindName(message).toStdString() << ": " << back.error.toStdString();
+        EXPECT_EQ(back.message->index(), message.index());
+        EXPECT_EQ(Encode(*back.message), bytes) << KindName(message).toStdString();
+    }
+    const Decoded snapshot = Decode(Encode(SomeSnapshot()));
+    EXPECT_EQ(std::get<Snapshot>(*snapshot.message), SomeSnapshot());
+}
+
+QByteArray Map(std::initializer_list<std::pair<const char*, QCborValue>> fields) {
+    QCborMap m;
+    for (const auto& [key, value] : fields) m[QLatin1String(key)] = value;
+    return m.toCborValue().toCbor();
+}
+
+QByteArray SnapshotWith(const std::function<void(QCborMap&)>& change) {
+    QCborMap m = QCborValue::fromCbor(Encode(SomeSnapshot())).toMap();
+    change(m);
+    return m.toCborValue().toCbor();
+}
+
+QCborArray Part(const QCborMap& m, const char* key) { return m.value(QLatin1String(key)).toArray(); }
+
+TEST(Protocol, RefusesWhatNoHonestPeerSends) {
+    const QByteArray share(kRandomBytes, 's');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"not CBOR", QByteArray("\xff\xff\xff", 3)},
+        {"a text, not a map", QCborValue(QStringLiteral("hello")).toCbor()},
+        {"two messages in one frame", Encode(Ping{}) + Encode(Ping{})},
+        {"a cut message", Encode(Reveal{share}).left(10)},
+        {"no kind", Map({{"seat", 1}})},
+        {"an unknown kind", Map({{"t", 99}})},
+        {"a kind that is text", Map({{"t", QStringLiteral("1")}})},
+        {"a seat past the table", Map({{"t", 2}, {"seat", 5}, {"commit", share}})},
+        {"a short commit", Map({{"t", 2}, {"seat", 1}, {"commit", QByteArray(31, 'c')}})},
+        {"a share too long", Map({{"t", 4}, {"bytes", QByteArray(33, 's')}})},
+        {"a code too long", Map({{"t", 1}, {"v", kProtocolVersion}, {"code", QStringLiteral("ACDEFGHJK")}, {"name", QStringLiteral("A")}})},
+        {"a name with a line break", Map({{"t", 1}, {"v", kProtocolVersion}, {"code", QStringLiteral("ACDEFGHJ")}, {"name", QStringLiteral("A\nB")}})},
+        {"a name too long", Map({{"t", 1}, {"v", kProtocolVersion}, {"code", QStringLiteral("ACDEFGHJ")}, {"name", QString(65, u'x')}})},
+        {"die six past the dice", Map({{"t", 7}, {"do", 2}, {"arg", 6}})},
+        {"category zero", Map({{"t", 7}, {"do", 4}, {"arg", 0}})},
+        {"an action of no kind", Map({{"t", 7}, {"do", 9}, {"arg", 0}})},
+        {"an action whose kind is a huge float", Map({{"t", 7}, {"do", -4.15e34}, {"arg", 0}})},
+        {"a notice with an unknown icon", Map({{"t", 8}, {"text", QStringLiteral("x")}, {"title", QString()}, {"icon", 7}, {"seat", 1}})},
+        {"a die showing seven", SnapshotWith([](QCborMap& m) {
+             QCborArray s = Part(m, "s");
+             s[90] = 7;  // the first die's value
+             m[QLatin1String("s")] = s;
+         })},
+        {"a die picture that does not exist", SnapshotWith([](QCborMap& m) {
+             QCborArray d = Part(m, "d");
+             d[14] = 5;
+             m[QLatin1String("d")] = d;
+         })},
+        {"a snapshot short of a field", SnapshotWith([](QCborMap& m) {
+             QCborArray d = Part(m, "d");
+             d.removeLast();
+             m[QLatin1String("d")] = d;
+         })},
+        {"a snapshot with a field to spare", SnapshotWith([](QCborMap& m) {
+             QCborArray r = Part(m, "r");
+             r.append(1);
+             m[QLatin1String("r")] = r;
+         })},
+        {"a turn index past the game", SnapshotWith([](QCborMap& m) { m[QLatin1String("i")] = 72; })},
+        {"a player's name as a number", SnapshotWith([](QCborMap& m) {
+             QCborArray s = Part(m, "s");
+             s[10] = 3;
+             m[QLatin1String("s")] = s;
+         })},
+        {"a start of five shares", Map({{"t", 5}, {"commit", share}, {"shares", QCborArray{share, share, share, share, share}}, {"turns", QCborArray()}, {"again", false}})},
+    };
+    for (const auto& c : cases) {
+        const Decoded d = Decode(c.bytes);
+        EXPECT_FALSE(d.message) << c.what;
+        EXPECT_FALSE(d.error.isEmpty()) << c.what;
+    }
+}
+
+TEST(Protocol, AnotherVersionIsReadOnlyForItsNumber) {
+    // Whatever else a later version's Hello holds, the host can still say which it speaks.
+    const Decoded d = Decode(Map({{"t", 1}, {"v", 2}, {"future", QCborArray{1, 2}}}));
+    ASSERT_TRUE(d.message) << d.error.toStdString();
+    EXPECT_EQ(std::get<Hello>(*d.message).version, 2);
+}
+
+TEST(Frames, ArriveWholeHoweverTheBytesAreCut) {
+    const QByteArray a = Encode(Ping{}), b = Encode(SomeSnapshot());
+    const QByteArray wire = Framed(a) + Framed(b);
+    FrameReader reader;
+    std::vector<QByteArray> got;
+    for (char byte : wire) {
+        ASSERT_TRUE(reader.Append(QByteArray(1, byte)));
+        while (auto frame = reader.Next()) got.push_back(*frame);
+    }
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], a);
+    EXPECT_EQ(got[1], b);
+    EXPECT_EQ(reader.Buffered(), 0);
+}
+
+TEST(Frames, ALengthOverTheCapOrOfNothingBreaksTheStream) {
+    for (quint32 length : {quint32(kMaxFrameBytes) + 1, 0u, 0xFFFFFFFFu}) {
+        FrameReader reader;
+        QByteArray header(4, '\0');
+        header[0] = char(length >> 24);
+        header[1] = char(length >> 16);
+        header[2] = char(length >> 8);
+        header[3] = char(length);
+        EXPECT_FALSE(reader.Append(header)) << length;
+        EXPECT_TRUE(reader.Broken());
+        EXPECT_FALSE(reader.Next());
+        EXPECT_EQ(reader.Buffered(), 0) << "nothing of a broken stream is kept";
+    }
+    // A good frame followed by an oversize header: the good one is read, then it breaks.
+    FrameReader reader;
+    QByteArray big(4, '\x7f');
+    ASSERT_TRUE(reader.Append(Framed(Encode(Pong{})) + big));
+    EXPECT_TRUE(reader.Next());
+    EXPECT_TRUE(reader.Broken());
+}
+
+TEST(JoinCode, EightLettersWithNoLookAlikes) {
+    EXPECT_TRUE(ValidCode(QStringLiteral("ACDEFGHJ")));
+    for (const char* bad : {"ACDEFGH", "ACDEFGHJK", "ACDEFGH0", "ACDEFGHO", "ACDEFGH1", "ACDEFGHI", "ACDEFGHl", "acdefghj"})
+        EXPECT_FALSE(ValidCode(QString::fromLatin1(bad))) << bad;
+}
+
+}  // namespace
+}  // namespace teeroll::net

@@ -1,0 +1,125 @@
+// Host and joined players in one process on the loopback address: a whole game, a player
+// who drops and comes back, a host that goes away, a host that cheats.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <memory>
+
+#include "net/play_rules.h"
+#include "tests/net/net_test_support.h"
+#include "tests/net/players.h"
+
+namespace teeroll::net::testing {
+namespace {
+
+struct Table {
+    std::unique_ptr<HostTable> host;
+    std::vector<std::unique_ptr<JoinedPlayer>> players;
+
+    Table(const QString& seats, bool skins, const QStringList& names) {
+        host = std::make_unique<HostTable>(seats, skins);
+        EXPECT_TRUE(host->session.Listen(QHostAddress::LocalHost, 0)) << host->session.ErrorText().toStdString();
+        for (const QString& name : names) Join(name);
+        EXPECT_TRUE(RunUntil([&] { return host->session.AllSeatsFilled(); }, 10000));
+        EXPECT_TRUE(host->StartIfReady());
+    }
+    JoinedPlayer& Join(const QString& name) {
+        players.push_back(std::make_unique<JoinedPlayer>());
+        players.back()->session.Join(QStringLiteral("127.0.0.1"), host->session.Port(), host->session.Code(), name);
+        return *players.back();
+    }
+    bool AllChecked(int ms = 60000) {
+        return RunUntil([&] {
+            for (auto& p : players)
+                if (!p->ended && !p->session.Check()) return false;
+            return host->Over();
+        }, ms);
+    }
+};
+
+TEST(NetworkGame, ASkinsGameEndsTheSameOnEveryScreenWithItsDiceVerified) {
+    Table t(QStringLiteral("N3N"), true, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    ASSERT_TRUE(t.AllChecked());
+    const QString expected = Summary(t.host->game.State(), t.host->game.Display());
+    for (auto& p : t.players) {
+        ASSERT_TRUE(p->session.Check()) << p->endReason.toStdString();
+        EXPECT_TRUE(p->session.Check()->verified) << p->session.Check()->reason.toStdString();
+        EXPECT_EQ(Summary(p->mirror.State(), p->mirror.Display()), expected);
+        EXPECT_EQ(p->session.Turns(), t.host->game.Moves().Turns());
+        EXPECT_EQ(p->denials, 0);
+    }
+    EXPECT_TRUE(GameOver(t.host->game.State()));
+    EXPECT_EQ(t.players[0]->session.Seat(), 1);
+    EXPECT_EQ(t.players[1]->session.Seat(), 3);
+}
+
+TEST(NetworkGame, AHostThatChangesOneRollIsCaughtByEveryPlayer) {
+    Table t(QStringLiteral("NN"), false, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    t.host->alterDraw = 250;
+    ASSERT_TRUE(t.AllChecked());
+    for (auto& p : t.players) {
+        ASSERT_TRUE(p->session.Check());
+        EXPECT_FALSE(p->session.Check()->verified);
+        EXPECT_TRUE(p->session.Check()->reason.contains(QStringLiteral("roll"))) << p->session.Check()->reason.toStdString();
+    }
+}
+
+TEST(NetworkGame, ADroppedPlayerIsPlayedByTheComputerUntilComingBackUnderTheSameName) {
+    Table t(QStringLiteral("NN"), true, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    JoinedPlayer& bob = *t.players[1];
+    // Bob goes in the middle of his own turn: after his first roll.
+    ASSERT_TRUE(RunUntil([&] {
+        const GameState& s = t.host->game.State();
+        return s.CurrentHole == 3 && s.CurrentPlayer == 2 && s.RollStage == 2;
+    }, 20000));
+    bob.idle = true;
+    bob.session.Leave();
+    ASSERT_TRUE(RunUntil([&] { return t.host->game.State().SeatComputer[2] == 3; }, 5000)) << "Club takes the seat";
+    ASSERT_TRUE(RunUntil([&] { return t.host->game.State().CurrentHole >= 5; }, 20000)) << "the game goes on";
+
+    // A stranger cannot take the seat; Bob can, with the code.
+    JoinedPlayer& stranger = t.Join(QStringLiteral("Eve"));
+    ASSERT_TRUE(RunUntil([&] { return stranger.ended; }, 5000));
+    EXPECT_TRUE(stranger.endReason.contains(QStringLiteral("Only a player who dropped out"))) << stranger.endReason.toStdString();
+    JoinedPlayer& back = t.Join(QStringLiteral("Bob"));
+    ASSERT_TRUE(RunUntil([&] { return back.session.Seat() == 2; }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return t.host->game.State().SeatComputer[2] == 0; }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return t.host->Over() && back.session.Check() && t.players[0]->session.Check(); }, 60000));
+    EXPECT_TRUE(back.session.Check()->verified) << back.session.Check()->reason.toStdString();
+    EXPECT_TRUE(t.players[0]->session.Check()->verified);
+    EXPECT_EQ(back.session.Turns(), t.host->game.Moves().Turns()) << "the turns missed come with the rejoin";
+    EXPECT_EQ(Summary(back.mirror.State(), back.mirror.Display()),
+              Summary(t.host->game.State(), t.host->game.Display()));
+}
+
+TEST(NetworkGame, WhenTheHostGoesThePlayersAreToldAndKeepTheGameSoFar) {
+    Table t(QStringLiteral("NN"), false, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    ASSERT_TRUE(RunUntil([&] { return t.host->game.State().CurrentHole == 4; }, 20000));
+    const auto turns = t.host->game.Moves().Turns();
+    t.host.reset();
+    for (auto& p : t.players) {
+        ASSERT_TRUE(RunUntil([&] { return p->ended; }, 5000));
+        EXPECT_TRUE(p->endReason.contains(QStringLiteral("host"))) << p->endReason.toStdString();
+        EXPECT_GE(p->mirror.Moves().Turns().size(), turns.size() - 1) << "the review keeps the game so far";
+        EXPECT_TRUE(p->mirror.Moves().AnyTurnPlayed());
+    }
+}
+
+TEST(NetworkGame, AHostThatFallsSilentIsLeftWithinTheTimeLimit) {
+    // A listener that never answers: the join gives up in its own time.
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost, 0));
+    JoinedPlayer p;
+    p.session.limits.connectMs = 600;
+    p.session.Join(QStringLiteral("127.0.0.1"), mute.serverPort(), QStringLiteral("ACDEFGHJ"), QStringLiteral("Ann"));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(RunUntil([&] { return p.ended; }, 5000));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(p.endReason.contains(QStringLiteral("did not answer"))) << p.endReason.toStdString();
+}
+
+}  // namespace
+}  // namespace teeroll::net::testing

@@ -1,0 +1,179 @@
+#include "ui/network_play.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "engine/computer_golfer.h"
+#include "kit/announce.h"
+#include "kit/centre_window.h"
+#include "kit/classic_widgets.h"
+#include "net/play_rules.h"
+#include "ui/main_window.h"
+
+namespace teeroll {
+namespace {
+
+QString Text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Information: break;
+    }
+    return QMessageBox::Information;
+}
+
+// A box that holds nobody: it opens beside the game, which goes on under it.
+QMessageBox* OpenBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon, int closeAfterMs) {
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    PrepareMessageBox(*box);
+    box->show();
+    if (closeAfterMs >= 0) QTimer::singleShot(closeAfterMs, box, [box] { box->close(); });
+    return box;
+}
+
+}  // namespace
+
+NetworkPlay::NetworkPlay(MainWindow& window, std::unique_ptr<net::HostSession> host)
+    : window_(window), host_(std::move(host)) {
+    connect(host_.get(), &net::HostSession::actionArrived, this, &NetworkPlay::ActionArrived);
+    connect(host_.get(), &net::HostSession::logged, this, [](const QString& line) {
+        std::fprintf(stderr, "teeroll host: %s\n", line.toLocal8Bit().constData());
+    });
+    connect(host_.get(), &net::HostSession::seatDropped, this, [this](int seat) {
+        GameState& s = window_.game_.State();
+        s.SeatComputer[seat] = Int16(Strength::Club);
+        Announce(window_, tr("%1 has dropped out; the computer plays for %1 until they come back.")
+                              .arg(Text(s.PlayerNames[seat])));
+        window_.Render();
+        window_.ScheduleComputer();
+    });
+    connect(host_.get(), &net::HostSession::seatRejoined, this, [this](int seat) {
+        GameState& s = window_.game_.State();
+        s.SeatComputer[seat] = 0;
+        Announce(window_, tr("%1 is back.").arg(Text(s.PlayerNames[seat])));
+        window_.Render();
+    });
+}
+
+NetworkPlay::NetworkPlay(MainWindow& window, std::unique_ptr<net::JoinSession> join)
+    : window_(window), join_(std::move(join)) {
+    join_->setParent(nullptr);
+    connect(join_.get(), &net::JoinSession::snapshotArrived, this, &NetworkPlay::SnapshotArrived);
+    connect(join_.get(), &net::JoinSession::noticeArrived, this, &NetworkPlay::ShowNotice);
+    connect(join_.get(), &net::JoinSession::denied, this, [this](const QString& reason) {
+        Announce(window_, tr("The host did not play that: %1.").arg(reason));
+    });
+    connect(join_.get(), &net::JoinSession::diceChecked, this, &NetworkPlay::ShowEndOfGame);
+    connect(join_.get(), &net::JoinSession::ended, this, [this](const QString& reason, bool) { Ended(reason); });
+    window_.setWindowTitle(tr("Teeroll 1.0 - network game, seat %1").arg(join_->Seat()));
+    if (join_->Latest()) SnapshotArrived();
+}
+
+NetworkPlay::~NetworkPlay() = default;
+
+bool NetworkPlay::RemoteSeat(int seat) const { return host_ && host_->IsNetworkSeat(seat); }
+
+void NetworkPlay::Rendered() {
+    if (host_ && host_->Running()) host_->Publish(net::TakeSnapshot(window_.game_), window_.game_.Moves().Turns());
+}
+
+void NetworkPlay::MessageShown(std::string_view text, MessageIcon icon, std::string_view title) {
+    if (!host_ || !host_->Running()) return;
+    host_->Notify(net::Notice{QString::fromUtf8(text.data(), qsizetype(text.size())),
+                              QString::fromUtf8(title.data(), qsizetype(title.size())), icon,
+                              window_.game_.State().CurrentPlayer});
+}
+
+void NetworkPlay::GameEnded() {
+    if (host_) host_->Finish();
+}
+
+void NetworkPlay::ActionArrived(int seat, const net::Action& action) {
+    const GameState& s = window_.game_.State();
+    QString no = net::Refusal(s, seat, action);
+    if (no.isEmpty() && SeatStrength(s, seat)) no = tr("the computer plays this seat");
+    // A move arriving while the host's engine is inside another one waits for nobody: it is
+    // refused, and the player tries again.
+    if (no.isEmpty() && (window_.handling_ > 0 || window_.inComputerStep_))
+        no = tr("the host's game is busy with the last move; try again");
+    if (!no.isEmpty()) return host_->Deny(seat, no);
+    window_.Handle([this, action] { net::Apply(window_.game_, action); });
+}
+
+void NetworkPlay::Send(const net::Action& action) {
+    if (!join_ || !join_->Latest()) return;
+    const GameState& s = window_.game_.State();
+    // Only the player's own turn; the host would refuse anything else anyway.
+    if (s.CurrentPlayer != join_->Seat() || s.TurnsLeft <= 0) return;
+    join_->Send(action);
+}
+
+void NetworkPlay::SnapshotArrived() {
+    net::MirrorSnapshot(window_.game_, *join_->Latest());
+    window_.Render();
+}
+
+void NetworkPlay::ShowNotice(const net::Notice& notice) {
+    // The player whose turn it is answers; the others see it close by itself.
+    const bool mine = notice.answeringSeat == join_->Seat();
+    OpenBox(&window_, notice.title, notice.text, BoxIcon(notice.icon), mine ? -1 : MainWindow::kComputerMessageMs);
+}
+
+void NetworkPlay::ShowEndOfGame() {
+    if (endShown_) return;
+    endShown_ = true;
+    const GameState& s = window_.game_.State();
+    const MainDisplay& d = window_.game_.Display();
+    QStringList lines;
+    int best = 0, winners = 0, winner = 0;
+    for (int p = 1; p <= s.PlayerCount; ++p) {
+        const int total = Text(d.Golfer[p][20].Text).trimmed().toInt();
+        int skins = 0;
+        for (int h = 1; h <= kHoles; ++h) skins += s.SkinWon[p][h];
+        lines << (s.SkinsMode ? tr("%1: %2 strokes, %3 skins") : tr("%1: %2 strokes"))
+                     .arg(Text(s.PlayerNames[p]))
+                     .arg(total)
+                     .arg(skins);
+        if (p == 1 || total < best) {
+            best = total;
+            winners = 1;
+            winner = p;
+        } else if (total == best) {
+            ++winners;
+        }
+    }
+    lines << QString();
+    if (winners == 1) lines << tr("%1 wins.").arg(Text(s.PlayerNames[winner]));
+    const net::DiceCheck& check = *join_->Check();
+    lines << (check.verified ? tr("Dice verified: every roll of the game came from the seed all the players made.")
+                             : tr("The dice could NOT be verified: %1.").arg(check.reason));
+    auto* box = OpenBox(&window_, tr("End of Game"), lines.join(u'\n'),
+                        check.verified ? QMessageBox::Information : QMessageBox::Warning, -1);
+    box->setObjectName(QStringLiteral("NetworkEndOfGame"));
+    box->setAccessibleName(tr("End of Game"));
+}
+
+void NetworkPlay::Ended(const QString& reason) {
+    // After the End of Game the host may go as it likes.
+    if (endShown_) return;
+    OpenBox(&window_, tr("Network Game"),
+            reason + u'\n' + u'\n' + tr("The game has ended here. Game > Review Game... still shows the game so far."),
+            QMessageBox::Warning, -1);
+    // Nothing more to mirror: the game so far stays for the review.
+    window_.game_.State().RollStage = 0;
+    window_.Render();
+    QTimer::singleShot(0, &window_, [w = &window_] { w->LeaveNetworkGame(); });
+}
+
+}  // namespace teeroll
