@@ -80,6 +80,13 @@ protected:
             done_ = true;
             // Report once the painted frame has been handed to the display.
             QTimer::singleShot(0, [] {
+                const long long painted = NowNs();
+                for (const auto& [what, ns] : g_marks) std::printf("mark %s %lld\n", what, ns);
+                timespec cpu{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                // CPU time as well: on a loaded machine it says more than the wall clock.
+                std::printf("cpu_ns %lld\nlanguage_cpu_ns %lld\n",
+                            static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec, LanguageCost());
                 std::printf("painted_ns %lld\nrss_kib %ld\nsound_loaded %d\nhelp_loaded %d\nzoom %g\n",
                             painted, ResidentKiB(),
                             Mapped("libpulse") || Mapped("teeroll_wave") ? 1 : 0, Mapped("libQt6Help") ? 1 : 0,
