@@ -7,13 +7,13 @@
         <location filename="../../results/windows/best_scores_view.cpp" line="+23"/>
         <source>Best Scores, %1.</source>
         <extracomment>For a screen reader; %1 is the course file&apos;s name</extracomment>
-        <translation>Meilleurs scores, %1.</translation>
+        <translation>Meilleurs scores,&#xa0;%1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: Player %2, Score %3.</source>
         <extracomment>For a screen reader: one row of the best scores; %1 its place, %2 a name, %3 a score</extracomment>
-        <translation>%1 : joueur %2, score %3.</translation>
+        <translation>%1&#xa0;: joueur&#xa0;%2, score&#xa0;%3.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -42,40 +42,40 @@
         <location filename="../../results/best_scores.cpp" line="+69"/>
         <source>Line %1 of the best scores file &quot;%2&quot; is not a quoted name, a comma and a total.</source>
         <extracomment>%1 is a line&apos;s number, %2 a file&apos;s path</extracomment>
-        <translation>La ligne %1 du fichier des meilleurs scores « %2 » n&apos;est pas un nom entre guillemets, une virgule et un total.</translation>
+        <translation>La ligne&#xa0;%1 du fichier des meilleurs scores «&#xa0;%2&#xa0;» n&apos;est pas un nom entre guillemets, une virgule et un total.</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>The best scores file &quot;%1&quot; holds more than %n record(s).</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
         <translation>
-            <numerusform>Le fichier des meilleurs scores « %1 » contient plus de %n score.</numerusform>
-            <numerusform>Le fichier des meilleurs scores « %1 » contient plus de %n scores.</numerusform>
+            <numerusform>Le fichier des meilleurs scores «&#xa0;%1&#xa0;» contient plus de&#xa0;%n score.</numerusform>
+            <numerusform>Le fichier des meilleurs scores «&#xa0;%1&#xa0;» contient plus de&#xa0;%n scores.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The best scores file &quot;%1&quot; was not found.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation>Le fichier des meilleurs scores « %1 » est introuvable.</translation>
+        <translation>Le fichier des meilleurs scores «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot read the best scores file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation>Impossible de lire le fichier des meilleurs scores « %1 »</translation>
+        <translation>Impossible de lire le fichier des meilleurs scores «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../../results/record_scores.cpp" line="+58"/>
         <source>Cannot save the best scores in &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation>Impossible d&apos;enregistrer les meilleurs scores dans « %1 »</translation>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cannot save the best scores in &quot;%1&quot;: another copy of Teeroll kept them busy for too long. The scores of this game were not saved.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation>Impossible d&apos;enregistrer les meilleurs scores dans « %1 » : une autre copie de Teeroll l&apos;a occupé trop longtemps. Les scores de cette partie n&apos;ont pas été enregistrés.</translation>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;»&#xa0;: une autre copie de Teeroll l&apos;a occupé trop longtemps. Les scores de cette partie n&apos;ont pas été enregistrés.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -105,7 +105,7 @@
         <location line="+2"/>
         <source>Holes Par Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation>Erreur de par !</translation>
+        <translation>Erreur de par&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -116,7 +116,7 @@
         <location line="+2"/>
         <source>Yardage Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation>Erreur de distance !</translation>
+        <translation>Erreur de distance&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -142,59 +142,59 @@
         <location filename="../../courses/course_file.cpp" line="+97"/>
         <source>The course file &quot;%1&quot; ends before the yards of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number</extracomment>
-        <translation>Le fichier de parcours « %1 » s&apos;arrête avant les yards du trou %2 : un fichier de parcours contient son nom, puis le par et les yards des 18 trous.</translation>
+        <translation>Le fichier de parcours «&#xa0;%1&#xa0;» s&apos;arrête avant les yards du trou&#xa0;%2&#xa0;: un fichier de parcours contient son nom, puis le par et les yards des 18 trous.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; ends before the par of hole %2: a course file holds its name and then the par and yards of 18 holes.</source>
-        <translation>Le fichier de parcours « %1 » s&apos;arrête avant le par du trou %2 : un fichier de parcours contient son nom, puis le par et les yards des 18 trous.</translation>
+        <translation>Le fichier de parcours «&#xa0;%1&#xa0;» s&apos;arrête avant le par du trou&#xa0;%2&#xa0;: un fichier de parcours contient son nom, puis le par et les yards des 18 trous.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; gives %2 as the yards of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
         <extracomment>%1 is a file&apos;s path, %2 the text found in the file, %3 a hole&apos;s number</extracomment>
-        <translation>Le fichier de parcours « %1 » donne %2 comme yards du trou %3 : les nombres d&apos;un fichier de parcours doivent être compris entre -32768 et 32767.</translation>
+        <translation>Le fichier de parcours «&#xa0;%1&#xa0;» donne&#xa0;%2 comme yards du trou&#xa0;%3&#xa0;: les nombres d&apos;un fichier de parcours doivent être compris entre -32768 et 32767.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The course file &quot;%1&quot; gives %2 as the par of hole %3: numbers in a course file must lie between -32768 and 32767.</source>
-        <translation>Le fichier de parcours « %1 » donne %2 comme par du trou %3 : les nombres d&apos;un fichier de parcours doivent être compris entre -32768 et 32767.</translation>
+        <translation>Le fichier de parcours «&#xa0;%1&#xa0;» donne&#xa0;%2 comme par du trou&#xa0;%3&#xa0;: les nombres d&apos;un fichier de parcours doivent être compris entre -32768 et 32767.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The course file &quot;%1&quot; is too large.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation>Le fichier de parcours « %1 » est trop volumineux.</translation>
+        <translation>Le fichier de parcours «&#xa0;%1&#xa0;» est trop volumineux.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the system&apos;s reason follows after a colon</extracomment>
-        <translation>Impossible d&apos;ouvrir le fichier de parcours « %1 »</translation>
+        <translation>Impossible d&apos;ouvrir le fichier de parcours «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: its name holds control characters.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation>Le fichier de parcours « %1 » n&apos;est pas un parcours jouable : son nom contient des caractères de contrôle.</translation>
+        <translation>Le fichier de parcours «&#xa0;%1&#xa0;» n&apos;est pas un parcours jouable&#xa0;: son nom contient des caractères de contrôle.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the par of hole %2 is %3, and a par must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its par, %4 and %5 the lowest and highest par</extracomment>
-        <translation>Le fichier de parcours « %1 » n&apos;est pas un parcours jouable : le par du trou %2 vaut %3, et un par doit être compris entre %4 et %5.</translation>
+        <translation>Le fichier de parcours «&#xa0;%1&#xa0;» n&apos;est pas un parcours jouable&#xa0;: le par du trou&#xa0;%2 vaut&#xa0;%3, et un par doit être compris entre&#xa0;%4 et&#xa0;%5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the yards of hole %2 are %3, and yards must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its yards, %4 and %5 the fewest and most yards</extracomment>
-        <translation>Le fichier de parcours « %1 » n&apos;est pas un parcours jouable : le trou %2 mesure %3 yards, et les yards doivent être compris entre %4 et %5.</translation>
+        <translation>Le fichier de parcours «&#xa0;%1&#xa0;» n&apos;est pas un parcours jouable&#xa0;: le trou&#xa0;%2 mesure&#xa0;%3 yards, et les yards doivent être compris entre&#xa0;%4 et&#xa0;%5.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot write the course file &quot;%1&quot;</source>
         <extracomment>%1 is a file&apos;s path; the reason follows after a colon</extracomment>
-        <translation>Impossible d&apos;écrire le fichier de parcours « %1 »</translation>
+        <translation>Impossible d&apos;écrire le fichier de parcours «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
-        <translation>Les scores de cette partie n&apos;ont pas pu être enregistrés : aucun fichier de parcours n&apos;a été choisi.</translation>
+        <translation>Les scores de cette partie n&apos;ont pas pu être enregistrés&#xa0;: aucun fichier de parcours n&apos;a été choisi.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -216,13 +216,13 @@
         <location filename="../../files/file_bytes.cpp" line="+48"/>
         <source>%1: %2</source>
         <extracomment>%1 says what could not be done with which file, %2 is the system&apos;s reason</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: the folder &quot;%2&quot; cannot be written: %3</source>
         <extracomment>%1 says what could not be done with which file, %2 is a folder, %3 the system&apos;s reason</extracomment>
-        <translation>%1 : impossible d&apos;écrire dans le dossier « %2 » : %3</translation>
+        <translation>%1&#xa0;: impossible d&apos;écrire dans le dossier «&#xa0;%2&#xa0;»&#xa0;:&#xa0;%3</translation>
     </message>
 </context>
 <context>
@@ -232,14 +232,14 @@
         <location filename="../../engine/roll_cycle.cpp" line="+13"/>
         <source>You must ROLL THE DICE first!</source>
         <extracomment>The same words as the roll&apos;s message; &quot;No Cheating!&quot; is the box&apos;s title</extracomment>
-        <translation>Vous devez d&apos;abord LANCER LES DÉS !</translation>
+        <translation>Vous devez d&apos;abord LANCER LES DÉS&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../engine/roll_cycle.cpp" line="+2"/>
         <source>No Cheating!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation>Pas de triche !</translation>
+        <translation>Pas de triche&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -254,14 +254,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+195"/>
+        <location filename="../../ui/main_window.cpp" line="+207"/>
         <source>Sounds On</source>
         <translation>Son activé</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+115"/>
+        <location filename="../../ui/main_window.cpp" line="+116"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Lancers restants = 3</translation>
     </message>
@@ -279,7 +279,7 @@
     <message>
         <location filename="../../engine/roll_cycle.cpp" line="+4"/>
         <source>You have no more rolls this turn!  Select a Poker Hand</source>
-        <translation>Vous n&apos;avez plus de lancer pour ce tour !  Choisissez une combinaison</translation>
+        <translation>Vous n&apos;avez plus de lancer pour ce tour&#xa0;!  Choisissez une combinaison</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,14 +292,14 @@
         <location filename="../../ui/main_window.cpp" line="-2"/>
         <source>Die Total = %1</source>
         <extracomment>%1 is the sum of the dice after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Total dés = %1</translation>
+        <translation>Total dés =&#xa0;%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../ui/main_window.cpp" line="+1"/>
         <source>Chance Roll = %1</source>
         <extracomment>%1 is the turn&apos;s chance target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Chance = %1</translation>
+        <translation>Chance =&#xa0;%1</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -317,7 +317,7 @@
         <location line="+3"/>
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
-        <translation>Plus de lancer !</translation>
+        <translation>Plus de lancer&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@
     <message>
         <location line="+1"/>
         <source>Roll ???</source>
-        <translation>Chance ???</translation>
+        <translation>Chance&#xa0;???</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -417,98 +417,98 @@
         <location line="+5"/>
         <source>3 One&apos;s needed. A Double Bogey!</source>
         <extracomment>The message when a claimed hand is missed</extracomment>
-        <translation>Il fallait trois as. Double bogey !</translation>
+        <translation>Il fallait trois as. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Two&apos;s needed. A Double Bogey!</source>
-        <translation>Il fallait trois 2. Double bogey !</translation>
+        <translation>Il fallait trois 2. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Three&apos;s needed. A Double Bogey!</source>
-        <translation>Il fallait trois 3. Double bogey !</translation>
+        <translation>Il fallait trois 3. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Four&apos;s needed. A Double Bogey!</source>
-        <translation>Il fallait trois 4. Double bogey !</translation>
+        <translation>Il fallait trois 4. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Five&apos;s needed. A Double Bogey!</source>
-        <translation>Il fallait trois 5. Double bogey !</translation>
+        <translation>Il fallait trois 5. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Six&apos;s needed. A Double Bogey!</source>
-        <translation>Il fallait trois 6. Double bogey !</translation>
+        <translation>Il fallait trois 6. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Pair. A Double Bogey!</source>
-        <translation>Pas de paire. Double bogey !</translation>
+        <translation>Pas de paire. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Two Pair. A Double Bogey!</source>
-        <translation>Pas de double paire. Double bogey !</translation>
+        <translation>Pas de double paire. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Flush. A Double Bogey!</source>
-        <translation>Pas de couleur. Double bogey !</translation>
+        <translation>Pas de couleur. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Low Straight. A Double Bogey!</source>
-        <translation>Pas de petite suite. Double bogey !</translation>
+        <translation>Pas de petite suite. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No High Straight. A Double Bogey!</source>
-        <translation>Pas de grande suite. Double bogey !</translation>
+        <translation>Pas de grande suite. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Full House. A Double Bogey!</source>
-        <translation>Pas de full. Double bogey !</translation>
+        <translation>Pas de full. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Mixed House. A Double Bogey!</source>
-        <translation>Pas de full mixte. Double bogey !</translation>
+        <translation>Pas de full mixte. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll did not match Chance. A Double Bogey!</source>
-        <translation>Le total n&apos;est pas celui de la chance. Double bogey !</translation>
+        <translation>Le total n&apos;est pas celui de la chance. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 3 of a Kind. A Double Bogey!</source>
-        <translation>Pas de brelan. Double bogey !</translation>
+        <translation>Pas de brelan. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 4 of a Kind. A Double Bogey!</source>
-        <translation>Pas de carré. Double bogey !</translation>
+        <translation>Pas de carré. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No 5 of a Kind. A Double Bogey!</source>
-        <translation>Pas de poker. Double bogey !</translation>
+        <translation>Pas de poker. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Royal Flush. A Double Bogey!</source>
-        <translation>Pas de quinte flush. Double bogey !</translation>
+        <translation>Pas de quinte flush. Double bogey&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../engine/move_text.cpp" line="+15"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
-        <translation>Chance %1</translation>
+        <translation>Chance&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -526,7 +526,7 @@
     <message>
         <location line="+1"/>
         <source>Windows searches your PATH environment variable for help files, so you need to copy Teeroll.HLP to a directory included in your PATH if you wish to obtain help while running TEEROLL.</source>
-        <translation>Windows cherche les fichiers d&apos;aide dans votre variable d&apos;environnement PATH : copiez Teeroll.HLP dans un dossier de votre PATH si vous voulez obtenir de l&apos;aide pendant que TEEROLL tourne.</translation>
+        <translation>Windows cherche les fichiers d&apos;aide dans votre variable d&apos;environnement PATH&#xa0;: copiez Teeroll.HLP dans un dossier de votre PATH si vous voulez obtenir de l&apos;aide pendant que TEEROLL tourne.</translation>
     </message>
 </context>
 <context>
@@ -535,19 +535,19 @@
         <location filename="../../engine/hint.cpp" line="-32"/>
         <source>Expected strokes over par for the rest of the game: %1</source>
         <extracomment>%1 is a signed number with two decimals, as in &quot;+3.25&quot;</extracomment>
-        <translation>Coups au-dessus du par attendus pour le reste de la partie : %1</translation>
+        <translation>Coups au-dessus du par attendus pour le reste de la partie&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Best for the skins: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation>Le mieux pour les skins : %1.</translation>
+        <translation>Le mieux pour les skins&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skins at stake on this hole: %1</source>
         <extracomment>%1 is a number of skins</extracomment>
-        <translation>Skins en jeu sur ce trou : %1</translation>
+        <translation>Skins en jeu sur ce trou&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -558,18 +558,18 @@
         <location line="+3"/>
         <source>For strokes alone: %1, %2 strokes fewer.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation>Pour les coups seuls : %1, %2 coups de moins.</translation>
+        <translation>Pour les coups seuls&#xa0;:&#xa0;%1,&#xa0;%2 coups de moins.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The hint needs a roll first: click ROLL DICE.</source>
-        <translation>Le conseil demande d&apos;abord un lancer : cliquez sur LANCER.</translation>
+        <translation>Le conseil demande d&apos;abord un lancer&#xa0;: cliquez sur LANCER.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No hint: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation>Pas de conseil : la table de stratégie %1 manque ou est abîmée.</translation>
+        <translation>Pas de conseil&#xa0;: la table de stratégie&#xa0;%1 manque ou est abîmée.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -580,7 +580,7 @@
         <location line="+15"/>
         <source>Best: %1.</source>
         <extracomment>%1 is a move, as in &quot;Roll die 2 again&quot;</extracomment>
-        <translation>Le mieux : %1.</translation>
+        <translation>Le mieux&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -591,13 +591,13 @@
         <location line="+3"/>
         <source>Equally good: %1.</source>
         <extracomment>%1 is a move</extracomment>
-        <translation>Tout aussi bon : %1.</translation>
+        <translation>Tout aussi bon&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
-        <translation>Deuxième choix : %1, %2 coups de plus.</translation>
+        <translation>Deuxième choix&#xa0;:&#xa0;%1,&#xa0;%2 coups de plus.</translation>
     </message>
 </context>
 <context>
@@ -612,20 +612,20 @@
         <location line="+2"/>
         <source>die %1</source>
         <extracomment>Part of a move: &quot;roll die 2 again&quot;; %1 is the die&apos;s number</extracomment>
-        <translation>le dé %1</translation>
+        <translation>le dé&#xa0;%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../engine/review_text.cpp" line="+31"/>
         <source>%1, %2</source>
         <extracomment>Joins die numbers in a list: &quot;1, 3&quot;</extracomment>
-        <translation>%1, %2</translation>
+        <translation>%1,&#xa0;%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>dice %1 and %2</source>
         <extracomment>Part of a move: &quot;roll dice 1, 3 and 4 again&quot;; %1 is one number or a list, %2 the last number</extracomment>
-        <translation>les dés %1 et %2</translation>
+        <translation>les dés&#xa0;%1 et&#xa0;%2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -637,28 +637,28 @@
         <location line="+2"/>
         <source>roll %1 again</source>
         <extracomment>A move; %1 is &quot;die 2&quot;, &quot;dice 1 and 3&quot; or &quot;all five dice&quot;</extracomment>
-        <translation>relancer %1</translation>
+        <translation>relancer&#xa0;%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>claim &quot;%1&quot;</source>
         <extracomment>Moves in the Hint and the review; %1 is a category button&apos;s caption</extracomment>
-        <translation>choisir « %1 »</translation>
+        <translation>choisir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>claim &quot;%1&quot; (a double bogey)</source>
-        <translation>choisir « %1 » (un double bogey)</translation>
+        <translation>choisir «&#xa0;%1&#xa0;» (un double bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot;</source>
-        <translation>accepter et choisir « %1 »</translation>
+        <translation>accepter et choisir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>accept and claim &quot;%1&quot; (a double bogey)</source>
-        <translation>accepter et choisir « %1 » (un double bogey)</translation>
+        <translation>accepter et choisir «&#xa0;%1&#xa0;» (un double bogey)</translation>
     </message>
 </context>
 <context>
@@ -703,13 +703,13 @@
         <location line="+13"/>
         <source>CPU %1</source>
         <extracomment>A computer seat&apos;s name when its name box is empty; %1 is its strength (&quot;Pro&quot;). About ten characters fit.</extracomment>
-        <translation>CPU %1</translation>
+        <translation>CPU&#xa0;%1</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation>Le fichier de parcours « %1 » ne peut pas être lu : %2</translation>
+        <translation>Le fichier de parcours «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;:&#xa0;%2</translation>
     </message>
 </context>
 <context>
@@ -754,52 +754,52 @@
     <message>
         <location line="+2"/>
         <source>Rolled %1 again</source>
-        <translation>A relancé %1</translation>
+        <translation>A relancé&#xa0;%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Accepted and claimed &quot;%1&quot;</source>
         <extracomment>What the player did; %1 is a category button&apos;s caption</extracomment>
-        <translation>A accepté et choisi « %1 »</translation>
+        <translation>A accepté et choisi «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accepted and claimed &quot;%1&quot; (a double bogey)</source>
-        <translation>A accepté et choisi « %1 » (un double bogey)</translation>
+        <translation>A accepté et choisi «&#xa0;%1&#xa0;» (un double bogey)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot;</source>
-        <translation>A choisi « %1 »</translation>
+        <translation>A choisi «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claimed &quot;%1&quot; (a double bogey)</source>
-        <translation>A choisi « %1 » (un double bogey)</translation>
+        <translation>A choisi «&#xa0;%1&#xa0;» (un double bogey)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: %2 lost against perfect play in %3.</source>
         <extracomment>%1 is a player&apos;s name, %2 a number of strokes (&quot;2.50 strokes&quot;), %3 a number of holes (&quot;18 holes&quot;)</extracomment>
-        <translation>%1 : %2 perdus face au jeu parfait en %3.</translation>
+        <translation>%1&#xa0;:&#xa0;%2 perdus face au jeu parfait en&#xa0;%3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par in %3, with %4 expected for the %5 left.</source>
         <extracomment>%1 and %2 are signed numbers, %3 a number of holes (&quot;9 holes&quot;), %4 a signed number, %5 the number of holes left</extracomment>
-        <translation>Attendu au départ : %1 au-dessus du par. Marqué : %2 au-dessus du par en %3, avec %4 attendus pour les %5 trous restants.</translation>
+        <translation>Attendu au départ&#xa0;:&#xa0;%1 au-dessus du par. Marqué&#xa0;:&#xa0;%2 au-dessus du par en&#xa0;%3, avec&#xa0;%4 attendus pour les&#xa0;%5 trous restants.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Expected at the start: %1 over par. Scored: %2 over par.</source>
         <extracomment>%1 and %2 are signed numbers</extracomment>
-        <translation>Attendu au départ : %1 au-dessus du par. Marqué : %2 au-dessus du par.</translation>
+        <translation>Attendu au départ&#xa0;:&#xa0;%1 au-dessus du par. Marqué&#xa0;:&#xa0;%2 au-dessus du par.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Of the difference, %1 came from play and %2 from the dice.</source>
         <extracomment>%1 is a number with two decimals, %2 a signed one</extracomment>
-        <translation>De l&apos;écart, %1 vient du jeu et %2 des dés.</translation>
+        <translation>De l&apos;écart,&#xa0;%1 vient du jeu et&#xa0;%2 des dés.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -811,18 +811,18 @@
         <location line="+2"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 strokes lost (&quot;0.50 strokes&quot;), %4 the score, %5 &quot;par&quot; or a signed number, %6 a category button&apos;s caption</extracomment>
-        <translation>Trou %1 (par %2) : %3 perdus. Marqué %4 (%5) avec « %6 ».</translation>
+        <translation>Trou&#xa0;%1 (par&#xa0;%2)&#xa0;:&#xa0;%3 perdus. Marqué&#xa0;%4 (%5) avec «&#xa0;%6&#xa0;».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole %1 (par %2): %3 lost. Scored %4 (%5) with &quot;%6&quot;, missed.</source>
-        <translation>Trou %1 (par %2) : %3 perdus. Marqué %4 (%5) avec « %6 », manqué.</translation>
+        <translation>Trou&#xa0;%1 (par&#xa0;%2)&#xa0;:&#xa0;%3 perdus. Marqué&#xa0;%4 (%5) avec «&#xa0;%6&#xa0;», manqué.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Roll %1: %2.</source>
         <extracomment>%1 is the roll&apos;s number, %2 the dice (&quot;3 grey, 5 teal, ...&quot;)</extracomment>
-        <translation>Lancer %1 : %2.</translation>
+        <translation>Lancer&#xa0;%1&#xa0;:&#xa0;%2.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -834,7 +834,7 @@
         <location line="+3"/>
         <source>%1. Best: %2, which would have saved %3.</source>
         <extracomment>%1 is what the player did, %2 the best move, %3 strokes (&quot;0.50 strokes&quot;)</extracomment>
-        <translation>%1. Le mieux : %2, qui aurait épargné %3.</translation>
+        <translation>%1. Le mieux&#xa0;:&#xa0;%2, qui aurait épargné&#xa0;%3.</translation>
     </message>
 </context>
 <context>
@@ -855,7 +855,7 @@
         <location line="+6"/>
         <source>hole %1</source>
         <extracomment>A scorecard column for a screen reader; %1 is the hole&apos;s number</extracomment>
-        <translation>trou %1</translation>
+        <translation>trou&#xa0;%1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -877,7 +877,7 @@
         <location line="+8"/>
         <source>Die %1: %2</source>
         <extracomment>A die&apos;s button for a screen reader: %1 its number, %2 its face (&quot;3, grey&quot;) or &quot;not rolled&quot;</extracomment>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé&#xa0;%1&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -914,19 +914,19 @@
         <location line="+3"/>
         <source>%1, %2: %3, skin won</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value</extracomment>
-        <translation>%1, %2 : %3, skin gagné</translation>
+        <translation>%1,&#xa0;%2&#xa0;:&#xa0;%3, skin gagné</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: %3</source>
         <extracomment>A scorecard cell for a screen reader: %1 the row (a player or &quot;Par&quot;), %2 the column, %3 the value or &quot;none&quot;</extracomment>
-        <translation>%1, %2 : %3</translation>
+        <translation>%1,&#xa0;%2&#xa0;:&#xa0;%3</translation>
     </message>
     <message>
         <location filename="../../ui/spoken_play.cpp" line="+25"/>
         <source>Player %1</source>
         <extracomment>A seat without a name; %1 is its number</extracomment>
-        <translation>Joueur %1</translation>
+        <translation>Joueur&#xa0;%1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -951,13 +951,13 @@
         <location line="-5"/>
         <source>die %1</source>
         <extracomment>%1 is a die&apos;s number</extracomment>
-        <translation>dé %1</translation>
+        <translation>dé&#xa0;%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>dice %1 and %2</source>
         <extracomment>%1 is one die&apos;s number or a list of them, %2 the last number</extracomment>
-        <translation>dés %1 et %2</translation>
+        <translation>dés&#xa0;%1 et&#xa0;%2</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1032,13 +1032,13 @@
         <location line="+5"/>
         <source>%1: %2, %3, %4.</source>
         <extracomment>Announced after a claim: %1 a player&apos;s name, %2 a category, %3 &quot;made on the first roll, birdie&quot; or the like, %4 &quot;4 strokes&quot;</extracomment>
-        <translation>%1 : %2, %3, %4.</translation>
+        <translation>%1&#xa0;:&#xa0;%2,&#xa0;%3,&#xa0;%4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 to play, hole %2, par %3.</source>
         <extracomment>Announced: %1 a player&apos;s name, %2 the hole&apos;s number, %3 its par</extracomment>
-        <translation>À %1 de jouer, trou %2, par %3.</translation>
+        <translation>À&#xa0;%1 de jouer, trou&#xa0;%2, par&#xa0;%3.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1069,7 +1069,7 @@
         <location line="+2"/>
         <source>Chance Roll of %1</source>
         <extracomment>%1 is the turn&apos;s chance target</extracomment>
-        <translation>Chance, objectif %1</translation>
+        <translation>Chance, objectif&#xa0;%1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1090,12 +1090,12 @@
         <location line="+11"/>
         <source>%1: made, %2, %3</source>
         <extracomment>A claim as the list offers it: %1 a category, %2 &quot;birdie&quot; ... &quot;double bogey&quot;, %3 &quot;4 strokes&quot;</extracomment>
-        <translation>%1 : réussie, %2, %3</translation>
+        <translation>%1&#xa0;: réussie,&#xa0;%2,&#xa0;%3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: not made, %2, %3</source>
-        <translation>%1 : pas réussie, %2, %3</translation>
+        <translation>%1&#xa0;: pas réussie,&#xa0;%2,&#xa0;%3</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1106,19 +1106,19 @@
         <location line="+4"/>
         <source>Hole %1, par %2, %3 yards.</source>
         <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation>Trou %1, par %2, %3 yards.</translation>
+        <translation>Trou&#xa0;%1, par&#xa0;%2,&#xa0;%3 yards.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation>À %1 de jouer.</translation>
+        <translation>À&#xa0;%1 de jouer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dice: %1.</source>
         <extracomment>%1 lists the dice: &quot;3 grey, 5 teal, ...&quot;</extracomment>
-        <translation>Dés : %1.</translation>
+        <translation>Dés&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1132,8 +1132,8 @@
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
-            <numerusform>Score : %1, %2, après %n trou.</numerusform>
-            <numerusform>Score : %1, %2, après %n trous.</numerusform>
+            <numerusform>Score&#xa0;:&#xa0;%1,&#xa0;%2, après&#xa0;%n trou.</numerusform>
+            <numerusform>Score&#xa0;:&#xa0;%1,&#xa0;%2, après&#xa0;%n trous.</numerusform>
         </translation>
     </message>
     <message>
@@ -1148,30 +1148,30 @@
         <location line="-26"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 wins the skin of hole %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a hole&apos;s number</extracomment>
-        <translation>%1 gagne le skin du trou %2.</translation>
+        <translation>%1 gagne le skin du trou&#xa0;%2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation>%1 gagne %2 skins, trous %3 à %4.</translation>
+        <translation>%1 gagne&#xa0;%2 skins, trous&#xa0;%3 à&#xa0;%4.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
-        <translation>Personne ne gagne seul le trou %1 : son skin est reporté.</translation>
+        <translation>Personne ne gagne seul le trou&#xa0;%1&#xa0;: son skin est reporté.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 rolled %2. %3</source>
         <extracomment>%1 is a player&apos;s name, %2 the dice (&quot;3 grey, 5 teal, ...&quot;), %3 the rolls left as the window shows them (&quot;Rolls Left = 2&quot;)</extracomment>
-        <translation>%1 a lancé %2. %3</translation>
+        <translation>%1 a lancé&#xa0;%2.&#xa0;%3</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1193,13 +1193,13 @@
         <location line="+5"/>
         <source>%1 not marked.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
-        <translation>%1 : marque retirée.</translation>
+        <translation>%1&#xa0;: marque retirée.</translation>
     </message>
 </context>
 <context>
     <name>StrategyTable</name>
     <message>
-        <location filename="../../engine/solver/strategy_table.cpp" line="+81"/>
+        <location filename="../../engine/solver/strategy_table.cpp" line="+96"/>
         <source>not a strategy table</source>
         <translation>ce n&apos;est pas une table de stratégie</translation>
     </message>
@@ -1207,25 +1207,25 @@
         <location line="+3"/>
         <source>strategy table version %1 is not %2</source>
         <extracomment>%1 is the file&apos;s version, %2 the one the program reads</extracomment>
-        <translation>la version %1 de la table de stratégie n&apos;est pas %2</translation>
+        <translation>la version&#xa0;%1 de la table de stratégie n&apos;est pas&#xa0;%2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>strategy table holds %1 values, not 262144</source>
         <extracomment>%1 is a count of values</extracomment>
-        <translation>la table de stratégie contient %1 valeurs, pas 262144</translation>
+        <translation>la table de stratégie contient&#xa0;%1 valeurs, pas 262144</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>strategy table has an unknown rule %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation>la table de stratégie a une règle inconnue %1</translation>
+        <translation>la table de stratégie a une règle inconnue&#xa0;%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>strategy table is %1 bytes long, not %2</source>
         <extracomment>%1 and %2 are sizes in bytes</extracomment>
-        <translation>la table de stratégie fait %1 octets, pas %2</translation>
+        <translation>la table de stratégie fait&#xa0;%1 octets, pas&#xa0;%2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1236,7 +1236,7 @@
         <location line="+6"/>
         <source>strategy table value %1 is not a number</source>
         <extracomment>%1 is a value&apos;s place in the table</extracomment>
-        <translation>la valeur %1 de la table de stratégie n&apos;est pas un nombre</translation>
+        <translation>la valeur&#xa0;%1 de la table de stratégie n&apos;est pas un nombre</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1244,22 +1244,22 @@
         <translation>la table de stratégie donne une valeur à une partie terminée</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>cannot read %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation>impossible de lire %1</translation>
+        <translation>impossible de lire&#xa0;%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 what is wrong with it</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>cannot open %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation>impossible d&apos;ouvrir %1</translation>
+        <translation>impossible d&apos;ouvrir&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1306,7 @@
 Do you want to replace it?</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1332,7 +1332,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+20"/>
         <source>Golf Course Name:</source>
         <extracomment>A caption left of the name box, on two lines of about ten characters</extracomment>
-        <translation>Nom du parcours :</translation>
+        <translation>Nom du parcours&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1360,24 +1360,24 @@ Voulez-vous le remplacer ?</translation>
         <location line="+1"/>
         <location line="+2"/>
         <source>Par:</source>
-        <translation>Par :</translation>
+        <translation>Par&#xa0;:</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+2"/>
         <source>Yards:</source>
-        <translation>Yards :</translation>
+        <translation>Yards&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hole %1 par</source>
         <extracomment>For a screen reader: a box of the grid; %1 is the hole&apos;s number</extracomment>
-        <translation>Par du trou %1</translation>
+        <translation>Par du trou&#xa0;%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole %1 yards</source>
-        <translation>Yards du trou %1</translation>
+        <translation>Yards du trou&#xa0;%1</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1403,7 +1403,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+35"/>
         <source>Course File Error!</source>
         <extracomment>A message box&apos;s title</extracomment>
-        <translation>Erreur de fichier de parcours !</translation>
+        <translation>Erreur de fichier de parcours&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1470,59 +1470,59 @@ Voulez-vous le remplacer ?</translation>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation>%1, aller : %2</translation>
+        <translation>%1, aller&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, back nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation>%1, retour : %2</translation>
+        <translation>%1, retour&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, total: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation>%1, total : %2</translation>
+        <translation>%1, total&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, skins won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation>%1, skins gagnés : %2</translation>
+        <translation>%1, skins gagnés&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, games won: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
-        <translation>%1, parties gagnées : %2</translation>
+        <translation>%1, parties gagnées&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
-        <translation>%1, total %2, skins %3</translation>
+        <translation>%1, total&#xa0;%2, skins&#xa0;%3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, total %2</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total</extracomment>
-        <translation>%1, total %2</translation>
+        <translation>%1, total&#xa0;%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>End of Game: %1</source>
         <extracomment>Announced when the game ends; %1 lists each player&apos;s total</extracomment>
-        <translation>Fin de partie : %1</translation>
+        <translation>Fin de partie&#xa0;:&#xa0;%1</translation>
         <extra-The>list&apos;s parts are joined by &quot;; &quot;</extra-The>
     </message>
     <message>
         <location line="+0"/>
         <source>; </source>
         <comment>joins the players&apos; totals in the announcement</comment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1544,152 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>teeroll::HostPanel</name>
+    <message>
+        <location filename="../../setup/host_panel.cpp" line="+27"/>
+        <source>Network Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port to listen on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Join code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Join code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This computer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cannot listen on port %1: %2. Choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Seat %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seat %1: waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Listening on port %1. Choose Network player for a seat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::JoinDialog</name>
+    <message>
+        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <source>Join Network Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Host&apos;s &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Join &amp;code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Your &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Host&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Join code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Type the address the host&apos;s Teeroll shows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The join code has 8 letters and digits, as the host&apos;s Teeroll shows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type your name as the others will see it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Joined in seat %1. Waiting for the host to start the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Connecting to %1, port %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>teeroll::MainWindow</name>
     <message>
         <location filename="../../ui/about_box.cpp" line="+20"/>
@@ -1553,13 +1699,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+2"/>
         <source>Game, pictures, sounds and courses: the Teeroll developers.</source>
-        <translation>Jeu, images, sons et parcours : les développeurs de Teeroll.</translation>
+        <translation>Jeu, images, sons et parcours&#xa0;: les développeurs de Teeroll.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Made with Qt %1.</source>
         <extracomment>%1 is Qt&apos;s version</extracomment>
-        <translation>Réalisé avec Qt %1.</translation>
+        <translation>Réalisé avec Qt&#xa0;%1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1571,7 +1717,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+4"/>
         <source>About %1</source>
         <extracomment>The About box&apos;s title; %1 is its first line</extracomment>
-        <translation>À propos de %1</translation>
+        <translation>À propos de&#xa0;%1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1581,7 +1727,7 @@ Voulez-vous le remplacer ?</translation>
 © 2026 Les développeurs de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-257"/>
+        <location filename="../../ui/main_window.cpp" line="-269"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Préparer une nouvelle partie</translation>
@@ -1602,7 +1748,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+116"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -1639,6 +1785,16 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Host Network Game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Join Network Game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -1678,7 +1834,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
         <translation>Combinaisons libres</translation>
@@ -1692,13 +1848,13 @@ Voulez-vous le remplacer ?</translation>
         <location line="+15"/>
         <source>Mark die %1 to roll again, or take the mark away</source>
         <extracomment>A die&apos;s button for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation>Marquer le dé %1 pour le relancer, ou retirer la marque</translation>
+        <translation>Marquer le dé&#xa0;%1 pour le relancer, ou retirer la marque</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die %1 marked to roll again</source>
         <extracomment>A tee under a die, for a screen reader; %1 is the die&apos;s number</extracomment>
-        <translation>Dé %1 marqué pour être relancé</translation>
+        <translation>Dé&#xa0;%1 marqué pour être relancé</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1750,12 +1906,12 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+11"/>
         <source>Hole:</source>
-        <translation>Trou :</translation>
+        <translation>Trou&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Par:</source>
-        <translation>Par :</translation>
+        <translation>Par&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../ui/play_keys.cpp" line="+18"/>
@@ -1768,7 +1924,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Choisir une combinaison</translation>
     </message>
     <message>
-        <location filename="../../ui/render.cpp" line="+73"/>
+        <location filename="../../ui/render.cpp" line="+74"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
         <translation>%1, réussie</translation>
@@ -1788,7 +1944,12 @@ Voulez-vous le remplacer ?</translation>
         <location line="+6"/>
         <source>Player %1</source>
         <extracomment>A scorecard row without a name, for a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation>Joueur %1</translation>
+        <translation>Joueur&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>your seat</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
@@ -1841,14 +2002,14 @@ Voulez-vous le remplacer ?</translation>
 
 %2 and %3 play by rule of thumb instead, as %4 does.</source>
         <extracomment>%1 is why; %2, %3 and %4 are the computer golfers&apos; names (&quot;CPU Club&quot;, &quot;CPU Pro&quot;, &quot;CPU Casual&quot;)</extracomment>
-        <translation>Les golfeurs de l&apos;ordinateur ne peuvent pas lire leur table de stratégie : %1.
+        <translation>Les golfeurs de l&apos;ordinateur ne peuvent pas lire leur table de stratégie&#xa0;:&#xa0;%1.
 
-%2 et %3 jouent donc au jugé, comme %4.</translation>
+%2 et&#xa0;%3 jouent donc au jugé, comme&#xa0;%4.</translation>
     </message>
     <message>
         <location filename="../../ui/view_menu.cpp" line="+64"/>
         <source>At %1 % Teeroll&apos;s windows would not fit on this screen</source>
-        <translation>À %1 % les fenêtres de Teeroll ne tiendraient pas sur cet écran</translation>
+        <translation>À&#xa0;%1&#xa0;% les fenêtres de Teeroll ne tiendraient pas sur cet écran</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1859,7 +2020,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+6"/>
         <source>%1 %</source>
         <extracomment>A zoom step in the View menu; %1 is a number of per cent</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1876,16 +2037,100 @@ Voulez-vous le remplacer ?</translation>
         <source>Actual Size</source>
         <translation>Taille réelle</translation>
     </message>
+    <message>
+        <location filename="../../ui/network_game.cpp" line="+34"/>
+        <source>Host Network Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Teeroll 1.0 - hosting a network game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::NetworkPlay</name>
+    <message>
+        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The host did not play that: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Teeroll 1.0 - network game, seat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the computer plays this seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the host&apos;s game is busy with the last move; try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1: %2 strokes, %3 skins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: %2 strokes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The dice could NOT be verified: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>End of Game</source>
+        <translation type="unfinished">Fin de partie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Network Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+112"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
         <source>New Game</source>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Player&apos;s Names</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Noms des joueurs</translation>
@@ -1894,7 +2139,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+5"/>
         <source>Player %1 name</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation>Nom du joueur %1</translation>
+        <translation>Nom du joueur&#xa0;%1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1948,16 +2193,26 @@ Voulez-vous le remplacer ?</translation>
         <translation>Humain</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>Network player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Seat %1 played by</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation>Place %1 jouée par</translation>
+        <translation>Place&#xa0;%1 jouée par</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seat %1 played by %2.</source>
         <extracomment>Announced; %1 is the seat&apos;s number, %2 &quot;Person&quot; or a strength</extracomment>
-        <translation>Place %1 jouée par %2.</translation>
+        <translation>Place&#xa0;%1 jouée par&#xa0;%2.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>waiting to join</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1971,7 +2226,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+3"/>
         <source>Turns of %1, costliest first</source>
         <extracomment>For a screen reader; %1 is a player&apos;s name</extracomment>
-        <translation>Tours de %1, les plus coûteux d&apos;abord</translation>
+        <translation>Tours de&#xa0;%1, les plus coûteux d&apos;abord</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1988,7 +2243,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+4"/>
         <source>Seat %1</source>
         <extracomment>A tab&apos;s title for a seat without a name; %1 is its number</extracomment>
-        <translation>Place %1</translation>
+        <translation>Place&#xa0;%1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1999,7 +2254,7 @@ Voulez-vous le remplacer ?</translation>
         <location line="+19"/>
         <source>No review: the strategy table %1 is missing or damaged.</source>
         <extracomment>%1 is a file&apos;s name</extracomment>
-        <translation>Pas de revue : la table de stratégie %1 manque ou est abîmée.</translation>
+        <translation>Pas de revue&#xa0;: la table de stratégie&#xa0;%1 manque ou est abîmée.</translation>
     </message>
 </context>
 <context>
@@ -2007,12 +2262,12 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
         <source>Open the %1 menu</source>
-        <translation>Ouvrir le menu %1</translation>
+        <translation>Ouvrir le menu&#xa0;%1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Go to %1</source>
-        <translation>Aller à %1</translation>
+        <translation>Aller à&#xa0;%1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2034,6 +2289,204 @@ Voulez-vous le remplacer ?</translation>
         <location line="+0"/>
         <source>Does</source>
         <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::HostSession</name>
+    <message>
+        <location filename="../../net/host_session.cpp" line="+49"/>
+        <source>The host has given your seat to another player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>refused a move from seat %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 shut out after %2 wrong codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many wrong join codes from this computer. Try again in a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 turned away: too many connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 (seat %2, %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+14"/>
+        <source>A message was larger than allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Too many messages in one second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A message could not be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The first message must be a Hello.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>no game is in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A %1 message is not a joined player&apos;s to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A second Hello on one connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This game&apos;s host runs network version %1 of Teeroll and you run version %2. Both need the same version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The join code is not this game&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A player needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A player named %1 is already in this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The game has started. Only a player who dropped out can come back, under the same name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every network seat of this game is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 took seat %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The player&apos;s computer stopped taking messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>dropped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>seat %1 is without its player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No Hello within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing heard for %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::JoinSession</name>
+    <message>
+        <location filename="../../net/join_session.cpp" line="+15"/>
+        <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No connection to the host: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+8"/>
+        <source>The host sent a message larger than allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The host sent a message that could not be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host welcomed this player twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The host sent a %1 before welcoming this player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The host changed its promise for the dice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host left this player&apos;s share out of the dice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The host revealed its secret before the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host sent a %1, which is not the host&apos;s to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The host did not answer within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing has come from the host for %1 seconds: the host&apos;s Teeroll or the network has gone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

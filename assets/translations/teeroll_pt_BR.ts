@@ -254,14 +254,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+195"/>
+        <location filename="../../ui/main_window.cpp" line="+207"/>
         <source>Sounds On</source>
         <translation>Som ligado</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+115"/>
+        <location filename="../../ui/main_window.cpp" line="+116"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Restam 3 rolagens</translation>
     </message>
@@ -1199,7 +1199,7 @@
 <context>
     <name>StrategyTable</name>
     <message>
-        <location filename="../../engine/solver/strategy_table.cpp" line="+81"/>
+        <location filename="../../engine/solver/strategy_table.cpp" line="+96"/>
         <source>not a strategy table</source>
         <translation>não é uma tabela de estratégia</translation>
     </message>
@@ -1244,7 +1244,7 @@
         <translation>a tabela de estratégia dá um valor a uma partida terminada</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>cannot read %1</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
         <translation>não é possível ler %1</translation>
@@ -1470,7 +1470,7 @@ Deseja substituí-lo?</translation>
         <translation>Novo jogo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, ida: %2</translation>
@@ -1544,6 +1544,152 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>teeroll::HostPanel</name>
+    <message>
+        <location filename="../../setup/host_panel.cpp" line="+27"/>
+        <source>Network Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port to listen on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Join code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Join code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This computer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cannot listen on port %1: %2. Choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Seat %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seat %1: waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Listening on port %1. Choose Network player for a seat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::JoinDialog</name>
+    <message>
+        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <source>Join Network Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Host&apos;s &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Join &amp;code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Your &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Host&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Join code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Type the address the host&apos;s Teeroll shows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The join code has 8 letters and digits, as the host&apos;s Teeroll shows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type your name as the others will see it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Joined in seat %1. Waiting for the host to start the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Connecting to %1, port %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>teeroll::MainWindow</name>
     <message>
         <location filename="../../ui/about_box.cpp" line="+20"/>
@@ -1581,7 +1727,7 @@ Deseja substituí-lo?</translation>
 © 2026 Os desenvolvedores do Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-257"/>
+        <location filename="../../ui/main_window.cpp" line="-269"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Preparar novo jogo</translation>
@@ -1602,7 +1748,7 @@ Deseja substituí-lo?</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+116"/>
         <source>&amp;Game</source>
         <translation>&amp;Jogo</translation>
     </message>
@@ -1639,6 +1785,16 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Host Network Game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Join Network Game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
@@ -1678,7 +1834,7 @@ Deseja substituí-lo?</translation>
         <translation>&amp;Atalhos de teclado</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
         <translation>Mãos de pôquer</translation>
@@ -1768,7 +1924,7 @@ Deseja substituí-lo?</translation>
         <translation>Anotar uma mão</translation>
     </message>
     <message>
-        <location filename="../../ui/render.cpp" line="+73"/>
+        <location filename="../../ui/render.cpp" line="+74"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
         <translation>%1, feita</translation>
@@ -1789,6 +1945,11 @@ Deseja substituí-lo?</translation>
         <source>Player %1</source>
         <extracomment>A scorecard row without a name, for a screen reader; %1 is the seat&apos;s number</extracomment>
         <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>your seat</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
@@ -1876,16 +2037,100 @@ Deseja substituí-lo?</translation>
         <source>Actual Size</source>
         <translation>Tamanho real</translation>
     </message>
+    <message>
+        <location filename="../../ui/network_game.cpp" line="+34"/>
+        <source>Host Network Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Teeroll 1.0 - hosting a network game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::NetworkPlay</name>
+    <message>
+        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The host did not play that: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Teeroll 1.0 - network game, seat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the computer plays this seat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the host&apos;s game is busy with the last move; try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1: %2 strokes, %3 skins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: %2 strokes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The dice could NOT be verified: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>End of Game</source>
+        <translation type="unfinished">Fim de jogo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Network Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+112"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
         <source>New Game</source>
         <translation>Novo jogo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Player&apos;s Names</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Jogadores</translation>
@@ -1948,7 +2193,12 @@ Deseja substituí-lo?</translation>
         <translation>Pessoa</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>Network player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Seat %1 played by</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
         <translation>Lugar %1 jogado por</translation>
@@ -1958,6 +2208,11 @@ Deseja substituí-lo?</translation>
         <source>Seat %1 played by %2.</source>
         <extracomment>Announced; %1 is the seat&apos;s number, %2 &quot;Person&quot; or a strength</extracomment>
         <translation>Lugar %1 jogado por %2.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>waiting to join</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2289,204 @@ Deseja substituí-lo?</translation>
         <location line="+0"/>
         <source>Does</source>
         <translation>Ação</translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::HostSession</name>
+    <message>
+        <location filename="../../net/host_session.cpp" line="+49"/>
+        <source>The host has given your seat to another player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>refused a move from seat %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 shut out after %2 wrong codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Too many wrong join codes from this computer. Try again in a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 turned away: too many connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 (seat %2, %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+14"/>
+        <source>A message was larger than allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Too many messages in one second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A message could not be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The first message must be a Hello.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>no game is in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A %1 message is not a joined player&apos;s to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A second Hello on one connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This game&apos;s host runs network version %1 of Teeroll and you run version %2. Both need the same version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The join code is not this game&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A player needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A player named %1 is already in this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The game has started. Only a player who dropped out can come back, under the same name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every network seat of this game is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 took seat %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The player&apos;s computer stopped taking messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>dropped %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>seat %1 is without its player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No Hello within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing heard for %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::JoinSession</name>
+    <message>
+        <location filename="../../net/join_session.cpp" line="+15"/>
+        <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No connection to the host: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+8"/>
+        <source>The host sent a message larger than allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The host sent a message that could not be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host welcomed this player twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The host sent a %1 before welcoming this player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The host changed its promise for the dice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host left this player&apos;s share out of the dice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The host revealed its secret before the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host sent a %1, which is not the host&apos;s to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The host did not answer within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing has come from the host for %1 seconds: the host&apos;s Teeroll or the network has gone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
