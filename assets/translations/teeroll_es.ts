@@ -1342,7 +1342,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+8"/>
         <source>Enter Par and  Yardage for each Hole</source>
-        <translation>Introduce el par y las yardas de cada hoyo</translation>
+        <translation>Indica el par y las yardas de cada hoyo</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -1907,7 +1907,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+0"/>
         <source>Total</source>
-        <translation>Razem</translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <location line="+11"/>
