@@ -1548,62 +1548,62 @@ Wil je het vervangen?</translation>
     <message>
         <location filename="../../setup/host_panel.cpp" line="+27"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkspel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poort:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port to listen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Luisterpoort</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelcode:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelcode %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This computer&apos;s addresses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen van deze computer: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet luisteren op poort %1: %2. Kies een andere poort.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke netwerkplaats heeft zijn speler nodig voordat het spel kan beginnen: plaats %1 wacht nog.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seat %1: waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats %1: wacht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Listening on port %1. Choose Network player for a seat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luistert op poort %1. Kies Netwerkspeler voor een plaats.</translation>
     </message>
 </context>
 <context>
@@ -1611,82 +1611,82 @@ Wil je het vervangen?</translation>
     <message>
         <location filename="../../ui/join_dialog.cpp" line="+33"/>
         <source>Join Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemen aan netwerkspel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host&apos;s &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host&amp;adres:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poort:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Join &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel&amp;code:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Je &amp;naam:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres van de host</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join code</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelcode</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Je naam</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deelnemen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het adres dat Teeroll bij de host toont.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The join code has 8 letters and digits, as the host&apos;s Teeroll shows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spelcode heeft 8 letters en cijfers, zoals Teeroll bij de host hem toont.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type your name as the others will see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ je naam zoals de anderen hem zullen zien.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Joined in seat %1. Waiting for the host to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelgenomen op plaats %1. Wachten tot de host het spel start.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connecting to %1, port %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met %1, poort %2...</translation>
     </message>
 </context>
 <context>
@@ -1786,12 +1786,12 @@ Wil je het vervangen?</translation>
     <message>
         <location line="+4"/>
         <source>Host Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkspel hosten...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemen aan netwerkspel...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1949,7 +1949,7 @@ Wil je het vervangen?</translation>
     <message>
         <location line="+30"/>
         <source>your seat</source>
-        <translation type="unfinished"></translation>
+        <translation>jouw plaats</translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
@@ -2040,12 +2040,12 @@ Wil je het vervangen?</translation>
     <message>
         <location filename="../../ui/network_game.cpp" line="+34"/>
         <source>Host Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkspel hosten</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Teeroll 1.0 - hosting a network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - host van een netwerkspel</translation>
     </message>
 </context>
 <context>
@@ -2053,73 +2053,73 @@ Wil je het vervangen?</translation>
     <message>
         <location filename="../../ui/network_play.cpp" line="+56"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is weggevallen; de computer speelt voor %1 tot %1 terugkomt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is terug.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The host did not play that: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host heeft dat niet gespeeld: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - netwerkspel, plaats %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the computer plays this seat</source>
-        <translation type="unfinished"></translation>
+        <translation>de computer speelt deze plaats</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>het spel van de host is nog bezig met de vorige zet; probeer het opnieuw</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: %2 strokes, %3 skins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 slagen, %3 skins</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2 strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 slagen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wint.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stenen gecontroleerd: elke worp van het spel kwam uit de startwaarde die alle spelers samen maakten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stenen konden NIET worden gecontroleerd: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>End of Game</source>
-        <translation type="unfinished">Einde van het spel</translation>
+        <translation>Einde van het spel</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkspel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is hier geëindigd. Spel &gt; Spelanalyse... toont nog het spel tot nu toe.</translation>
     </message>
 </context>
 <context>
@@ -2195,7 +2195,7 @@ Wil je het vervangen?</translation>
     <message>
         <location line="+3"/>
         <source>Network player</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkspeler</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2212,7 +2212,7 @@ Wil je het vervangen?</translation>
     <message>
         <location line="+53"/>
         <source>waiting to join</source>
-        <translation type="unfinished"></translation>
+        <translation>wacht op deelname</translation>
     </message>
 </context>
 <context>
@@ -2296,133 +2296,133 @@ Wil je het vervangen?</translation>
     <message>
         <location filename="../../net/host_session.cpp" line="+49"/>
         <source>The host has given your seat to another player.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host heeft je plaats aan een andere speler gegeven.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>refused a move from seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zet van plaats %1 geweigerd: %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 shut out after %2 wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 buitengesloten na %2 foute codes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel foute spelcodes van deze computer. Probeer het over een minuut opnieuw.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 turned away: too many connections</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geweigerd: te veel verbindingen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verbonden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 (seat %2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (plaats %2, %3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <source>A message was larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bericht was groter dan toegestaan.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Too many messages in one second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel berichten in één seconde.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A message could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bericht kon niet worden gelezen: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The first message must be a Hello.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eerste bericht moet een Hello zijn.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no game is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen spel bezig</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A %1 message is not a joined player&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een %1-bericht mag een deelnemende speler niet sturen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A second Hello on one connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tweede Hello op dezelfde verbinding.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This game&apos;s host runs network version %1 of Teeroll and you run version %2. Both need the same version.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host van dit spel gebruikt netwerkversie %1 van Teeroll en jij versie %2. Beide moeten dezelfde versie hebben.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The join code is not this game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spelcode hoort niet bij dit spel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A player needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een speler heeft een naam nodig.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A player named %1 is already in this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zit al een speler met de naam %1 in dit spel.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The game has started. Only a player who dropped out can come back, under the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is begonnen. Alleen een speler die is weggevallen kan terugkomen, onder dezelfde naam.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every network seat of this game is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle netwerkplaatsen van dit spel zijn bezet.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 took seat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nam plaats %2 in</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The player&apos;s computer stopped taking messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer van de speler neemt geen berichten meer aan.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>dropped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verbroken: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>seat %1 is without its player</source>
-        <translation type="unfinished"></translation>
+        <translation>plaats %1 is zonder speler</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No Hello within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen Hello binnen %1 seconden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing heard for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al %1 seconden niets gehoord.</translation>
     </message>
 </context>
 <context>
@@ -2430,63 +2430,63 @@ Wil je het vervangen?</translation>
     <message>
         <location filename="../../net/join_session.cpp" line="+15"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll bij de host heeft de verbinding gesloten: de host heeft het spel verlaten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No connection to the host: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbinding met de host: %1.</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host stuurde een bericht dat groter is dan toegestaan.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The host sent a message that could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host stuurde een bericht dat niet kon worden gelezen: %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The host welcomed this player twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host heeft deze speler twee keer verwelkomd.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The host sent a %1 before welcoming this player.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host stuurde een %1 voordat hij deze speler verwelkomde.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The host changed its promise for the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host heeft zijn belofte voor de stenen gewijzigd.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The host left this player&apos;s share out of the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host heeft het aandeel van deze speler in de stenen weggelaten.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The host revealed its secret before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host heeft zijn geheim vóór het spel onthuld.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host stuurde een %1, die de host niet mag sturen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The host did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host heeft niet binnen %1 seconden geantwoord.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing has come from the host for %1 seconds: the host&apos;s Teeroll or the network has gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al %1 seconden niets van de host: Teeroll bij de host of het netwerk is weg.</translation>
     </message>
 </context>
 </TS>
