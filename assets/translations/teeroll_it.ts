@@ -2045,7 +2045,7 @@ Vuoi sostituirlo?</translation>
     <message>
         <location line="+11"/>
         <source>Teeroll 1.0 - hosting a network game</source>
-        <translation>Teeroll 1.0 - ospita una partita in rete</translation>
+        <translation>Teeroll 1.0 - host di una partita in rete</translation>
     </message>
 </context>
 <context>
