@@ -1548,62 +1548,62 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location filename="../../setup/host_panel.cpp" line="+27"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie réseau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ort&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port to listen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Port d&apos;écoute</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;accès&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;accès %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This computer&apos;s addresses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses de cet ordinateur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écouter sur le port %1&#xa0;: %2. Choisissez un autre port.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque place réseau doit avoir son joueur avant le début de la partie&#xa0;: la place %1 attend encore.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Place %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seat %1: waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Place %1&#xa0;: en attente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Listening on port %1. Choose Network player for a seat.</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;écoute sur le port %1. Choisissez Joueur réseau pour une place.</translation>
     </message>
 </context>
 <context>
@@ -1611,82 +1611,82 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location filename="../../ui/join_dialog.cpp" line="+33"/>
         <source>Join Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre une partie réseau</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host&apos;s &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse de l&apos;hôte&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Join &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Code d&apos;accès&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre &amp;nom&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;hôte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;accès</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rejoindre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez l&apos;adresse qu&apos;affiche le Teeroll de l&apos;hôte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The join code has 8 letters and digits, as the host&apos;s Teeroll shows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code d&apos;accès a 8 lettres et chiffres, tel que l&apos;affiche le Teeroll de l&apos;hôte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type your name as the others will see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez votre nom tel que les autres le verront.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Joined in seat %1. Waiting for the host to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes à la place %1. En attente du lancement par l&apos;hôte.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connecting to %1, port %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à %1, port %2...</translation>
     </message>
 </context>
 <context>
@@ -1786,12 +1786,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location line="+4"/>
         <source>Host Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Héberger une partie réseau...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre une partie réseau...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1949,7 +1949,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location line="+30"/>
         <source>your seat</source>
-        <translation type="unfinished"></translation>
+        <translation>votre place</translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
@@ -2040,12 +2040,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location filename="../../ui/network_game.cpp" line="+34"/>
         <source>Host Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Héberger une partie réseau</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Teeroll 1.0 - hosting a network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - hôte d&apos;une partie réseau</translation>
     </message>
 </context>
 <context>
@@ -2053,73 +2053,73 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location filename="../../ui/network_play.cpp" line="+56"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a quitté la partie&#xa0;; l&apos;ordinateur joue pour %1 jusqu&apos;à son retour.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est de retour.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The host did not play that: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a refusé cette action&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - partie réseau, place %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the computer plays this seat</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ordinateur joue cette place</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie de l&apos;hôte traite encore la dernière action&#xa0;; réessayez</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: %2 strokes, %3 skins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 coups, %3 skins</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2 strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 coups</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dés vérifiés&#xa0;: chaque lancer de la partie vient de la graine créée par tous les joueurs.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dés n&apos;ont PAS pu être vérifiés&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>End of Game</source>
-        <translation type="unfinished">Fin de partie</translation>
+        <translation>Fin de partie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie réseau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie s&apos;arrête ici. Partie &gt; Revoir la partie... montre encore la partie jouée.</translation>
     </message>
 </context>
 <context>
@@ -2195,7 +2195,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location line="+3"/>
         <source>Network player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur réseau</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2212,7 +2212,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location line="+53"/>
         <source>waiting to join</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente d&apos;un joueur</translation>
     </message>
 </context>
 <context>
@@ -2296,133 +2296,133 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location filename="../../net/host_session.cpp" line="+49"/>
         <source>The host has given your seat to another player.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a donné votre place à un autre joueur.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>refused a move from seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>action de la place %1 refusée&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 shut out after %2 wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bloqué après %2 codes erronés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de codes d&apos;accès erronés depuis cet ordinateur. Réessayez dans une minute.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 turned away: too many connections</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 refusé&#xa0;: trop de connexions</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 connecté</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 (seat %2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (place %2, %3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <source>A message was larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un message dépassait la taille permise.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Too many messages in one second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de messages en une seconde.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A message could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un message n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The first message must be a Hello.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier message doit être un Hello.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no game is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune partie n&apos;est en cours</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A %1 message is not a joined player&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un joueur connecté n&apos;a pas à envoyer de message %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A second Hello on one connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un second Hello sur la même connexion.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This game&apos;s host runs network version %1 of Teeroll and you run version %2. Both need the same version.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte de cette partie utilise la version réseau %1 de Teeroll, vous la version %2. Il faut la même version des deux côtés.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The join code is not this game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code d&apos;accès n&apos;est pas celui de cette partie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A player needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un joueur doit avoir un nom.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A player named %1 is already in this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un joueur nommé %1 est déjà dans cette partie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The game has started. Only a player who dropped out can come back, under the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie a commencé. Seul un joueur qui l&apos;a quittée peut revenir, sous le même nom.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every network seat of this game is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les places réseau de cette partie sont prises.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 took seat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a pris la place %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The player&apos;s computer stopped taking messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur du joueur ne reçoit plus les messages.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>dropped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déconnecté&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>seat %1 is without its player</source>
-        <translation type="unfinished"></translation>
+        <translation>la place %1 est sans joueur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No Hello within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun Hello en %1 secondes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing heard for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle depuis %1 secondes.</translation>
     </message>
 </context>
 <context>
@@ -2430,63 +2430,63 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <location filename="../../net/join_session.cpp" line="+15"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Teeroll de l&apos;hôte a fermé la connexion&#xa0;: l&apos;hôte a quitté la partie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No connection to the host: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion à l&apos;hôte&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a envoyé un message trop grand.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The host sent a message that could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a envoyé un message illisible&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The host welcomed this player twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a accueilli ce joueur deux fois.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The host sent a %1 before welcoming this player.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a envoyé un %1 avant d&apos;accueillir ce joueur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The host changed its promise for the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a changé sa promesse pour les dés.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The host left this player&apos;s share out of the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a omis la part de ce joueur dans les dés.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The host revealed its secret before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a révélé son secret avant la partie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a envoyé un %1, qu&apos;il n&apos;a pas à envoyer.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The host did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte n&apos;a pas répondu en %1 secondes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing has come from the host for %1 seconds: the host&apos;s Teeroll or the network has gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien reçu de l&apos;hôte depuis %1 secondes&#xa0;: le Teeroll de l&apos;hôte ou le réseau a disparu.</translation>
     </message>
 </context>
 </TS>

@@ -1548,62 +1548,62 @@ Vuoi sostituirlo?</translation>
     <message>
         <location filename="../../setup/host_panel.cpp" line="+27"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita in rete</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;orta:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port to listen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta di ascolto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice partita:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice partita %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This computer&apos;s addresses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzi di questo computer: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ascoltare sulla porta %1: %2. Scegli un&apos;altra porta.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni posto in rete deve avere il suo giocatore prima dell&apos;inizio: il posto %1 è ancora in attesa.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Posto %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seat %1: waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Posto %1: in attesa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Listening on port %1. Choose Network player for a seat.</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto sulla porta %1. Scegli Giocatore in rete per un posto.</translation>
     </message>
 </context>
 <context>
@@ -1611,82 +1611,82 @@ Vuoi sostituirlo?</translation>
     <message>
         <location filename="../../ui/join_dialog.cpp" line="+33"/>
         <source>Join Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisciti a partita in rete</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host&apos;s &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indirizzo dell&apos;host:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porta:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Join &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codice partita:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo &amp;nome:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo dell&apos;host</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice partita</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entra</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi l&apos;indirizzo che mostra il Teeroll dell&apos;host.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The join code has 8 letters and digits, as the host&apos;s Teeroll shows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice partita ha 8 lettere e cifre, come lo mostra il Teeroll dell&apos;host.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type your name as the others will see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il tuo nome come lo vedranno gli altri.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Joined in seat %1. Waiting for the host to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei al posto %1. In attesa che l&apos;host avvii la partita.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connecting to %1, port %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione a %1, porta %2...</translation>
     </message>
 </context>
 <context>
@@ -1786,12 +1786,12 @@ Vuoi sostituirlo?</translation>
     <message>
         <location line="+4"/>
         <source>Host Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ospita partita in rete...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisciti a partita in rete...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1949,7 +1949,7 @@ Vuoi sostituirlo?</translation>
     <message>
         <location line="+30"/>
         <source>your seat</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo posto</translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
@@ -2040,12 +2040,12 @@ Vuoi sostituirlo?</translation>
     <message>
         <location filename="../../ui/network_game.cpp" line="+34"/>
         <source>Host Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ospita partita in rete</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Teeroll 1.0 - hosting a network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - host di una partita in rete</translation>
     </message>
 </context>
 <context>
@@ -2053,73 +2053,73 @@ Vuoi sostituirlo?</translation>
     <message>
         <location filename="../../ui/network_play.cpp" line="+56"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è uscito; il computer gioca per %1 finché non torna.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è tornato.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The host did not play that: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha rifiutato questa mossa: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - partita in rete, posto %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the computer plays this seat</source>
-        <translation type="unfinished"></translation>
+        <translation>questo posto è giocato dal computer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>la partita dell&apos;host elabora ancora l&apos;ultima mossa; riprova</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: %2 strokes, %3 skins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 colpi, %3 skin</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2 strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 colpi</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vince %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadi verificati: ogni lancio della partita viene dal seme creato da tutti i giocatori.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>NON è stato possibile verificare i dadi: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>End of Game</source>
-        <translation type="unfinished">Fine partita</translation>
+        <translation>Fine partita</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita in rete</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita finisce qui. Partita &gt; Rivedi partita... mostra ancora la partita giocata.</translation>
     </message>
 </context>
 <context>
@@ -2195,7 +2195,7 @@ Vuoi sostituirlo?</translation>
     <message>
         <location line="+3"/>
         <source>Network player</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore in rete</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2212,7 +2212,7 @@ Vuoi sostituirlo?</translation>
     <message>
         <location line="+53"/>
         <source>waiting to join</source>
-        <translation type="unfinished"></translation>
+        <translation>in attesa di un giocatore</translation>
     </message>
 </context>
 <context>
@@ -2296,133 +2296,133 @@ Vuoi sostituirlo?</translation>
     <message>
         <location filename="../../net/host_session.cpp" line="+49"/>
         <source>The host has given your seat to another player.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha dato il tuo posto a un altro giocatore.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>refused a move from seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rifiutata una mossa del posto %1: %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 shut out after %2 wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bloccato dopo %2 codici errati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi codici partita errati da questo computer. Riprova tra un minuto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 turned away: too many connections</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respinto: troppe connessioni</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 connesso</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 (seat %2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (posto %2, %3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <source>A message was larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un messaggio superava la dimensione consentita.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Too many messages in one second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi messaggi in un secondo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A message could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere un messaggio: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The first message must be a Hello.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il primo messaggio deve essere un Hello.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no game is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna partita in corso</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A %1 message is not a joined player&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un giocatore connesso non può inviare un messaggio %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A second Hello on one connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un secondo Hello sulla stessa connessione.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This game&apos;s host runs network version %1 of Teeroll and you run version %2. Both need the same version.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host di questa partita usa la versione di rete %1 di Teeroll e tu la versione %2. Serve la stessa versione.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The join code is not this game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo codice non è di questa partita.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A player needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un giocatore deve avere un nome.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A player named %1 is already in this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un giocatore di nome %1 è già in questa partita.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The game has started. Only a player who dropped out can come back, under the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita è iniziata. Può rientrare solo un giocatore uscito, con lo stesso nome.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every network seat of this game is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i posti in rete di questa partita sono occupati.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 took seat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha preso il posto %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The player&apos;s computer stopped taking messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer del giocatore non riceve più messaggi.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>dropped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disconnesso: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>seat %1 is without its player</source>
-        <translation type="unfinished"></translation>
+        <translation>il posto %1 è senza giocatore</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No Hello within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun Hello entro %1 secondi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing heard for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta da %1 secondi.</translation>
     </message>
 </context>
 <context>
@@ -2430,63 +2430,63 @@ Vuoi sostituirlo?</translation>
     <message>
         <location filename="../../net/join_session.cpp" line="+15"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Teeroll dell&apos;host ha chiuso la connessione: l&apos;host ha lasciato la partita.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No connection to the host: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna connessione con l&apos;host: %1.</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha inviato un messaggio troppo grande.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The host sent a message that could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha inviato un messaggio illeggibile: %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The host welcomed this player twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha accolto questo giocatore due volte.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The host sent a %1 before welcoming this player.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha inviato un %1 prima di accogliere questo giocatore.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The host changed its promise for the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha cambiato la sua promessa sui dadi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The host left this player&apos;s share out of the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha escluso dai dadi la parte di questo giocatore.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The host revealed its secret before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha rivelato il suo segreto prima della partita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha inviato un %1, che non spetta a lui inviare.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The host did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host non ha risposto entro %1 secondi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing has come from the host for %1 seconds: the host&apos;s Teeroll or the network has gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente dall&apos;host da %1 secondi: il Teeroll dell&apos;host o la rete non c&apos;è più.</translation>
     </message>
 </context>
 </TS>
