@@ -2063,7 +2063,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+11"/>
         <source>The host did not play that: %1.</source>
-        <translation>El anfitrión no aceptó ese movimiento: %1.</translation>
+        <translation>El anfitrión no aceptó esa jugada: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2078,7 +2078,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+4"/>
         <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation>el anfitrión aún procesa el último movimiento; vuelve a intentarlo</translation>
+        <translation>el anfitrión aún procesa la última jugada; vuelve a intentarlo</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,7 +2301,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+52"/>
         <source>refused a move from seat %1: %2</source>
-        <translation>rechazado un movimiento del puesto %1: %2</translation>
+        <translation>rechazada una jugada del puesto %1: %2</translation>
     </message>
     <message>
         <location line="+18"/>
