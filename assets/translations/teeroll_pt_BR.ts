@@ -1568,7 +1568,7 @@ Deseja substituí-lo?</translation>
     <message>
         <location line="+5"/>
         <source>Join code %1</source>
-        <translation>Código %1</translation>
+        <translation>Código de acesso %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1646,7 +1646,7 @@ Deseja substituí-lo?</translation>
     <message>
         <location line="+2"/>
         <source>Join code</source>
-        <translation>Código</translation>
+        <translation>Código de acesso</translation>
     </message>
     <message>
         <location line="+9"/>
