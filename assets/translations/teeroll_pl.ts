@@ -1569,7 +1569,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+5"/>
         <source>Join code:</source>
-        <translation>Kod dołączenia:</translation>
+        <translation>Kod:</translation>
     </message>
     <message>
         <location line="+5"/>
