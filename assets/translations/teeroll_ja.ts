@@ -1567,7 +1567,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+4"/>
         <source>This computer:</source>
-        <translation>このコンピューター:</translation>
+        <translation>この PC:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1597,7 +1597,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Listening on port %1. Choose Network player for a seat.</source>
-        <translation>ポート %1 で待ち受け中です。席に「ネットワーク プレイヤー」を選んでください。</translation>
+        <translation>ポート %1 で待ち受け中です。席に「ネット プレイヤー」を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+4"/>
         <source>Host&apos;s &amp;address:</source>
-        <translation>ホストのアドレス(&amp;A):</translation>
+        <translation>アドレス(&amp;A):</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2189,7 +2189,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Network player</source>
-        <translation>ネットワーク プレイヤー</translation>
+        <translation>ネット プレイヤー</translation>
     </message>
     <message>
         <location line="+5"/>
