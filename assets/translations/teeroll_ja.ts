@@ -1542,62 +1542,62 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../setup/host_panel.cpp" line="+27"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークゲーム</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート(&amp;O):</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port to listen on</source>
-        <translation type="unfinished"></translation>
+        <translation>待ち受けポート</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code:</source>
-        <translation type="unfinished"></translation>
+        <translation>参加コード:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>参加コード %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>この PC:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This computer&apos;s addresses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターのアドレス：%1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート %1 で待ち受けできません：%2。別のポートを選んでください。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを始めるには、すべてのネットワーク席にプレイヤーが必要です：席 %1 はまだ待機中です。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>席 %1：%2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seat %1: waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>席 %1：待機中</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Listening on port %1. Choose Network player for a seat.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート %1 で待ち受け中です。席に「ネット プレイヤー」を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1605,82 +1605,82 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/join_dialog.cpp" line="+33"/>
         <source>Join Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークゲームに参加</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host&apos;s &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス(&amp;A):</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート(&amp;P):</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Join &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>参加コード(&amp;C):</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの名前(&amp;N):</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのアドレス</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join code</source>
-        <translation type="unfinished"></translation>
+        <translation>参加コード</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの名前</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>参加(&amp;J)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストの Teeroll に表示されているアドレスを入力してください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The join code has 8 letters and digits, as the host&apos;s Teeroll shows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>参加コードは、ホストの Teeroll に表示される英数字 8 文字です。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type your name as the others will see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかのプレイヤーに表示される名前を入力してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Joined in seat %1. Waiting for the host to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>席 %1 に参加しました。ホストがゲームを始めるのを待っています。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connecting to %1, port %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（ポート %2）に接続中...</translation>
     </message>
 </context>
 <context>
@@ -1780,12 +1780,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+4"/>
         <source>Host Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークゲームを主催...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークゲームに参加...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1943,7 +1943,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+30"/>
         <source>your seat</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの席</translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
@@ -2034,12 +2034,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/network_game.cpp" line="+34"/>
         <source>Host Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークゲームを主催</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Teeroll 1.0 - hosting a network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - ネットワークゲームを主催中</translation>
     </message>
 </context>
 <context>
@@ -2047,73 +2047,73 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../ui/network_play.cpp" line="+56"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の接続が切れました。%1 が戻るまでコンピューターが代わりにプレーします。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が戻りました。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The host did not play that: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストはその手を受け付けませんでした：%1。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - ネットワークゲーム、席 %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the computer plays this seat</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターがこの席をプレー中</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのゲームは直前の手を処理中です。もう一度試してください</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: %2 strokes, %3 skins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 打、スキン %3</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2 strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 打</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の勝ちです。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイスを検証しました：このゲームのすべての投は、全プレイヤーで作ったシードから生まれたものです。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイスを検証できませんでした：%1。</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>End of Game</source>
-        <translation type="unfinished">ゲーム終了</translation>
+        <translation>ゲーム終了</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークゲーム</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームはここで終了しました。ゲーム &gt; ゲームの振り返り... で、ここまでのゲームを見られます。</translation>
     </message>
 </context>
 <context>
@@ -2189,7 +2189,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Network player</source>
-        <translation type="unfinished"></translation>
+        <translation>ネット プレイヤー</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2206,7 +2206,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+53"/>
         <source>waiting to join</source>
-        <translation type="unfinished"></translation>
+        <translation>参加待ち</translation>
     </message>
 </context>
 <context>
@@ -2290,133 +2290,133 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../net/host_session.cpp" line="+49"/>
         <source>The host has given your seat to another player.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストがあなたの席をほかのプレイヤーに割り当てました。</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>refused a move from seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>席 %1 からの手を拒否：%2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 shut out after %2 wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を締め出し（誤ったコード %2 回）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターからの誤った参加コードが多すぎます。1 分後にもう一度試してください。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 turned away: too many connections</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を拒否：接続が多すぎます</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が接続</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 (seat %2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（席 %2、%3）</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <source>A message was larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>許容サイズを超えるメッセージを受け取りました。</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Too many messages in one second.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒間のメッセージが多すぎます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A message could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージを読み取れませんでした：%1。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The first message must be a Hello.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のメッセージは Hello でなければなりません。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no game is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行中のゲームはありません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A %1 message is not a joined player&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 メッセージは参加済みプレイヤーが送るものではありません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A second Hello on one connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つの接続で 2 回目の Hello を受け取りました。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This game&apos;s host runs network version %1 of Teeroll and you run version %2. Both need the same version.</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームのホストは Teeroll のネットワーク バージョン %1、あなたはバージョン %2 を使っています。同じバージョンが必要です。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The join code is not this game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>この参加コードはこのゲームのものではありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A player needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤーには名前が必要です。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A player named %1 is already in this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 という名前のプレイヤーがすでにこのゲームにいます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The game has started. Only a player who dropped out can come back, under the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームはすでに始まっています。戻れるのは接続が切れたプレイヤーだけで、同じ名前で参加する必要があります。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every network seat of this game is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームのネットワーク席はすべて埋まっています。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 took seat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が席 %2 に着席</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The player&apos;s computer stopped taking messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤーのコンピューターがメッセージを受け取らなくなりました。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>dropped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を切断：%2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>seat %1 is without its player</source>
-        <translation type="unfinished"></translation>
+        <translation>席 %1 にプレイヤーがいません</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No Hello within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒以内に Hello がありませんでした。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing heard for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒間応答がありません。</translation>
     </message>
 </context>
 <context>
@@ -2424,63 +2424,63 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../net/join_session.cpp" line="+15"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストの Teeroll が接続を閉じました：ホストはゲームを離れました。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No connection to the host: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストに接続できません：%1。</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストが許容サイズを超えるメッセージを送りました。</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The host sent a message that could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストが読み取れないメッセージを送りました：%1。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The host welcomed this player twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストがこのプレイヤーを 2 回迎え入れました。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The host sent a %1 before welcoming this player.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストがこのプレイヤーを迎え入れる前に %1 を送りました。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The host changed its promise for the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストがダイスの約束（コミット）を変えました。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The host left this player&apos;s share out of the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストがダイスからこのプレイヤーの分を外しました。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The host revealed its secret before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストがゲーム開始前に秘密を明かしました。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストが %1 を送りました。これはホストが送るものではありません。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The host did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストが %1 秒以内に応答しませんでした。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing has come from the host for %1 seconds: the host&apos;s Teeroll or the network has gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストから %1 秒間何も届いていません：ホストの Teeroll かネットワークが止まりました。</translation>
     </message>
 </context>
 </TS>

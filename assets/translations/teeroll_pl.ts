@@ -1554,62 +1554,62 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location filename="../../setup/host_panel.cpp" line="+27"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra sieciowa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ort:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port to listen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nasłuchu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Join code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dołączenia %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This computer&apos;s addresses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresy tego komputera: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nasłuchiwać na porcie %1: %2. Wybierz inny port.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde miejsce sieciowe musi mieć gracza, zanim gra się zacznie: miejsce %1 wciąż czeka.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seat %1: waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce %1: czeka</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Listening on port %1. Choose Network player for a seat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasłuch na porcie %1. Wybierz „Gracz sieciowy” dla miejsca.</translation>
     </message>
 </context>
 <context>
@@ -1617,82 +1617,82 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location filename="../../ui/join_dialog.cpp" line="+33"/>
         <source>Join Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do gry sieciowej</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host&apos;s &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adres hosta:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Join &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kod dołączenia:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje &amp;imię:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres hosta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dołączenia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje imię</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dołącz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres, który pokazuje Teeroll hosta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The join code has 8 letters and digits, as the host&apos;s Teeroll shows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dołączenia ma 8 liter i cyfr, tak jak pokazuje go Teeroll hosta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type your name as the others will see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz imię, które zobaczą pozostali gracze.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Joined in seat %1. Waiting for the host to start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołączono na miejscu %1. Czekanie, aż host rozpocznie grę.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connecting to %1, port %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z %1, port %2...</translation>
     </message>
 </context>
 <context>
@@ -1792,12 +1792,12 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+4"/>
         <source>Host Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz grę sieciową...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join Network Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do gry sieciowej...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1955,7 +1955,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+30"/>
         <source>your seat</source>
-        <translation type="unfinished"></translation>
+        <translation>twoje miejsce</translation>
     </message>
     <message>
         <location filename="../../ui/shell_actions.cpp" line="-54"/>
@@ -2046,12 +2046,12 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location filename="../../ui/network_game.cpp" line="+34"/>
         <source>Host Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz grę sieciową</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Teeroll 1.0 - hosting a network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - host gry sieciowej</translation>
     </message>
 </context>
 <context>
@@ -2059,73 +2059,73 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location filename="../../ui/network_play.cpp" line="+56"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1 wypadł z gry; komputer gra za gracza %1, dopóki ten nie wróci.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1 wrócił do gry.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The host did not play that: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nie wykonał tego ruchu: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll 1.0 - gra sieciowa, miejsce %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the computer plays this seat</source>
-        <translation type="unfinished"></translation>
+        <translation>komputer gra na tym miejscu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation type="unfinished"></translation>
+        <translation>gra hosta wciąż przetwarza ostatni ruch; spróbuj ponownie</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: %2 strokes, %3 skins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: uderzenia: %2, skiny: %3</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2 strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: uderzenia: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywa %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kości sprawdzone: każdy rzut w tej grze pochodził z ziarna utworzonego wspólnie przez wszystkich graczy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE udało się sprawdzić kości: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>End of Game</source>
-        <translation type="unfinished">Koniec gry</translation>
+        <translation>Koniec gry</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Network Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra sieciowa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra się tu zakończyła. Gra &gt; Przegląd gry... nadal pokazuje dotychczasowy przebieg gry.</translation>
     </message>
 </context>
 <context>
@@ -2201,7 +2201,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+3"/>
         <source>Network player</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz sieciowy</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2218,7 +2218,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+53"/>
         <source>waiting to join</source>
-        <translation type="unfinished"></translation>
+        <translation>czeka na gracza</translation>
     </message>
 </context>
 <context>
@@ -2302,133 +2302,133 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location filename="../../net/host_session.cpp" line="+49"/>
         <source>The host has given your seat to another player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host oddał twoje miejsce innemu graczowi.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>refused a move from seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>odrzucono ruch z miejsca %1: %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 shut out after %2 wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>zablokowano %1 po błędnych kodach (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za dużo błędnych kodów dołączenia z tego komputera. Spróbuj ponownie za minutę.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 turned away: too many connections</source>
-        <translation type="unfinished"></translation>
+        <translation>odprawiono %1: za dużo połączeń</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 connected</source>
-        <translation type="unfinished"></translation>
+        <translation>połączono: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 (seat %2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (miejsce %2, %3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+14"/>
         <source>A message was larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość była większa, niż to dozwolone.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Too many messages in one second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za dużo wiadomości w ciągu jednej sekundy.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A message could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać wiadomości: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The first message must be a Hello.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszą wiadomością musi być Hello.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no game is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>żadna gra nie trwa</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A %1 message is not a joined player&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołączony gracz nie może wysyłać wiadomości %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A second Hello on one connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugie Hello w tym samym połączeniu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This game&apos;s host runs network version %1 of Teeroll and you run version %2. Both need the same version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host tej gry ma Teeroll w wersji sieciowej %1, a ty w wersji %2. Obie wersje muszą być takie same.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The join code is not this game&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten kod dołączenia nie pasuje do tej gry.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A player needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz musi mieć imię.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A player named %1 is already in this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz o imieniu %1 już jest w tej grze.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The game has started. Only a player who dropped out can come back, under the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra już się zaczęła. Wrócić może tylko gracz, który wypadł z gry, pod tym samym imieniem.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every network seat of this game is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie miejsca sieciowe w tej grze są zajęte.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 took seat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zajmuje miejsce %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The player&apos;s computer stopped taking messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer gracza przestał odbierać wiadomości.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>dropped %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rozłączono %1: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>seat %1 is without its player</source>
-        <translation type="unfinished"></translation>
+        <translation>miejsce %1 nie ma gracza</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No Hello within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak Hello w ciągu %1 s.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing heard for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odzewu od %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2436,63 +2436,63 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location filename="../../net/join_session.cpp" line="+15"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teeroll hosta zamknął połączenie: host opuścił grę.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No connection to the host: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z hostem: %1.</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host wysłał wiadomość większą, niż to dozwolone.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The host sent a message that could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host wysłał wiadomość, której nie można odczytać: %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The host welcomed this player twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host dwukrotnie przywitał tego gracza.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The host sent a %1 before welcoming this player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host wysłał %1, zanim przywitał tego gracza.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The host changed its promise for the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host zmienił swoje zobowiązanie co do kości.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The host left this player&apos;s share out of the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host pominął w kościach udział tego gracza.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The host revealed its secret before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host ujawnił swój sekret przed grą.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host wysłał %1, a tego host wysyłać nie może.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The host did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nie odpowiedział w ciągu %1 s.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing has come from the host for %1 seconds: the host&apos;s Teeroll or the network has gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od %1 s nic nie przyszło od hosta: Teeroll hosta lub sieć przestały działać.</translation>
     </message>
 </context>
 </TS>
