@@ -2053,7 +2053,7 @@ Möchtest du die Datei ersetzen?</translation>
     <message>
         <location filename="../../ui/network_play.cpp" line="+56"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
-        <translation>%1 ist ausgestiegen; der Computer spielt für %1, bis %1 zurückkommt.</translation>
+        <translation>%1 ist ausgestiegen; der Computer spielt für %1, bis er oder sie zurückkommt.</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -2053,7 +2053,7 @@ Wil je het vervangen?</translation>
     <message>
         <location filename="../../ui/network_play.cpp" line="+56"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
-        <translation>%1 is weggevallen; de computer speelt voor %1 tot %1 terugkomt.</translation>
+        <translation>%1 is weggevallen; de computer speelt voor %1 tot die speler terugkomt.</translation>
     </message>
     <message>
         <location line="+8"/>
