@@ -7,6 +7,7 @@
 #include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStringList>
 #include <QVariant>
@@ -145,6 +146,31 @@ bool CaptionFits(const QPushButton& button, const QFont& font, const QString& te
     return NeededWidth(QFontMetrics(font), text, Qt::AlignHCenter) <= room.width();
 }
 
+// Where the style lays a radio button's or check box's text, beside its indicator.
+bool ChoiceFits(const QAbstractButton& choice, const QFont& font) {
+    QStyleOptionButton option;
+    option.initFrom(&choice);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = choice.text();
+    const auto element = qobject_cast<const QRadioButton*>(&choice) ? QStyle::SE_RadioButtonContents
+                                                                     : QStyle::SE_CheckBoxContents;
+    QRect room = choice.style()->subElementRect(element, &option, &choice);
+    // The designed boxes of a row overlap: the text must stop where the next choice begins.
+    for (const QWidget* next : choice.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (next != &choice && next->x() > choice.x() && next->y() < choice.geometry().bottom() &&
+            next->geometry().bottom() > choice.y())
+            room.setRight(std::min(room.right(), next->x() - choice.x() - 1));
+    return NeededWidth(QFontMetrics(font), choice.text(), Qt::AlignLeft) <= room.width();
+}
+
+void FitChoices(const QList<QAbstractButton*>& choices) {
+    QFont font = choices.front()->font();
+    font.setPointSizeF(choices.front()->property(kFitPointsProperty).toDouble() * Zoom());
+    for (QAbstractButton* choice : choices) ShrinkUntil(font, [&](const QFont& f) { return ChoiceFits(*choice, f); });
+    for (QAbstractButton* choice : choices)
+        if (choice->font() != font) choice->setFont(font);
+}
+
 void FitCaptions(const QList<QPushButton*>& buttons, const QList<std::pair<QString, QString>>& widest) {
     if (buttons.isEmpty()) return;
     QFont font = buttons.front()->font();
@@ -179,6 +205,13 @@ void ShrinkCaptionsToFit(const QList<QPushButton*>& buttons, const QList<std::pa
     for (QPushButton* button : buttons) RememberUnshrunk(*button);
     FitCaptions(buttons, widest);
     WhenZoomed(*buttons.front()->parentWidget(), [buttons, widest] { FitCaptions(buttons, widest); });
+}
+
+void ShrinkChoicesToFit(const QList<QAbstractButton*>& choices) {
+    if (choices.isEmpty() || !choices.front()->parentWidget()) return;
+    for (QAbstractButton* choice : choices) RememberUnshrunk(*choice);
+    FitChoices(choices);
+    WhenZoomed(*choices.front()->parentWidget(), [choices] { FitChoices(choices); });
 }
 
 void ShareSmallestFont(const QList<QLabel*>& labels) {

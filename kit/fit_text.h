@@ -8,6 +8,7 @@
 
 #include <QList>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -37,6 +38,10 @@ void ShrinkTitleToFit(QGroupBox& box);
 // style's contents rectangle of its button, together with `widest` for a button whose caption
 // changes (by object name). Fitted again at every zoom.
 void ShrinkCaptionsToFit(const QList<QPushButton*>& buttons, const QList<std::pair<QString, QString>>& widest = {});
+
+// Radio buttons or check boxes of one group: one font for all, the largest at which every
+// text fits beside its indicator. Fitted again at every zoom.
+void ShrinkChoicesToFit(const QList<QAbstractButton*>& choices);
 
 // Numbers that stand side by side in one window share one size: every label takes the
 // smallest font any of them needed to fit. Shared again at every zoom, after each has been

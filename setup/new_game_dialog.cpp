@@ -142,6 +142,7 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
     skins_ = new QRadioButton(tr("Skins"), type);
     skins_->setObjectName(QStringLiteral("Skins"));
     Place(*skins_, Twips(1080, 360, 735, 255));
+    ShrinkChoicesToFit({stroke_, skins_});
     stroke_->setChecked(true);
     connect(stroke_, &QRadioButton::clicked, this, [this] { entries_.skins = false; });
     connect(skins_, &QRadioButton::clicked, this, [this] { SkinsClicked(); });

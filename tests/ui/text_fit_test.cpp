@@ -6,7 +6,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -117,6 +119,24 @@ void ExpectEveryLabelFits(const QWidget& window, const std::vector<Widest>& tabl
                 << window.objectName().toStdString() << "." << button->objectName().toStdString() << " \""
                 << text.toStdString() << "\"";
         }
+    }
+    // A radio button's or check box's text beside its indicator.
+    for (const QAbstractButton* choice : window.findChildren<QAbstractButton*>()) {
+        const bool radio = qobject_cast<const QRadioButton*>(choice);
+        if (!radio && !qobject_cast<const QCheckBox*>(choice)) continue;
+        QStyleOptionButton option;
+        option.initFrom(choice);
+        option.text = choice->text();
+        QRect room = choice->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, choice);
+        // Nor into the box beside it, where the designed boxes overlap.
+        for (const QWidget* next : choice->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (next != choice && next->x() > choice->x() && next->y() < choice->geometry().bottom() &&
+                next->geometry().bottom() > choice->y())
+                room.setRight(std::min(room.right(), next->x() - choice->x() - 1));
+        EXPECT_LE(Needed(choice->fontMetrics(), choice->text(), Qt::AlignLeft), room.width())
+            << window.objectName().toStdString() << "." << choice->objectName().toStdString() << " \""
+            << choice->text().toStdString() << "\"";
     }
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->wordWrap()) continue;
