@@ -62,7 +62,9 @@ TEST(NetworkGame, AHostThatChangesOneRollIsCaughtByEveryPlayer) {
     for (auto& p : t.players) {
         ASSERT_TRUE(p->session.Check());
         EXPECT_FALSE(p->session.Check()->verified);
-        EXPECT_TRUE(p->session.Check()->reason.contains(QStringLiteral("roll"))) << p->session.Check()->reason.toStdString();
+        // The altered draw may fall on a die or on a chance target, as the turns go.
+        const QString& reason = p->session.Check()->reason;
+        EXPECT_TRUE(reason.contains(QStringLiteral("is not what the seed"))) << reason.toStdString();
     }
 }
 
