@@ -14,21 +14,12 @@
 #include "kit/classic_widgets.h"
 #include "net/play_rules.h"
 #include "ui/main_window.h"
+#include "ui/qt_effects.h"
 
 namespace teeroll {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-QMessageBox::Icon BoxIcon(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::Information: break;
-    }
-    return QMessageBox::Information;
-}
 
 // A box that holds nobody: it opens beside the game, which goes on under it.
 QMessageBox* OpenBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon, int closeAfterMs) {

@@ -10,6 +10,10 @@
 namespace teeroll {
 namespace {
 
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Question: return QMessageBox::Question;
@@ -19,10 +23,6 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     }
     return QMessageBox::Information;
 }
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
 
 void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, std::string_view title,
                     int closeAfterMs) {

@@ -1,11 +1,16 @@
 #pragma once
 // The engine's blocking effects on the Qt side: real message boxes and modal windows.
 
+#include <QMessageBox>
+
 #include "engine/effects.h"
 
 class QWidget;
 
 namespace teeroll {
+
+// The message box icon for the engine's icon.
+QMessageBox::Icon BoxIcon(MessageIcon icon);
 
 class MainWindow;
 
