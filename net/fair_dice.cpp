@@ -1,5 +1,6 @@
 #include "net/fair_dice.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -9,7 +10,9 @@
 namespace teeroll::net {
 namespace {
 
-QString Die(int d) { return QString::number(d); }
+struct DiceCheckWords {
+    Q_DECLARE_TR_FUNCTIONS(DiceCheck)
+};
 
 }  // namespace
 
@@ -49,7 +52,8 @@ double SeededRandom::Next() {
 
 DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const std::array<QByteArray, kSeats>& shares,
                     const GameState& setup, const std::vector<TurnRecord>& turns) {
-    if (CommitTo(secret) != commit) return {false, QStringLiteral("the host's secret does not match what it promised")};
+    //: Why a network game's dice could not be verified
+    if (CommitTo(secret) != commit) return {false, DiceCheckWords::tr("the host's secret does not match what it promised")};
     SeededRandom random(SeedOf(secret, shares));
     SilentEffects effects;
     Game game(effects, random);
@@ -64,9 +68,11 @@ DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const st
 
     for (std::size_t t = 0; t < turns.size(); ++t) {
         const TurnRecord& turn = turns[t];
-        const QString where = QStringLiteral("hole %1, %2").arg(turn.hole).arg(QString::fromStdString(s.PlayerNames[turn.seat < 1 || turn.seat > kSeats ? 1 : turn.seat]));
+        //: Where a network game's dice check failed: %1 is the hole, %2 the player's name
+        const QString where = DiceCheckWords::tr("hole %1, %2").arg(turn.hole).arg(QString::fromStdString(s.PlayerNames[turn.seat < 1 || turn.seat > kSeats ? 1 : turn.seat]));
         if (turn.seat != s.CurrentPlayer || turn.rollCount < 1)
-            return {false, QStringLiteral("turn %1 is not the turn the rules give").arg(t + 1)};
+            //: Why a network game's dice could not be verified; %1 counts the turns of the game
+            return {false, DiceCheckWords::tr("turn %1 is not the turn the rules give").arg(t + 1)};
         for (int r = 0; r < turn.rollCount; ++r) {
             if (r > 0)
                 for (int d = 1; d <= kDice; ++d)
@@ -74,19 +80,28 @@ DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const st
             game.RollDice();
             const RollRecord& thrown = game.Moves().Turns().back().rolls[r];
             if (thrown.values != turn.rolls[r].values || thrown.colours != turn.rolls[r].colours) {
-                QString dice;
+                QStringList dice;
                 for (int d = 0; d < kDice; ++d)
                     if (thrown.values[d] != turn.rolls[r].values[d] || thrown.colours[d] != turn.rolls[r].colours[d])
-                        dice += (dice.isEmpty() ? QString() : QStringLiteral(", ")) + Die(d + 1);
-                return {false, QStringLiteral("%1, roll %2: die %3 is not what the seed throws").arg(where).arg(r + 1).arg(dice)};
+                        dice << QString::number(d + 1);
+                const QString places = dice.join(QStringLiteral(", "));
+                if (dice.size() == 1)
+                    //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3),
+                    //: %3 the die's place (1 to 5)
+                    return {false, DiceCheckWords::tr("%1, roll %2: die %3 is not what the seed throws").arg(where).arg(r + 1).arg(places)};
+                //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3),
+                //: %3 lists the dice by their places, e.g. "2, 5"
+                return {false, DiceCheckWords::tr("%1, roll %2: dice %3 are not what the seed throws").arg(where).arg(r + 1).arg(places)};
             }
             if (game.Moves().Turns().back().target != turn.target)
-                return {false, QStringLiteral("%1: the chance target is not what the seed draws").arg(where)};
+                //: Why a network game's dice could not be verified; %1 says where
+                return {false, DiceCheckWords::tr("%1: the chance target is not what the seed draws").arg(where)};
             if (turn.acceptedAfter == r + 1) game.AcceptDice();
         }
         if (turn.claim >= 1) game.ClaimCategory(turn.claim);
         if (game.Moves().Turns().size() != t + 1 || !(game.Moves().Turns().back() == turn))
-            return {false, QStringLiteral("%1: the recorded turn breaks the rules").arg(where)};
+            //: Why a network game's dice could not be verified; %1 says where
+            return {false, DiceCheckWords::tr("%1: the recorded turn breaks the rules").arg(where)};
     }
     return {true, {}};
 }

@@ -77,7 +77,7 @@ Start HostSession::StartMessage(const std::vector<TurnRecord>& history) const {
 
 void HostSession::BeginGame() {
     running_ = true;
-    Log(QStringLiteral("game begins"));
+    Log(tr("game begins"));
     for (auto& [socket, peer] : peers_)
         if (peer.seat) Send(socket, StartMessage({}));
 }
@@ -107,7 +107,7 @@ void HostSession::Finish() {
     finished_ = true;
     for (auto& [socket, peer] : peers_)
         if (peer.seat) Send(socket, Reveal{secret_});
-    Log(QStringLiteral("secret revealed"));
+    Log(tr("secret revealed"));
 }
 
 void HostSession::Accept() {

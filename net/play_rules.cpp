@@ -1,15 +1,24 @@
 #include "net/play_rules.h"
 
+#include <QCoreApplication>
+
 namespace teeroll::net {
 
+namespace {
+struct MoveWords {
+    Q_DECLARE_TR_FUNCTIONS(MoveRefused)
+};
+}  // namespace
+
 QString Refusal(const GameState& state, int seat, const Action& action) {
-    if (state.RollStage == 0 || state.TurnsLeft <= 0) return QStringLiteral("no game is in progress");
-    if (seat < 1 || seat > state.PlayerCount) return QStringLiteral("the seat does not play in this game");
-    if (state.CurrentPlayer != seat) return QStringLiteral("it is not this player's turn");
+    //: Why the host refuses a joined player's move
+    if (state.RollStage == 0 || state.TurnsLeft <= 0) return MoveWords::tr("no game is in progress");
+    if (seat < 1 || seat > state.PlayerCount) return MoveWords::tr("the seat does not play in this game");
+    if (state.CurrentPlayer != seat) return MoveWords::tr("it is not this player's turn");
     if (action.kind == ActionKind::Mark && (action.argument < 1 || action.argument > kDice))
-        return QStringLiteral("there is no such die");
+        return MoveWords::tr("there is no such die");
     if (action.kind == ActionKind::Claim && (action.argument < 1 || action.argument > kCategories))
-        return QStringLiteral("there is no such category");
+        return MoveWords::tr("there is no such category");
     return {};
 }
 

@@ -198,6 +198,51 @@
     </message>
 </context>
 <context>
+    <name>DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+56"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
+        <translation>das Geheimnis des Hosts passt nicht zu dem, was er versprochen hat</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>hole %1, %2</source>
+        <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
+        <translation>Loch %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
+        <translation>Zug %1 ist nicht der Zug, den die Regeln vorgeben</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
+        <translation>%1, Wurf %2: Würfel %3 zeigt nicht, was der Startwert wirft</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, roll %2: dice %3 are not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 lists the dice by their places, e.g. &quot;2, 5&quot;</extracomment>
+        <translation>%1, Wurf %2: die Würfel %3 zeigen nicht, was der Startwert wirft</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1: das Chance-Ziel ist nicht das, was der Startwert zieht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1: der aufgezeichnete Zug verstößt gegen die Regeln</translation>
+    </message>
+</context>
+<context>
     <name>EndOfGame</name>
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
@@ -598,6 +643,35 @@
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
         <translation>Zweitbester Zug: %1, %2 Schläge mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveRefused</name>
+    <message>
+        <location filename="../../net/play_rules.cpp" line="+15"/>
+        <source>no game is in progress</source>
+        <extracomment>Why the host refuses a joined player&apos;s move</extracomment>
+        <translation>es läuft kein Spiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the seat does not play in this game</source>
+        <translation>dieser Sitz spielt in diesem Spiel nicht mit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not this player&apos;s turn</source>
+        <translation>dieser Spieler ist nicht am Zug</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such die</source>
+        <translation>diesen Würfel gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such category</source>
+        <translation>diese Kategorie gibt es nicht</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2125,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+47"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 ist ausgestiegen; der Computer spielt für %1, bis er oder sie zurückkommt.</translation>
     </message>
@@ -2160,7 +2234,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Golfplatz wählen</translation>
@@ -2299,12 +2373,22 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Host hat deinen Sitz einem anderen Spieler gegeben.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+31"/>
+        <source>game begins</source>
+        <translation>Spiel beginnt</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>refused a move from seat %1: %2</source>
         <translation>Zug von Sitz %1 abgelehnt: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>secret revealed</source>
+        <translation>Geheimnis offengelegt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 shut out after %2 wrong codes</source>
         <translation>%1 nach %2 falschen Codes ausgesperrt</translation>
     </message>

@@ -198,6 +198,51 @@
     </message>
 </context>
 <context>
+    <name>DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+56"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
+        <translation>le secret de l&apos;hôte ne correspond pas à sa promesse</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>hole %1, %2</source>
+        <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
+        <translation>trou %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
+        <translation>le tour %1 n&apos;est pas celui que donnent les règles</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
+        <translation>%1, lancer %2&#xa0;: le dé %3 n&apos;est pas ce que lance la graine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, roll %2: dice %3 are not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 lists the dice by their places, e.g. &quot;2, 5&quot;</extracomment>
+        <translation>%1, lancer %2&#xa0;: les dés %3 ne sont pas ce que lance la graine</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1&#xa0;: la cible de la chance n&apos;est pas ce que tire la graine</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1&#xa0;: le tour enregistré enfreint les règles</translation>
+    </message>
+</context>
+<context>
     <name>EndOfGame</name>
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
@@ -598,6 +643,35 @@
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
         <translation>Deuxième choix&#xa0;:&#xa0;%1,&#xa0;%2 coups de plus.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveRefused</name>
+    <message>
+        <location filename="../../net/play_rules.cpp" line="+15"/>
+        <source>no game is in progress</source>
+        <extracomment>Why the host refuses a joined player&apos;s move</extracomment>
+        <translation>aucune partie n&apos;est en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the seat does not play in this game</source>
+        <translation>cette place ne joue pas dans cette partie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not this player&apos;s turn</source>
+        <translation>ce n&apos;est pas le tour de ce joueur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such die</source>
+        <translation>ce dé n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such category</source>
+        <translation>cette catégorie n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2125,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+47"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 a quitté la partie&#xa0;; l&apos;ordinateur joue pour %1 jusqu&apos;à son retour.</translation>
     </message>
@@ -2160,7 +2234,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Choisissez un parcours</translation>
@@ -2299,12 +2373,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;hôte a donné votre place à un autre joueur.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+31"/>
+        <source>game begins</source>
+        <translation>la partie commence</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>refused a move from seat %1: %2</source>
         <translation>action de la place %1 refusée&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>secret revealed</source>
+        <translation>secret révélé</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 shut out after %2 wrong codes</source>
         <translation>%1 bloqué après %2 codes erronés</translation>
     </message>

@@ -197,6 +197,51 @@
     </message>
 </context>
 <context>
+    <name>DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+56"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
+        <translation>ホストの秘密が約束（コミット）と一致しません</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>hole %1, %2</source>
+        <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
+        <translation>ホール %1、%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
+        <translation>ターン %1 はルールどおりのターンではありません</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
+        <translation>%1、%2 投目：ダイス %3 がシードの出す目と違います</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, roll %2: dice %3 are not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 lists the dice by their places, e.g. &quot;2, 5&quot;</extracomment>
+        <translation>%1、%2 投目：ダイス %3 がシードの出す目と違います</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1：目標合計がシードの引く値と違います</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1：記録されたターンがルールに反しています</translation>
+    </message>
+</context>
+<context>
     <name>EndOfGame</name>
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
@@ -597,6 +642,35 @@
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
         <translation>次善手：%1、%2 打多くなります。</translation>
+    </message>
+</context>
+<context>
+    <name>MoveRefused</name>
+    <message>
+        <location filename="../../net/play_rules.cpp" line="+15"/>
+        <source>no game is in progress</source>
+        <extracomment>Why the host refuses a joined player&apos;s move</extracomment>
+        <translation>進行中のゲームはありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the seat does not play in this game</source>
+        <translation>その席はこのゲームに参加していません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not this player&apos;s turn</source>
+        <translation>このプレイヤーの番ではありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such die</source>
+        <translation>そのダイスはありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such category</source>
+        <translation>そのカテゴリーはありません</translation>
     </message>
 </context>
 <context>
@@ -2045,7 +2119,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+47"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 の接続が切れました。%1 が戻るまでコンピューターが代わりにプレーします。</translation>
     </message>
@@ -2154,7 +2228,7 @@ Do you want to replace it?</source>
         <translation>スキンズ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>プレーするコースを選択</translation>
@@ -2293,12 +2367,22 @@ Do you want to replace it?</source>
         <translation>ホストがあなたの席をほかのプレイヤーに割り当てました。</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+31"/>
+        <source>game begins</source>
+        <translation>ゲーム開始</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>refused a move from seat %1: %2</source>
         <translation>席 %1 からの手を拒否：%2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>secret revealed</source>
+        <translation>秘密を公開</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 shut out after %2 wrong codes</source>
         <translation>%1 を締め出し（誤ったコード %2 回）</translation>
     </message>

@@ -198,6 +198,51 @@
     </message>
 </context>
 <context>
+    <name>DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+56"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
+        <translation>het geheim van de host klopt niet met wat hij beloofde</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>hole %1, %2</source>
+        <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
+        <translation>hole %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
+        <translation>beurt %1 is niet de beurt die de regels geven</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
+        <translation>%1, worp %2: steen %3 is niet wat het zaad gooit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, roll %2: dice %3 are not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 lists the dice by their places, e.g. &quot;2, 5&quot;</extracomment>
+        <translation>%1, worp %2: stenen %3 zijn niet wat het zaad gooit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1: het doel van de kanswurp is niet wat het zaad trekt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1: de vastgelegde beurt breekt de regels</translation>
+    </message>
+</context>
+<context>
     <name>EndOfGame</name>
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
@@ -598,6 +643,35 @@
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
         <translation>Op één na beste: %1, %2 slagen meer.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveRefused</name>
+    <message>
+        <location filename="../../net/play_rules.cpp" line="+15"/>
+        <source>no game is in progress</source>
+        <extracomment>Why the host refuses a joined player&apos;s move</extracomment>
+        <translation>er is geen spel bezig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the seat does not play in this game</source>
+        <translation>deze plaats speelt niet mee in dit spel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not this player&apos;s turn</source>
+        <translation>deze speler is niet aan de beurt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such die</source>
+        <translation>die steen bestaat niet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such category</source>
+        <translation>die categorie bestaat niet</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2125,7 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+47"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 is weggevallen; de computer speelt voor %1 tot die speler terugkomt.</translation>
     </message>
@@ -2160,7 +2234,7 @@ Wil je het vervangen?</translation>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Kies een golfbaan</translation>
@@ -2299,12 +2373,22 @@ Wil je het vervangen?</translation>
         <translation>De host heeft je plaats aan een andere speler gegeven.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+31"/>
+        <source>game begins</source>
+        <translation>spel begint</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>refused a move from seat %1: %2</source>
         <translation>zet van plaats %1 geweigerd: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>secret revealed</source>
+        <translation>geheim onthuld</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 shut out after %2 wrong codes</source>
         <translation>%1 buitengesloten na %2 foute codes</translation>
     </message>

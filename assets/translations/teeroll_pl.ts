@@ -199,6 +199,51 @@
     </message>
 </context>
 <context>
+    <name>DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+56"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
+        <translation>sekret hosta nie zgadza się z jego zobowiązaniem</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>hole %1, %2</source>
+        <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
+        <translation>dołek %1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
+        <translation>tura %1 nie jest turą wynikającą z zasad</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
+        <translation>%1, rzut %2: kość %3 nie jest tym, co rzuca ziarno</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, roll %2: dice %3 are not what the seed throws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 lists the dice by their places, e.g. &quot;2, 5&quot;</extracomment>
+        <translation>%1, rzut %2: kości %3 nie są tym, co rzuca ziarno</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1: cel sumy nie jest tym, co losuje ziarno</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
+        <translation>%1: zapisana tura łamie zasady</translation>
+    </message>
+</context>
+<context>
     <name>EndOfGame</name>
     <message>
         <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
@@ -599,6 +644,35 @@
         <source>Second best: %1, %2 strokes more.</source>
         <extracomment>%1 is a move, %2 a number with two decimals</extracomment>
         <translation>Drugi najlepszy: %1, o %2 uderzenia więcej.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveRefused</name>
+    <message>
+        <location filename="../../net/play_rules.cpp" line="+15"/>
+        <source>no game is in progress</source>
+        <extracomment>Why the host refuses a joined player&apos;s move</extracomment>
+        <translation>żadna gra nie trwa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the seat does not play in this game</source>
+        <translation>to miejsce nie gra w tej grze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not this player&apos;s turn</source>
+        <translation>to nie jest tura tego gracza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such die</source>
+        <translation>nie ma takiej kości</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no such category</source>
+        <translation>nie ma takiej kategorii</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2131,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+47"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>Gracz %1 wypadł z gry; komputer gra za gracza %1, dopóki ten nie wróci.</translation>
     </message>
@@ -2166,7 +2240,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Wybierz pole golfowe</translation>
@@ -2305,12 +2379,22 @@ Czy chcesz go zastąpić?</translation>
         <translation>Host oddał twoje miejsce innemu graczowi.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+31"/>
+        <source>game begins</source>
+        <translation>gra się zaczyna</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>refused a move from seat %1: %2</source>
         <translation>odrzucono ruch z miejsca %1: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
+        <source>secret revealed</source>
+        <translation>sekret ujawniony</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 shut out after %2 wrong codes</source>
         <translation>zablokowano %1 po błędnych kodach (%2)</translation>
     </message>
