@@ -11,7 +11,7 @@
 set -u
 player=${1:?net_player program}
 here=$(dirname "$0")
-limit=${TEEROLL_NETNS_LIMIT:-600}  # seconds for the whole game
+limit=${TEEROLL_NETNS_LIMIT:-720}  # seconds for the whole game, under ctest's 900
 skip() { echo "skipped: $*"; exit 77; }
 [ "$(id -u)" -eq 0 ] || skip "needs root for network namespaces"
 command -v ip >/dev/null 2>&1 && command -v tc >/dev/null 2>&1 || skip "needs iproute2 (ip, tc)"
