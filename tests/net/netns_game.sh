@@ -89,6 +89,23 @@ else
   link=emulated
 fi
 
+# The cable's round trip, as the quickest of three refused connections (SYN there, RST back).
+if command -v python3 >/dev/null 2>&1; then
+  ip netns exec "$join" python3 -c '
+import socket, time
+best = 99.0
+for _ in range(3):
+    with socket.socket() as s:
+        s.settimeout(10)
+        t = time.monotonic()
+        try:
+            s.connect(("10.231.0.1", 9))
+        except OSError:
+            pass
+        best = min(best, time.monotonic() - t)
+print("round trip across the cable: %d ms" % (best * 1000))'
+fi
+
 # A stalled game is stopped by the time limit, before ctest's own, so the cleanup runs.
 ip netns exec "$host" timeout "$limit" "$player" host 10.231.0.1 NN34 skins >"$dir/host.out" 2>"$dir/host.err" &
 hostpid=$!
