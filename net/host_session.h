@@ -23,10 +23,12 @@ namespace teeroll::net {
 
 inline constexpr quint16 kDefaultPort = 47123;
 
+// The waits allow for a slow, lossy link (300 ms each way, 5 % loss): TCP's retransmissions
+// back off 0.8, 1.6, 3.2, 6.4 s there, so four losses of one packet in a row stay under them.
 struct HostLimits {
-    int helloMs = 5000;        // from connecting to a Hello
+    int helloMs = 15000;       // from connecting to a Hello
     int pingMs = 1000;         // between two pings to a quiet peer
-    int silentMs = 10000;      // with nothing heard, a peer counts as gone
+    int silentMs = 20000;      // with nothing heard, a peer counts as gone
     int wrongCodes = 5;        // per address, then it is shut out
     int shutOutMs = 60000;
     int messagesPerSecond = 100;  // far beyond a person's clicks

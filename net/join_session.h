@@ -16,9 +16,10 @@ class QTimer;
 
 namespace teeroll::net {
 
+// As long as the host's, for the same slow links (host_session.h).
 struct JoinLimits {
-    int connectMs = 10000;  // to connect and be welcomed
-    int silentMs = 10000;   // with nothing from the host, it counts as gone
+    int connectMs = 20000;  // to connect and be welcomed
+    int silentMs = 20000;   // with nothing from the host, it counts as gone
     int pingMs = 1000;
 };
 

@@ -18,7 +18,7 @@ test=(
   desktop-file-utils appstream dpkg-dev file
   dbus-daemon python3-dbus python3-gi
   orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-x11 python3-pyatspi
-  iproute2 fonts-vlgothic
+  iproute2 nftables fonts-vlgothic
 )
 
 case "${1:-}" in

@@ -43,10 +43,21 @@ int main(int argc, char** argv) {
         }
         Print(QStringLiteral("listening %1 %2\n").arg(host.session.Port()).arg(host.session.Code()));
         QObject::connect(&host.session, &HostSession::seatsChanged, &host, [&host] { host.StartIfReady(); });
+        bool over = false;
+        // The players have the secret once they have read it and gone; then the host may go.
+        // On a slow, lossy link that can take seconds; a player who never leaves, not forever.
+        const auto leaveWhenAlone = [&] {
+            if (!over) return;
+            for (int seat = 1; seat <= teeroll::kSeats; ++seat)
+                if (host.session.SeatConnected(seat)) return;
+            QCoreApplication::exit(0);
+        };
+        QObject::connect(&host.session, &HostSession::seatsChanged, &app, leaveWhenAlone);
         QObject::connect(&host, &HostTable::finished, &app, [&] {
             Print(Summary(host.game.State(), host.game.Display()) + QStringLiteral("bytes sent %1\n").arg(host.session.BytesSent()));
-            // The players have the secret once they have read it; then the host may go.
-            QTimer::singleShot(3000, &app, [] { QCoreApplication::exit(0); });
+            over = true;
+            QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(0); });
+            leaveWhenAlone();
         });
         return app.exec();
     }
