@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "net/fair_dice.h"
+#include "net/socket_tuning.h"
 
 namespace teeroll::net {
 
@@ -135,6 +136,7 @@ void HostSession::Accept() {
         peer.pinged.start();
         peer.window.start();
         socket->setReadBufferSize(kMaxFrameBytes + 4);
+        TuneForPlay(*socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Gone(socket); });
         Log(tr("%1 connected").arg(address));
@@ -247,6 +249,8 @@ void HostSession::SendFramed(QTcpSocket* socket, const QByteArray& frame) {
         return;
     }
     bytesSent_ += socket->write(frame);
+    // Out now, not when the event loop next looks at the socket.
+    socket->flush();
 }
 
 void HostSession::Drop(QTcpSocket* socket, const QString& reason, bool tell) {

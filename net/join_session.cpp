@@ -3,11 +3,14 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "net/socket_tuning.h"
+
 namespace teeroll::net {
 
 JoinSession::JoinSession(QObject* parent) : QObject(parent), socket_(new QTcpSocket(this)), tick_(new QTimer(this)) {
     connect(socket_, &QTcpSocket::connected, this, [this] {
         heard_.start();
+        TuneForPlay(*socket_);
         SendMessage(Hello{version, code_, name_});
     });
     connect(socket_, &QTcpSocket::readyRead, this, &JoinSession::Read);
@@ -50,6 +53,7 @@ void JoinSession::Leave() {
 void JoinSession::SendMessage(const Message& message) {
     if (socket_->state() != QAbstractSocket::ConnectedState) return;
     bytesSent_ += socket_->write(Framed(Encode(message)));
+    socket_->flush();
 }
 
 void JoinSession::Read() {
