@@ -153,6 +153,10 @@ int Latency() {
     for (MainWindow* w : windows) paints.push_back(std::make_unique<PaintClock>(*w, clock));
 
     std::vector<double> ms, toHost, toJoined;
+    // ROLL DICE, Accept, a category with no message box, a category whose step opens one
+    std::array<std::vector<double>, 4> byKind;
+    bool boxShown = false;
+    for (net::JoinSession* j : joinSessions) QObject::connect(j, &net::JoinSession::noticeArrived, [&] { boxShown = true; });
     const GameState& s = host.GameEngine().State();
     // A window shows the host's game once its state and its dice are the host's.
     auto shows = [&](MainWindow* w) {
@@ -162,13 +166,14 @@ int Latency() {
     };
     // One click of `seat`'s window, and, for a joined seat, the time until every other
     // window has painted the step it brought.
-    auto click = [&](int seat, const std::function<void(MainWindow&)>& act, const std::function<bool()>& done) {
+    auto click = [&](int kind, int seat, const std::function<void(MainWindow&)>& act, const std::function<bool()>& done) {
         MainWindow* player = windows[seat - 1];
         // A joined window acts on what it has been shown: it waits for the host's last step.
         if (!WaitUntil([&] { return shows(player); }, 3000)) return false;
         for (auto& p : paints) p->times.clear();
         arrivedAtHost = -1;
         arrivedJoined = {-1, -1, -1};
+        boxShown = false;
         const qint64 t0 = clock.nsecsElapsed();
         act(*player);
         if (!WaitUntil(done, 3000)) return false;
@@ -192,18 +197,19 @@ int Latency() {
             if (i > 0) lastArrival = std::max(lastArrival, arrival(i));
         }
         ms.push_back(double(last - t0) / 1e6);
+        byKind[kind == 2 && boxShown ? 3 : kind].push_back(ms.back());
         toHost.push_back(double(arrivedAtHost - t0) / 1e6);
         toJoined.push_back(double(lastArrival - t0) / 1e6);
         return true;
     };
     while (s.TurnsLeft > 0) {
         const int seat = s.CurrentPlayer;
-        if (!click(seat, [](MainWindow& w) { w.RollClicked(); }, [&] { return s.RollStage == 2; })) return 1;
-        if (!click(seat, [](MainWindow& w) { w.AcceptClicked(); }, [&] { return s.RollStage == 4; })) return 1;
+        if (!click(0, seat, [](MainWindow& w) { w.RollClicked(); }, [&] { return s.RollStage == 2; })) return 1;
+        if (!click(1, seat, [](MainWindow& w) { w.AcceptClicked(); }, [&] { return s.RollStage == 4; })) return 1;
         int open = 1;
         while (!s.HandAvailable[seat][open]) ++open;
         const int turnsLeft = s.TurnsLeft;
-        if (!click(seat, [open](MainWindow& w) { w.CategoryClicked(open); },
+        if (!click(2, seat, [open](MainWindow& w) { w.CategoryClicked(open); },
                    [&] { return s.TurnsLeft < turnsLeft || s.TurnsLeft == 0; }))
             return 1;
     }
@@ -215,6 +221,10 @@ int Latency() {
     std::printf("of which, medians: the move reaches the host %.2f ms after the click, the host's step reaches "
                 "the last other joined window %.2f ms after\n",
                 Median(toHost), Median(toJoined));
+    std::printf("medians by click: ROLL DICE %.2f ms, Accept %.2f ms, a category %.2f ms (%zu), a category whose "
+                "step opens a message box on every screen %.2f ms (%zu)\n",
+                Median(byKind[0]), Median(byKind[1]), Median(byKind[2]), byKind[2].size(), Median(byKind[3]),
+                byKind[3].size());
     qint64 joinedBytes = 0;
     for (net::JoinSession* j : joinSessions) joinedBytes += j->BytesSent();
     std::printf("bytes of a four-seat game (one hole score claimed per turn, the least moves): host sent %lld "

@@ -88,12 +88,14 @@ TEST(NetworkGame, AHostThatChangesOneRollIsCaughtByEveryPlayer) {
 TEST(NetworkGame, ADroppedPlayerIsPlayedByTheComputerUntilComingBackUnderTheSameName) {
     Table t(QStringLiteral("NN"), true, {QStringLiteral("Ann"), QStringLiteral("Bob")});
     JoinedPlayer& bob = *t.players[1];
-    // Bob goes in the middle of his own turn: after his first roll.
-    ASSERT_TRUE(RunUntil([&] {
-        const GameState& s = t.host->game.State();
-        return s.CurrentHole == 3 && s.CurrentPlayer == 2 && s.RollStage == 2;
-    }, 20000));
-    bob.idle = true;
+    // Bob goes in the middle of his own turn: after a roll. Caught as the step arrives, since
+    // he plays on within milliseconds.
+    bool stopped = false;
+    QObject::connect(&bob.session, &JoinSession::snapshotArrived, [&] {
+        const GameState& s = bob.session.Latest()->state;
+        if (s.CurrentHole == 3 && s.CurrentPlayer == 2 && s.RollStage == 2) stopped = bob.idle = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return stopped; }, 20000));
     bob.session.Leave();
     ASSERT_TRUE(RunUntil([&] { return t.host->game.State().SeatComputer[2] == 3; }, 5000)) << "Club takes the seat";
     ASSERT_TRUE(RunUntil([&] { return t.host->game.State().CurrentHole >= 5; }, 20000)) << "the game goes on";
