@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "net/fair_dice.h"
+#include "net/socket_tuning.h"
 
 namespace teeroll::net {
 
@@ -72,7 +73,7 @@ QByteArray HostSession::Seed() const { return SeedOf(secret_, Shares()); }
 QByteArray HostSession::Commit() const { return commit_; }
 
 Start HostSession::StartMessage(const std::vector<TurnRecord>& history) const {
-    return Start{commit_, Shares(), history, !history.empty() || !lastSnapshot_.isEmpty()};
+    return Start{commit_, Shares(), history, !history.empty() || published_.has_value()};
 }
 
 void HostSession::BeginGame() {
@@ -85,11 +86,19 @@ void HostSession::BeginGame() {
 void HostSession::Publish(const Snapshot& snapshot, const std::vector<TurnRecord>& history) {
     if (!running_) return;
     history_ = history;
-    const QByteArray frame = Framed(Encode(snapshot));
-    if (frame == lastSnapshot_) return;
-    lastSnapshot_ = frame;
-    for (auto& [socket, peer] : peers_)
-        if (peer.seat) SendFramed(socket, frame);
+    QByteArray whole, change;
+    if (published_) {
+        const Change c = ChangeBetween(*published_, snapshot);
+        if (c.fields.empty() && c.turnIndex == published_->turnIndex) return;
+        change = Framed(Encode(c));
+    }
+    published_ = snapshot;
+    for (auto& [socket, peer] : peers_) {
+        if (!peer.seat) continue;
+        if (!peer.hasSnapshot && whole.isEmpty()) whole = Framed(Encode(snapshot));
+        SendFramed(socket, peer.hasSnapshot ? change : whole);
+        peer.hasSnapshot = true;
+    }
 }
 
 void HostSession::Notify(const Notice& notice) {
@@ -135,6 +144,7 @@ void HostSession::Accept() {
         peer.pinged.start();
         peer.window.start();
         socket->setReadBufferSize(kMaxFrameBytes + 4);
+        TuneForPlay(*socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Gone(socket); });
         Log(tr("%1 connected").arg(address));
@@ -228,7 +238,10 @@ void HostSession::HandleHello(Peer& peer, const Hello& hello) {
     Log(tr("%1 took seat %2").arg(Who(peer)).arg(seat));
     if (running_) {
         Send(peer.socket, StartMessage(history_));
-        if (!lastSnapshot_.isEmpty()) SendFramed(peer.socket, lastSnapshot_);
+        if (published_) {
+            SendFramed(peer.socket, Framed(Encode(*published_)));
+            peer.hasSnapshot = true;
+        }
         if (finished_) Send(peer.socket, Reveal{secret_});
     }
     if (back) emit seatRejoined(seat);
@@ -247,6 +260,8 @@ void HostSession::SendFramed(QTcpSocket* socket, const QByteArray& frame) {
         return;
     }
     bytesSent_ += socket->write(frame);
+    // Out now, not when the event loop next looks at the socket.
+    socket->flush();
 }
 
 void HostSession::Drop(QTcpSocket* socket, const QString& reason, bool tell) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "net/frame.h"
 #include "net/protocol.h"
@@ -67,7 +68,8 @@ public:
     QByteArray Commit() const;
     std::array<QByteArray, kSeats> Shares() const;
 
-    // After every step; sent only when something changed.
+    // After every step; sent only when something changed, and then only what changed to a
+    // player who has the last one.
     void Publish(const Snapshot& snapshot, const std::vector<TurnRecord>& history);
     void Notify(const Notice& notice);
     void Deny(int seat, const QString& reason);
@@ -92,6 +94,7 @@ private:
         QElapsedTimer pinged;
         QElapsedTimer window;     // the current second of the flood count
         int messagesInWindow = 0;
+        bool hasSnapshot = false;  // the last one published, which a change builds on
     };
     struct Seat {
         bool network = false;
@@ -128,7 +131,7 @@ private:
     QHash<QString, Attempts> attempts_;
     bool running_ = false;
     bool finished_ = false;
-    QByteArray lastSnapshot_;
+    std::optional<Snapshot> published_;
     std::vector<TurnRecord> history_;
     qint64 bytesSent_ = 0;
 };

@@ -3,11 +3,14 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "net/socket_tuning.h"
+
 namespace teeroll::net {
 
 JoinSession::JoinSession(QObject* parent) : QObject(parent), socket_(new QTcpSocket(this)), tick_(new QTimer(this)) {
     connect(socket_, &QTcpSocket::connected, this, [this] {
         heard_.start();
+        TuneForPlay(*socket_);
         SendMessage(Hello{version, code_, name_});
     });
     connect(socket_, &QTcpSocket::readyRead, this, &JoinSession::Read);
@@ -50,6 +53,7 @@ void JoinSession::Leave() {
 void JoinSession::SendMessage(const Message& message) {
     if (socket_->state() != QAbstractSocket::ConnectedState) return;
     bytesSent_ += socket_->write(Framed(Encode(message)));
+    socket_->flush();
 }
 
 void JoinSession::Read() {
@@ -91,14 +95,12 @@ void JoinSession::Handle(const Message& message) {
         if (first) emit started();
         return;
     }
-    if (const Snapshot* snapshot = std::get_if<Snapshot>(&message)) {
-        if (snapshot->turnIndex >= 0) {
-            turns_.resize(std::size_t(snapshot->turnIndex) + 1);
-            turns_[std::size_t(snapshot->turnIndex)] = snapshot->turn;
-        }
-        latest_ = *snapshot;
-        emit snapshotArrived();
-        return;
+    if (const Snapshot* snapshot = std::get_if<Snapshot>(&message)) return Take(*snapshot);
+    if (const Change* change = std::get_if<Change>(&message)) {
+        const Changed changed =
+            latest_ ? ApplyChange(*latest_, *change) : Changed{std::nullopt, QStringLiteral("a change before any snapshot")};
+        if (!changed.snapshot) return End(tr("The host sent a message that could not be read: %1.").arg(changed.error), false);
+        return Take(*changed.snapshot);
     }
     if (const Notice* notice = std::get_if<Notice>(&message)) return emit noticeArrived(*notice);
     if (const Denied* no = std::get_if<Denied>(&message)) return emit denied(no->reason);
@@ -109,6 +111,15 @@ void JoinSession::Handle(const Message& message) {
         return;
     }
     End(tr("The host sent a %1, which is not the host's to send.").arg(KindName(message)), false);
+}
+
+void JoinSession::Take(const Snapshot& snapshot) {
+    if (snapshot.turnIndex >= 0) {
+        turns_.resize(std::size_t(snapshot.turnIndex) + 1);
+        turns_[std::size_t(snapshot.turnIndex)] = snapshot.turn;
+    }
+    latest_ = snapshot;
+    emit snapshotArrived();
 }
 
 void JoinSession::Tick() {

@@ -56,6 +56,7 @@ signals:
 private:
     void Read();
     void Handle(const Message& message);
+    void Take(const Snapshot& snapshot);
     void End(const QString& reason, bool refused);
     void SendMessage(const Message& message);
     void Tick();

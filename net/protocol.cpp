@@ -13,7 +13,7 @@ namespace {
 // Message kinds on the wire; a number never changes meaning within a version.
 enum Kind : int {
     kHello = 1, kWelcome, kRefused, kContribution, kStart, kSnapshot, kAction, kNotice, kDenied, kReveal,
-    kPing, kPong
+    kPing, kPong, kChange
 };
 
 QCborValue Str(const QString& s) { return QCborValue(s); }
@@ -154,6 +154,16 @@ struct EncodeVisitor {
         m[QLatin1String("t")] = kReveal;
         m[QLatin1String("secret")] = r.secret;
     }
+    void operator()(const Change& c) {
+        m[QLatin1String("t")] = kChange;
+        m[QLatin1String("i")] = c.turnIndex;
+        QCborArray fields;
+        for (const auto& [place, value] : c.fields) {
+            fields.append(place);
+            fields.append(value);
+        }
+        m[QLatin1String("c")] = fields;
+    }
     void operator()(const Ping&) { m[QLatin1String("t")] = kPing; }
     void operator()(const Pong&) { m[QLatin1String("t")] = kPong; }
 };
@@ -215,9 +225,37 @@ QString DecodeArray(const QCborValue& v, F fields) {
     return d.error;
 }
 
+// A snapshot's three parts, state, display and turn; a change's places run through them
+// in that order.
+std::array<QCborArray, 3> Parts(const Snapshot& s) {
+    Encoder state, display, turn;
+    StateFields(state, const_cast<GameState&>(s.state));
+    DisplayFields(display, const_cast<MainDisplay&>(s.display));
+    TurnFields(turn, const_cast<TurnRecord&>(s.turn));
+    return {state.out, display.out, turn.out};
+}
+
+// Every snapshot has the same number of fields.
+qsizetype FieldCount() {
+    static const qsizetype count = [] {
+        qsizetype n = 0;
+        for (const QCborArray& part : Parts(Snapshot{})) n += part.size();
+        return n;
+    }();
+    return count;
+}
+
+// The three parts of a snapshot read back, each field checked; the error when one is not.
+QString Unflatten(const QCborValue& state, const QCborValue& display, const QCborValue& turn, Snapshot& s) {
+    QString why = DecodeArray(state, [&](Decoder& d) { StateFields(d, s.state); });
+    if (why.isEmpty()) why = DecodeArray(display, [&](Decoder& d) { DisplayFields(d, s.display); });
+    if (why.isEmpty()) why = DecodeArray(turn, [&](Decoder& d) { TurnFields(d, s.turn); });
+    return why;
+}
+
 Decoded DecodeMap(const QCborMap& m) {
     Fields f(m);
-    const int kind = int(f.Int("t", kHello, kPong));
+    const int kind = int(f.Int("t", kHello, kChange));
     if (!f.error.isEmpty()) return {std::nullopt, QStringLiteral("a message of no known kind")};
     Message out;
     switch (kind) {
@@ -263,9 +301,8 @@ Decoded DecodeMap(const QCborMap& m) {
         Snapshot s;
         s.turnIndex = int(f.Int("i", -1, kSeats * kHoles - 1));
         if (!f.error.isEmpty()) break;
-        QString why = DecodeArray(m.value(QLatin1String("s")), [&](Decoder& d) { StateFields(d, s.state); });
-        if (why.isEmpty()) why = DecodeArray(m.value(QLatin1String("d")), [&](Decoder& d) { DisplayFields(d, s.display); });
-        if (why.isEmpty()) why = DecodeArray(m.value(QLatin1String("r")), [&](Decoder& d) { TurnFields(d, s.turn); });
+        const QString why =
+            Unflatten(m.value(QLatin1String("s")), m.value(QLatin1String("d")), m.value(QLatin1String("r")), s);
         if (!why.isEmpty()) return {std::nullopt, QStringLiteral("a snapshot with ") + why.mid(2)};
         out = s;
         break;
@@ -290,6 +327,28 @@ Decoded DecodeMap(const QCborMap& m) {
     }
     case kDenied: out = Denied{f.Text("why", kMaxTextBytes, false)}; break;
     case kReveal: out = Reveal{f.Bytes("secret", kRandomBytes)}; break;
+    case kChange: {
+        // The places are checked here; the values when the change is made (ApplyChange),
+        // against the same ranges as in a whole snapshot.
+        Change c;
+        c.turnIndex = int(f.Int("i", -1, kSeats * kHoles - 1));
+        const QCborValue fields = m.value(QLatin1String("c"));
+        if (!fields.isArray() || fields.toArray().size() % 2 || fields.toArray().size() > 2 * FieldCount())
+            f.Fail("c", "is not a list of places and values");
+        const QCborArray list = fields.toArray();
+        for (qsizetype i = 0; i + 1 < list.size() && f.error.isEmpty(); i += 2) {
+            const QCborValue place = list.at(i), value = list.at(i + 1);
+            const qint64 last = c.fields.empty() ? -1 : c.fields.back().first;
+            if (!place.isInteger() || place.toInteger() <= last || place.toInteger() >= FieldCount())
+                f.Fail("c", "holds a place out of order or past the snapshot");
+            else if (!value.isInteger() && !value.isBool() && !value.isString())
+                f.Fail("c", "holds a value of no field's type");
+            else
+                c.fields.emplace_back(int(place.toInteger()), value);
+        }
+        out = c;
+        break;
+    }
     case kPing: out = Ping{}; break;
     case kPong: out = Pong{}; break;
     }
@@ -314,9 +373,36 @@ Decoded Decode(const QByteArray& payload) {
     return DecodeMap(value.toMap());
 }
 
+Change ChangeBetween(const Snapshot& from, const Snapshot& to) {
+    const std::array<QCborArray, 3> a = Parts(from), b = Parts(to);
+    Change change;
+    change.turnIndex = to.turnIndex;
+    int place = 0;
+    for (std::size_t part = 0; part < b.size(); ++part)
+        for (qsizetype i = 0; i < b[part].size(); ++i, ++place)
+            if (a[part].at(i) != b[part].at(i)) change.fields.emplace_back(place, b[part].at(i));
+    return change;
+}
+
+Changed ApplyChange(const Snapshot& base, const Change& change) {
+    std::array<QCborArray, 3> parts = Parts(base);
+    for (const auto& [place, value] : change.fields) {
+        qsizetype i = place;
+        std::size_t part = 0;
+        while (part < parts.size() && i >= parts[part].size()) i -= parts[part++].size();
+        if (place < 0 || part == parts.size()) return {std::nullopt, QStringLiteral("a change past the snapshot")};
+        parts[part][i] = value;
+    }
+    Snapshot s;
+    s.turnIndex = change.turnIndex;
+    const QString why = Unflatten(parts[0], parts[1], parts[2], s);
+    if (!why.isEmpty()) return {std::nullopt, QStringLiteral("a change that makes a snapshot with ") + why.mid(2)};
+    return {s, {}};
+}
+
 QString KindName(const Message& message) {
     static const char* const names[] = {"Hello", "Welcome", "Refused", "Contribution", "Start", "Snapshot",
-                                        "Action", "Notice", "Denied", "Reveal", "Ping", "Pong"};
+                                        "Action", "Notice", "Denied", "Reveal", "Ping", "Pong", "Change"};
     return QString::fromLatin1(names[message.index()]);
 }
 

@@ -4,6 +4,7 @@
 // out of Decode can be shown and played without further checks.
 
 #include <QByteArray>
+#include <QCborValue>
 #include <QString>
 #include <array>
 #include <optional>
@@ -18,7 +19,7 @@
 
 namespace teeroll::net {
 
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 inline constexpr int kCodeLength = 8;
 // Letters and digits that cannot be taken for one another: no 0/O, 1/I/L, 2/Z, 5/S, 8/B.
 inline constexpr char kCodeAlphabet[] = "ACDEFGHJKMNPQRTUVWXY34679";
@@ -60,6 +61,12 @@ struct Snapshot {
     TurnRecord turn;
     bool operator==(const Snapshot&) const = default;
 };
+// Host to a player that has the previous snapshot (TCP keeps them in order): the next one
+// as the fields that differ, by their place in the snapshot's fields (net/snapshot_fields.h).
+struct Change {
+    int turnIndex = -1;
+    std::vector<std::pair<int, QCborValue>> fields;
+};
 enum class ActionKind { Roll = 1, Mark, Accept, Claim };
 // Joined player to host: one entry point of the game, in the player's own turn.
 struct Action {
@@ -86,7 +93,7 @@ struct Ping {};
 struct Pong {};
 
 using Message = std::variant<Hello, Welcome, Refused, Contribution, Start, Snapshot, Action, Notice, Denied,
-                             Reveal, Ping, Pong>;
+                             Reveal, Ping, Pong, Change>;
 
 QByteArray Encode(const Message& message);
 
@@ -95,6 +102,15 @@ struct Decoded {
     QString error;  // why not, in plain words, when there is no message
 };
 Decoded Decode(const QByteArray& payload);
+
+// What turns `from` into `to`.
+Change ChangeBetween(const Snapshot& from, const Snapshot& to);
+// `base` with `change` made, every field checked again as in a whole snapshot.
+struct Changed {
+    std::optional<Snapshot> snapshot;
+    QString error;  // why not, in plain words
+};
+Changed ApplyChange(const Snapshot& base, const Change& change);
 
 // The kind of message by name, for logs.
 QString KindName(const Message& message);

@@ -118,7 +118,11 @@ void NetworkPlay::SnapshotArrived() {
 void NetworkPlay::ShowNotice(const net::Notice& notice) {
     // The player whose turn it is answers; the others see it close by itself.
     const bool mine = notice.answeringSeat == join_->Seat();
-    OpenBox(&window_, notice.title, notice.text, BoxIcon(notice.icon), mine ? -1 : MainWindow::kComputerMessageMs);
+    // Opened after the window has painted the step that came with it: building a box takes
+    // longer than the repaint, which would wait behind it.
+    QTimer::singleShot(0, &window_, [this, notice, mine] {
+        OpenBox(&window_, notice.title, notice.text, BoxIcon(notice.icon), mine ? -1 : MainWindow::kComputerMessageMs);
+    });
 }
 
 void NetworkPlay::ShowEndOfGame() {

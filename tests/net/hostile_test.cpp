@@ -65,8 +65,10 @@ TEST_F(Hostile, EachMisbehaviourIsRefusedWithItsReasonAndTheHostPlaysOn) {
         {"a frame over the cap", [](Hostile&) { return QByteArray("\x00\x10\x00\x01", 4) + QByteArray(100, 'x'); }, "larger than allowed", 2000},
         {"a wrong code", [](Hostile&) { return Frame(net::Hello{kProtocolVersion, QStringLiteral("ACDEFGHJ"), QStringLiteral("Mal")}); }, "join code", 2000},
         {"a later version", [](Hostile&) { return Frame(net::Hello{kProtocolVersion + 1, {}, {}}); }, "same version", 2000},
+        {"an earlier version", [](Hostile&) { return Frame(net::Hello{kProtocolVersion - 1, {}, {}}); }, "same version", 2000},
         {"a move before any Hello", [](Hostile&) { return Frame(Action{ActionKind::Roll, 0}); }, "first message must be a Hello", 2000},
         {"a host's message", [](Hostile& h) { return h.GoodHello(QStringLiteral("Mal")) + Frame(Reveal{QByteArray(kRandomBytes, 'r')}); }, "not a joined player's", 2000},
+        {"a host's change", [](Hostile& h) { return h.GoodHello(QStringLiteral("Mal")) + Frame(Change{0, {{0, QCborValue(1)}}}); }, "not a joined player's", 2000},
         {"a second Hello", [](Hostile& h) { return h.GoodHello(QStringLiteral("Mal")) + h.GoodHello(QStringLiteral("Mal2")); }, "second Hello", 2000},
         {"a flood", [](Hostile& h) {
              QByteArray flood = h.GoodHello(QStringLiteral("Mal"));

@@ -51,6 +51,7 @@ TEST(Protocol, EveryKindOfMessageComesBackAsSent) {
         Reveal{QByteArray(kRandomBytes, 's')},
         Ping{},
         Pong{},
+        Change{4, {{3, QCborValue(2)}, {40, QCborValue(QStringLiteral("Zoë"))}, {300, QCborValue(true)}}},
     };
     for (const Message& message : messages) {
         const QByteArray bytes = Encode(message);
@@ -128,6 +129,13 @@ TEST(Protocol, RefusesWhatNoHonestPeerSends) {
              s[10] = 3;
              m[QLatin1String("s")] = s;
          })},
+        {"a change of a place past the snapshot", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{100000, 1}}})},
+        {"a change with places out of order", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{5, 1, 4, 1}}})},
+        {"a change of one place twice", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{5, 1, 5, 2}}})},
+        {"a change with a place and no value", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{5}}})},
+        {"a change whose value is a list", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{5, QCborArray{1}}}})},
+        {"a change at a negative place", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{-1, 1}}})},
+        {"a change with no list", Map({{"t", 13}, {"i", 0}})},
         {"a start of five shares", Map({{"t", 5}, {"commit", share}, {"shares", QCborArray{share, share, share, share, share}}, {"turns", QCborArray()}, {"again", false}})},
     };
     for (const auto& c : cases) {
@@ -139,9 +147,75 @@ TEST(Protocol, RefusesWhatNoHonestPeerSends) {
 
 TEST(Protocol, AnotherVersionIsReadOnlyForItsNumber) {
     // Whatever else a later version's Hello holds, the host can still say which it speaks.
-    const Decoded d = Decode(Map({{"t", 1}, {"v", 2}, {"future", QCborArray{1, 2}}}));
-    ASSERT_TRUE(d.message) << d.error.toStdString();
-    EXPECT_EQ(std::get<Hello>(*d.message).version, 2);
+    for (int version : {kProtocolVersion - 1, kProtocolVersion + 1}) {
+        const Decoded d = Decode(Map({{"t", 1}, {"v", version}, {"future", QCborArray{1, 2}}}));
+        ASSERT_TRUE(d.message) << d.error.toStdString();
+        EXPECT_EQ(std::get<Hello>(*d.message).version, version);
+    }
+}
+
+// Steps a game takes between two snapshots, each from SomeSnapshot().
+const struct {
+    const char* what;
+    std::function<void(Snapshot&)> step;
+} kSteps[] = {
+    {"nothing", [](Snapshot&) {}},
+    {"a roll", [](Snapshot& s) {
+         s.state.RollStage = 2;
+         s.state.Dice.DieValue[1] = 3;
+         s.display.DiePictures[1] = 13;
+         s.turn.rollCount = 3;
+         s.turn.rolls[2].values = {3, 3, 5, 1, 2};
+     }},
+    {"a claim that ends the turn and starts the next", [](Snapshot& s) {
+         s.state.CurrentPlayer = 3;
+         s.state.TurnsLeft = 40;
+         s.display.Golfer[2][4] = {"-1", kWhite, kRed};
+         s.turnIndex = 6;
+         s.turn = TurnRecord{};
+         s.turn.seat = 3;
+     }},
+    {"names and captions", [](Snapshot& s) {
+         s.state.PlayerNames[2] = "Zoë";
+         s.display.Command14Caption = "Chance 23";
+         s.display.Note.clear();
+     }},
+    {"back to the start of the game", [](Snapshot& s) { s = Snapshot{}; }},
+};
+
+TEST(Protocol, AChangeOnTheWireMakesTheSnapshotItWasTakenTo) {
+    for (const auto& step : kSteps) {
+        const Snapshot from = SomeSnapshot();
+        Snapshot to = from;
+        step.step(to);
+        const Decoded wire = Decode(Encode(ChangeBetween(from, to)));
+        ASSERT_TRUE(wire.message) << step.what << ": " << wire.error.toStdString();
+        const Change& change = std::get<Change>(*wire.message);
+        const Changed made = ApplyChange(from, change);
+        ASSERT_TRUE(made.snapshot) << step.what << ": " << made.error.toStdString();
+        EXPECT_EQ(*made.snapshot, to) << step.what;
+        // Only what changed travels: far less than the whole.
+        if (to != Snapshot{}) {
+            EXPECT_LT(Encode(change).size() * 4, Encode(to).size()) << step.what;
+        }
+    }
+}
+
+TEST(Protocol, AChangeIsCheckedAsAWholeSnapshotIs) {
+    // Well-formed changes that would make a snapshot no honest host has.
+    const Snapshot base = SomeSnapshot();
+    const Change bad[] = {
+        Change{5, {{90, QCborValue(7)}}},                       // the first die showing seven
+        Change{5, {{10, QCborValue(3)}}},                       // a player's name as a number
+        Change{5, {{0, QCborValue(QStringLiteral("two"))}}},    // the roll stage as text
+    };
+    for (const Change& change : bad) {
+        const Decoded wire = Decode(Encode(change));
+        ASSERT_TRUE(wire.message) << wire.error.toStdString();
+        const Changed made = ApplyChange(base, std::get<Change>(*wire.message));
+        EXPECT_FALSE(made.snapshot);
+        EXPECT_FALSE(made.error.isEmpty());
+    }
 }
 
 TEST(Frames, ArriveWholeHoweverTheBytesAreCut) {

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <memory>
 
 #include "net/play_rules.h"
@@ -49,10 +50,26 @@ TEST(NetworkGame, ASkinsGameEndsTheSameOnEveryScreenWithItsDiceVerified) {
         EXPECT_EQ(Summary(p->mirror.State(), p->mirror.Display()), expected);
         EXPECT_EQ(p->session.Turns(), t.host->game.Moves().Turns());
         EXPECT_EQ(p->denials, 0);
+        // Built from changes after the first snapshot, and the same as the host's whole one.
+        ASSERT_TRUE(p->session.Latest());
+        EXPECT_EQ(Encode(*p->session.Latest()), Encode(TakeSnapshot(t.host->game)));
     }
     EXPECT_TRUE(GameOver(t.host->game.State()));
     EXPECT_EQ(t.players[0]->session.Seat(), 1);
     EXPECT_EQ(t.players[1]->session.Seat(), 3);
+}
+
+TEST(NetworkGame, EveryConnectionSendsSmallMessagesAtOnce) {
+    // Without it each step waits on Nagle and delayed acknowledgements: tens of milliseconds.
+    Table t(QStringLiteral("NN"), false, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    QList<QTcpSocket*> sockets = t.host->session.findChildren<QTcpSocket*>();
+    for (auto& p : t.players) sockets.push_back(p->session.findChild<QTcpSocket*>());
+    ASSERT_EQ(sockets.size(), 4);
+    for (QTcpSocket* socket : sockets) {
+        ASSERT_NE(socket, nullptr);
+        EXPECT_EQ(socket->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+        EXPECT_EQ(socket->socketOption(QAbstractSocket::KeepAliveOption).toInt(), 1);
+    }
 }
 
 TEST(NetworkGame, AHostThatChangesOneRollIsCaughtByEveryPlayer) {
@@ -71,12 +88,14 @@ TEST(NetworkGame, AHostThatChangesOneRollIsCaughtByEveryPlayer) {
 TEST(NetworkGame, ADroppedPlayerIsPlayedByTheComputerUntilComingBackUnderTheSameName) {
     Table t(QStringLiteral("NN"), true, {QStringLiteral("Ann"), QStringLiteral("Bob")});
     JoinedPlayer& bob = *t.players[1];
-    // Bob goes in the middle of his own turn: after his first roll.
-    ASSERT_TRUE(RunUntil([&] {
-        const GameState& s = t.host->game.State();
-        return s.CurrentHole == 3 && s.CurrentPlayer == 2 && s.RollStage == 2;
-    }, 20000));
-    bob.idle = true;
+    // Bob goes in the middle of his own turn: after a roll. Caught as the step arrives, since
+    // he plays on within milliseconds.
+    bool stopped = false;
+    QObject::connect(&bob.session, &JoinSession::snapshotArrived, [&] {
+        const GameState& s = bob.session.Latest()->state;
+        if (s.CurrentHole == 3 && s.CurrentPlayer == 2 && s.RollStage == 2) stopped = bob.idle = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return stopped; }, 20000));
     bob.session.Leave();
     ASSERT_TRUE(RunUntil([&] { return t.host->game.State().SeatComputer[2] == 3; }, 5000)) << "Club takes the seat";
     ASSERT_TRUE(RunUntil([&] { return t.host->game.State().CurrentHole >= 5; }, 20000)) << "the game goes on";
@@ -92,6 +111,8 @@ TEST(NetworkGame, ADroppedPlayerIsPlayedByTheComputerUntilComingBackUnderTheSame
     EXPECT_TRUE(back.session.Check()->verified) << back.session.Check()->reason.toStdString();
     EXPECT_TRUE(t.players[0]->session.Check()->verified);
     EXPECT_EQ(back.session.Turns(), t.host->game.Moves().Turns()) << "the turns missed come with the rejoin";
+    ASSERT_TRUE(back.session.Latest());
+    EXPECT_EQ(Encode(*back.session.Latest()), Encode(TakeSnapshot(t.host->game))) << "a whole snapshot on rejoining, changes after";
     EXPECT_EQ(Summary(back.mirror.State(), back.mirror.Display()),
               Summary(t.host->game.State(), t.host->game.Display()));
 }
@@ -121,6 +142,31 @@ TEST(NetworkGame, AHostThatFallsSilentIsLeftWithinTheTimeLimit) {
     ASSERT_TRUE(RunUntil([&] { return p.ended; }, 5000));
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_TRUE(p.endReason.contains(QStringLiteral("did not answer"))) << p.endReason.toStdString();
+}
+
+TEST(NetworkGame, AJoinedPlayerLeavesAHostWhoseChangesCannotBeMade) {
+    Snapshot honest;
+    honest.state.PlayerCount = 2;
+    const struct {
+        const char* what;
+        QByteArray frames;  // after the Welcome
+    } cases[] = {
+        {"a change before any snapshot", Framed(Encode(Change{-1, {{0, QCborValue(1)}}}))},
+        {"a change that shows a die of seven",
+         Framed(Encode(honest)) + Framed(Encode(Change{-1, {{90, QCborValue(7)}}}))},
+    };
+    for (const auto& c : cases) {
+        QTcpServer host;
+        ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&host, &QTcpServer::newConnection, [&] {
+            QTcpSocket* socket = host.nextPendingConnection();
+            socket->write(Framed(Encode(Welcome{1, QByteArray(kRandomBytes, 'c')})) + c.frames);
+        });
+        JoinedPlayer p;
+        p.session.Join(QStringLiteral("127.0.0.1"), host.serverPort(), QStringLiteral("ACDEFGHJ"), QStringLiteral("Ann"));
+        ASSERT_TRUE(RunUntil([&] { return p.ended; }, 5000)) << c.what;
+        EXPECT_TRUE(p.endReason.contains(QStringLiteral("could not be read"))) << c.what << ": " << p.endReason.toStdString();
+    }
 }
 
 }  // namespace
