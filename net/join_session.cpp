@@ -98,7 +98,7 @@ void JoinSession::Handle(const Message& message) {
     if (const Snapshot* snapshot = std::get_if<Snapshot>(&message)) return Take(*snapshot);
     if (const Change* change = std::get_if<Change>(&message)) {
         const Changed changed =
-            latest_ ? ApplyChange(*latest_, *change) : Changed{std::nullopt, QStringLiteral("a change before any snapshot")};
+            latest_ ? ApplyChange(*latest_, *change) : Changed{std::nullopt, tr("a change before any snapshot")};
         if (!changed.snapshot) return End(tr("The host sent a message that could not be read: %1.").arg(changed.error), false);
         return Take(*changed.snapshot);
     }

@@ -3,6 +3,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QCoreApplication>
 #include <cstring>
 
 #include "net/snapshot_fields.h"
@@ -17,6 +18,12 @@ enum Kind : int {
 };
 
 QCborValue Str(const QString& s) { return QCborValue(s); }
+
+// Why a message could not be read: shown to players, so every reason is a whole phrase
+// for the translators.
+struct MessageWords {
+    Q_DECLARE_TR_FUNCTIONS(MessageCheck)
+};
 
 class Encoder {
 public:
@@ -37,19 +44,19 @@ public:
     template <class T>
     void Int(T& value, int lo, int hi) {
         const QCborValue v = Take();
-        if (!v.isInteger() || v.toInteger() < lo || v.toInteger() > hi) return Fail("a number out of range");
+        if (!v.isInteger() || v.toInteger() < lo || v.toInteger() > hi) return Fail(QT_TRANSLATE_NOOP("MessageCheck", "a number in the snapshot is out of range"));
         value = static_cast<T>(v.toInteger());
     }
     void Flag(bool& value) {
         const QCborValue v = Take();
-        if (!v.isBool()) return Fail("a yes/no field that is neither");
+        if (!v.isBool()) return Fail(QT_TRANSLATE_NOOP("MessageCheck", "a yes/no field in the snapshot is neither"));
         value = v.toBool();
     }
     void Text(std::string& value, qsizetype maxBytes) {
         const QCborValue v = Take();
-        if (!v.isString()) return Fail("a text field that is not text");
+        if (!v.isString()) return Fail(QT_TRANSLATE_NOOP("MessageCheck", "a text field in the snapshot is not text"));
         QByteArray bytes = v.toString().toUtf8();
-        if (bytes.size() > maxBytes) return Fail("a text longer than allowed");
+        if (bytes.size() > maxBytes) return Fail(QT_TRANSLATE_NOOP("MessageCheck", "a text in the snapshot is longer than allowed"));
         value = bytes.toStdString();
     }
     void Ball(BallPicture& ball) {
@@ -60,7 +67,7 @@ public:
     void DiePicture(StoreImage& image) {
         int n = 0;
         Int(n, 0, 22);
-        if (n >= 2 && n <= 10) return Fail("a die picture that does not exist");
+        if (n >= 2 && n <= 10) return Fail(QT_TRANSLATE_NOOP("MessageCheck", "a die picture in the snapshot does not exist"));
         image = n;
     }
     void Colour(teeroll::Colour& c) {
@@ -74,13 +81,13 @@ public:
 private:
     QCborValue Take() {
         if (!error.isEmpty() || next_ >= in_.size()) {
-            if (error.isEmpty()) error = QStringLiteral("a snapshot with fields missing");
+            if (error.isEmpty()) error = MessageWords::tr("the snapshot has fields missing");
             return QCborValue();
         }
         return in_.at(next_++);
     }
     void Fail(const char* why) {
-        if (error.isEmpty()) error = QString::fromLatin1(why);
+        if (error.isEmpty()) error = MessageWords::tr(why);
     }
     QCborArray in_;
     qsizetype next_ = 0;
@@ -176,7 +183,7 @@ public:
         const QCborValue v = m_.value(QLatin1String(key));
         // A float is not turned into an integer at all: one out of range is undefined.
         if (!v.isInteger() || v.toInteger() < lo || v.toInteger() > hi) {
-            Fail(key, "is not a number in range");
+            Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" is not a number in range"));
             return lo;
         }
         return v.toInteger();
@@ -184,14 +191,14 @@ public:
     QString Text(const char* key, qsizetype maxBytes, bool oneLine) {
         const QCborValue v = m_.value(QLatin1String(key));
         if (!v.isString()) {
-            Fail(key, "is not text");
+            Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" is not text"));
             return {};
         }
         const QString s = v.toString();
-        if (s.toUtf8().size() > maxBytes) Fail(key, "is too long");
+        if (s.toUtf8().size() > maxBytes) Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" is too long"));
         for (QChar c : s)
             if (c.category() == QChar::Other_Control && (oneLine || (c != u'\n' && c != u'\t'))) {
-                Fail(key, "holds control characters");
+                Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds control characters"));
                 break;
             }
         return s;
@@ -199,16 +206,16 @@ public:
     QByteArray Bytes(const char* key, qsizetype size, bool emptyAllowed = false) {
         const QCborValue v = m_.value(QLatin1String(key));
         const QByteArray b = v.toByteArray();
-        if (!v.isByteArray() || (b.size() != size && !(emptyAllowed && b.isEmpty()))) Fail(key, "has the wrong size");
+        if (!v.isByteArray() || (b.size() != size && !(emptyAllowed && b.isEmpty()))) Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" has the wrong size"));
         return b;
     }
     QCborArray Array(const char* key, qsizetype size) {
         const QCborValue v = m_.value(QLatin1String(key));
-        if (!v.isArray() || v.toArray().size() != size) Fail(key, "is not a list of the right length");
+        if (!v.isArray() || v.toArray().size() != size) Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" is not a list of the right length"));
         return v.toArray();
     }
     void Fail(const char* key, const char* why) {
-        if (error.isEmpty()) error = QStringLiteral("field \"%1\" %2").arg(QLatin1String(key), QLatin1String(why));
+        if (error.isEmpty()) error = MessageWords::tr(why).arg(QLatin1String(key));
     }
     QString error;
 
@@ -218,10 +225,10 @@ private:
 
 template <class F>
 QString DecodeArray(const QCborValue& v, F fields) {
-    if (!v.isArray()) return QStringLiteral("a snapshot part that is not a list");
+    if (!v.isArray()) return MessageWords::tr("a part of the snapshot is not a list");
     Decoder d(v.toArray());
     fields(d);
-    if (d.error.isEmpty() && !d.Done()) d.error = QStringLiteral("a snapshot with fields to spare");
+    if (d.error.isEmpty() && !d.Done()) d.error = MessageWords::tr("the snapshot has fields to spare");
     return d.error;
 }
 
@@ -256,7 +263,7 @@ QString Unflatten(const QCborValue& state, const QCborValue& display, const QCbo
 Decoded DecodeMap(const QCborMap& m) {
     Fields f(m);
     const int kind = int(f.Int("t", kHello, kChange));
-    if (!f.error.isEmpty()) return {std::nullopt, QStringLiteral("a message of no known kind")};
+    if (!f.error.isEmpty()) return {std::nullopt, MessageWords::tr("a message of no known kind")};
     Message out;
     switch (kind) {
     case kHello: {
@@ -279,19 +286,19 @@ Decoded DecodeMap(const QCborMap& m) {
         for (int i = 0; i < kSeats && f.error.isEmpty(); ++i) {
             const QCborValue v = shares.at(i);
             if (!v.isByteArray() || (!v.toByteArray().isEmpty() && v.toByteArray().size() != kRandomBytes))
-                f.Fail("shares", "holds a share of the wrong size");
+                f.Fail("shares", QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds a share of the wrong size"));
             s.contributions[i] = v.toByteArray();
         }
         const QCborValue again = m.value(QLatin1String("again"));
-        if (!again.isBool()) f.Fail("again", "is not yes or no");
+        if (!again.isBool()) f.Fail("again", QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" is not yes or no"));
         s.rejoin = again.toBool();
         const QCborValue history = m.value(QLatin1String("turns"));
-        if (!history.isArray() || history.toArray().size() > kSeats * kHoles) f.Fail("turns", "is not a list of turns");
+        if (!history.isArray() || history.toArray().size() > kSeats * kHoles) f.Fail("turns", QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" is not a list of turns"));
         for (const QCborValue& turn : history.toArray()) {
             if (!f.error.isEmpty()) break;
             TurnRecord record;
             const QString why = DecodeArray(turn, [&](Decoder& d) { TurnFields(d, record); });
-            if (!why.isEmpty()) f.Fail("turns", "holds a turn that is not one");
+            if (!why.isEmpty()) f.Fail("turns", QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds a turn that is not one"));
             s.history.push_back(record);
         }
         out = s;
@@ -303,7 +310,7 @@ Decoded DecodeMap(const QCborMap& m) {
         if (!f.error.isEmpty()) break;
         const QString why =
             Unflatten(m.value(QLatin1String("s")), m.value(QLatin1String("d")), m.value(QLatin1String("r")), s);
-        if (!why.isEmpty()) return {std::nullopt, QStringLiteral("a snapshot with ") + why.mid(2)};
+        if (!why.isEmpty()) return {std::nullopt, why};
         out = s;
         break;
     }
@@ -334,15 +341,15 @@ Decoded DecodeMap(const QCborMap& m) {
         c.turnIndex = int(f.Int("i", -1, kSeats * kHoles - 1));
         const QCborValue fields = m.value(QLatin1String("c"));
         if (!fields.isArray() || fields.toArray().size() % 2 || fields.toArray().size() > 2 * FieldCount())
-            f.Fail("c", "is not a list of places and values");
+            f.Fail("c", QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" is not a list of places and values"));
         const QCborArray list = fields.toArray();
         for (qsizetype i = 0; i + 1 < list.size() && f.error.isEmpty(); i += 2) {
             const QCborValue place = list.at(i), value = list.at(i + 1);
             const qint64 last = c.fields.empty() ? -1 : c.fields.back().first;
             if (!place.isInteger() || place.toInteger() <= last || place.toInteger() >= FieldCount())
-                f.Fail("c", "holds a place out of order or past the snapshot");
+                f.Fail("c", QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds a place out of order or past the snapshot"));
             else if (!value.isInteger() && !value.isBool() && !value.isString())
-                f.Fail("c", "holds a value of no field's type");
+                f.Fail("c", QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds a value of no field's type"));
             else
                 c.fields.emplace_back(int(place.toInteger()), value);
         }
@@ -352,7 +359,7 @@ Decoded DecodeMap(const QCborMap& m) {
     case kPing: out = Ping{}; break;
     case kPong: out = Pong{}; break;
     }
-    if (!f.error.isEmpty()) return {std::nullopt, QStringLiteral("a message with ") + f.error};
+    if (!f.error.isEmpty()) return {std::nullopt, f.error};
     return {out, {}};
 }
 
@@ -367,9 +374,9 @@ QByteArray Encode(const Message& message) {
 Decoded Decode(const QByteArray& payload) {
     QCborParserError error;
     const QCborValue value = QCborValue::fromCbor(payload, &error);
-    if (error.error != QCborError::NoError) return {std::nullopt, QStringLiteral("bytes that are not CBOR")};
-    if (error.offset != payload.size()) return {std::nullopt, QStringLiteral("bytes after the message")};
-    if (!value.isMap()) return {std::nullopt, QStringLiteral("a message that is not a map")};
+    if (error.error != QCborError::NoError) return {std::nullopt, MessageWords::tr("bytes that are not CBOR")};
+    if (error.offset != payload.size()) return {std::nullopt, MessageWords::tr("bytes after the message")};
+    if (!value.isMap()) return {std::nullopt, MessageWords::tr("a message that is not a map")};
     return DecodeMap(value.toMap());
 }
 
@@ -390,13 +397,14 @@ Changed ApplyChange(const Snapshot& base, const Change& change) {
         qsizetype i = place;
         std::size_t part = 0;
         while (part < parts.size() && i >= parts[part].size()) i -= parts[part++].size();
-        if (place < 0 || part == parts.size()) return {std::nullopt, QStringLiteral("a change past the snapshot")};
+        if (place < 0 || part == parts.size()) return {std::nullopt, MessageWords::tr("a change past the snapshot")};
         parts[part][i] = value;
     }
     Snapshot s;
     s.turnIndex = change.turnIndex;
     const QString why = Unflatten(parts[0], parts[1], parts[2], s);
-    if (!why.isEmpty()) return {std::nullopt, QStringLiteral("a change that makes a snapshot with ") + why.mid(2)};
+    //: %1 says what is wrong with the snapshot the change would make
+    if (!why.isEmpty()) return {std::nullopt, MessageWords::tr("a change that breaks the snapshot: %1").arg(why)};
     return {s, {}};
 }
 

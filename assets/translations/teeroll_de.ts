@@ -646,6 +646,145 @@
     </message>
 </context>
 <context>
+    <name>MessageCheck</name>
+    <message>
+        <location filename="../../net/protocol.cpp" line="+47"/>
+        <source>a number in the snapshot is out of range</source>
+        <translation>eine Zahl im Spielstand liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a yes/no field in the snapshot is neither</source>
+        <translation>ein Ja/Nein-Feld im Spielstand ist weder ja noch nein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a text field in the snapshot is not text</source>
+        <translation>ein Textfeld im Spielstand ist kein Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a text in the snapshot is longer than allowed</source>
+        <translation>ein Text im Spielstand ist länger als erlaubt</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a die picture in the snapshot does not exist</source>
+        <translation>ein Würfelbild im Spielstand gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the snapshot has fields missing</source>
+        <translation>dem Spielstand fehlen Felder</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>the field &quot;%1&quot; is not a number in range</source>
+        <translation>das Feld „%1“ ist keine Zahl im erlaubten Bereich</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; is not text</source>
+        <translation>das Feld „%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is too long</source>
+        <translation>das Feld „%1“ ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; holds control characters</source>
+        <translation>das Feld „%1“ enthält Steuerzeichen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; has the wrong size</source>
+        <translation>das Feld „%1“ hat die falsche Größe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; is not a list of the right length</source>
+        <translation>das Feld „%1“ ist keine Liste der richtigen Länge</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>a part of the snapshot is not a list</source>
+        <translation>ein Teil des Spielstands ist keine Liste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the snapshot has fields to spare</source>
+        <translation>der Spielstand hat überzählige Felder</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>a message of no known kind</source>
+        <translation>eine Nachricht unbekannter Art</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the field &quot;%1&quot; holds a share of the wrong size</source>
+        <translation>das Feld „%1“ enthält einen Anteil der falschen Größe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is not yes or no</source>
+        <translation>das Feld „%1“ ist weder ja noch nein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; is not a list of turns</source>
+        <translation>das Feld „%1“ ist keine Liste von Zügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; holds a turn that is not one</source>
+        <translation>das Feld „%1“ enthält einen ungültigen Zug</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the field &quot;%1&quot; is not a list of places and values</source>
+        <translation>das Feld „%1“ ist keine Liste von Stellen und Werten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds a place out of order or past the snapshot</source>
+        <translation>das Feld „%1“ enthält eine Stelle außer der Reihe oder hinter dem Spielstand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the field &quot;%1&quot; holds a value of no field&apos;s type</source>
+        <translation>das Feld „%1“ enthält einen Wert, der zu keinem Feld passt</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>bytes that are not CBOR</source>
+        <translation>Bytes, die kein CBOR sind</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes after the message</source>
+        <translation>Bytes nach der Nachricht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a message that is not a map</source>
+        <translation>eine Nachricht, die keine Zuordnungstabelle ist</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a change past the snapshot</source>
+        <translation>eine Änderung hinter dem Spielstand</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a change that breaks the snapshot: %1</source>
+        <extracomment>%1 says what is wrong with the snapshot the change would make</extracomment>
+        <translation>eine Änderung, die den Spielstand beschädigt: %1</translation>
+    </message>
+</context>
+<context>
     <name>MoveRefused</name>
     <message>
         <location filename="../../net/play_rules.cpp" line="+15"/>
@@ -2155,7 +2294,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>das Spiel des Hosts ist noch mit dem letzten Zug beschäftigt; versuch es noch einmal</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>%1: %2 strokes, %3 skins</source>
         <translation>%1: %2 Schläge, %3 Skins</translation>
     </message>
@@ -2368,7 +2507,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+49"/>
+        <location filename="../../net/host_session.cpp" line="+50"/>
         <source>The host has given your seat to another player.</source>
         <translation>Der Host hat deinen Sitz einem anderen Spieler gegeben.</translation>
     </message>
@@ -2378,7 +2517,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Spiel beginnt</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>refused a move from seat %1: %2</source>
         <translation>Zug von Sitz %1 abgelehnt: %2</translation>
     </message>
@@ -2403,7 +2542,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1 abgewiesen: zu viele Verbindungen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 connected</source>
         <translation>%1 verbunden</translation>
     </message>
@@ -2484,12 +2623,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1 hat Sitz %2 eingenommen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>Der Computer des Spielers nimmt keine Nachrichten mehr an.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>dropped %1: %2</source>
         <translation>%1 getrennt: %2</translation>
     </message>
@@ -2512,7 +2651,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+15"/>
+        <location filename="../../net/join_session.cpp" line="+18"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Teeroll beim Host hat die Verbindung geschlossen: Der Host hat das Spiel verlassen.</translation>
     </message>
@@ -2522,18 +2661,19 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Keine Verbindung zum Host: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>Der Host hat eine Nachricht gesendet, die größer als erlaubt ist.</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+39"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>Der Host hat eine Nachricht gesendet, die sich nicht lesen ließ: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-26"/>
         <source>The host welcomed this player twice.</source>
         <translation>Der Host hat diesen Spieler zweimal begrüßt.</translation>
     </message>
@@ -2553,7 +2693,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Host hat den Anteil dieses Spielers an den Würfeln weggelassen.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+11"/>
+        <source>a change before any snapshot</source>
+        <translation>eine Änderung vor dem ersten Spielstand</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host revealed its secret before the game.</source>
         <translation>Der Host hat sein Geheimnis vor dem Spiel verraten.</translation>
     </message>
@@ -2563,7 +2708,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Host hat ein %1 gesendet, das er nicht senden darf.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>Der Host hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>

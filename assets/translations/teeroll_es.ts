@@ -646,6 +646,145 @@
     </message>
 </context>
 <context>
+    <name>MessageCheck</name>
+    <message>
+        <location filename="../../net/protocol.cpp" line="+47"/>
+        <source>a number in the snapshot is out of range</source>
+        <translation>un número del estado de la partida está fuera de rango</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a yes/no field in the snapshot is neither</source>
+        <translation>un campo sí/no del estado de la partida no es ni lo uno ni lo otro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a text field in the snapshot is not text</source>
+        <translation>un campo de texto del estado de la partida no es texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a text in the snapshot is longer than allowed</source>
+        <translation>un texto del estado de la partida es más largo de lo permitido</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a die picture in the snapshot does not exist</source>
+        <translation>una imagen de dado del estado de la partida no existe</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the snapshot has fields missing</source>
+        <translation>al estado de la partida le faltan campos</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>the field &quot;%1&quot; is not a number in range</source>
+        <translation>el campo «%1» no es un número dentro del rango</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; is not text</source>
+        <translation>el campo «%1» no es texto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is too long</source>
+        <translation>el campo «%1» es demasiado largo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; holds control characters</source>
+        <translation>el campo «%1» contiene caracteres de control</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; has the wrong size</source>
+        <translation>el campo «%1» tiene un tamaño incorrecto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; is not a list of the right length</source>
+        <translation>el campo «%1» no es una lista de la longitud correcta</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>a part of the snapshot is not a list</source>
+        <translation>una parte del estado de la partida no es una lista</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the snapshot has fields to spare</source>
+        <translation>al estado de la partida le sobran campos</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>a message of no known kind</source>
+        <translation>un mensaje de tipo desconocido</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the field &quot;%1&quot; holds a share of the wrong size</source>
+        <translation>el campo «%1» contiene una parte secreta de tamaño incorrecto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is not yes or no</source>
+        <translation>el campo «%1» no es ni sí ni no</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; is not a list of turns</source>
+        <translation>el campo «%1» no es una lista de turnos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; holds a turn that is not one</source>
+        <translation>el campo «%1» contiene un turno que no es válido</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the field &quot;%1&quot; is not a list of places and values</source>
+        <translation>el campo «%1» no es una lista de posiciones y valores</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds a place out of order or past the snapshot</source>
+        <translation>el campo «%1» contiene una posición fuera de orden o más allá del estado de la partida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the field &quot;%1&quot; holds a value of no field&apos;s type</source>
+        <translation>el campo «%1» contiene un valor que no es de ningún tipo de campo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>bytes that are not CBOR</source>
+        <translation>bytes que no son CBOR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes after the message</source>
+        <translation>bytes después del mensaje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a message that is not a map</source>
+        <translation>un mensaje que no es un mapa</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a change past the snapshot</source>
+        <translation>un cambio más allá del estado de la partida</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a change that breaks the snapshot: %1</source>
+        <extracomment>%1 says what is wrong with the snapshot the change would make</extracomment>
+        <translation>un cambio que rompe el estado de la partida: %1</translation>
+    </message>
+</context>
+<context>
     <name>MoveRefused</name>
     <message>
         <location filename="../../net/play_rules.cpp" line="+15"/>
@@ -2155,7 +2294,7 @@ Do you want to replace it?</source>
         <translation>el anfitrión aún procesa la última jugada; vuelve a intentarlo</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>%1: %2 strokes, %3 skins</source>
         <translation>%1: %2 golpes, %3 skins</translation>
     </message>
@@ -2368,7 +2507,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+49"/>
+        <location filename="../../net/host_session.cpp" line="+50"/>
         <source>The host has given your seat to another player.</source>
         <translation>El anfitrión ha dado tu puesto a otro jugador.</translation>
     </message>
@@ -2378,7 +2517,7 @@ Do you want to replace it?</source>
         <translation>empieza la partida</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>refused a move from seat %1: %2</source>
         <translation>rechazada una jugada del puesto %1: %2</translation>
     </message>
@@ -2403,7 +2542,7 @@ Do you want to replace it?</source>
         <translation>%1 rechazado: demasiadas conexiones</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
@@ -2484,12 +2623,12 @@ Do you want to replace it?</source>
         <translation>%1 ocupa el puesto %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>El ordenador del jugador dejó de aceptar mensajes.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>dropped %1: %2</source>
         <translation>desconectado %1: %2</translation>
     </message>
@@ -2512,7 +2651,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+15"/>
+        <location filename="../../net/join_session.cpp" line="+18"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>El Teeroll del anfitrión cerró la conexión: el anfitrión ha dejado la partida.</translation>
     </message>
@@ -2522,18 +2661,19 @@ Do you want to replace it?</source>
         <translation>Sin conexión con el anfitrión: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>El anfitrión envió un mensaje mayor de lo permitido.</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+39"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>El anfitrión envió un mensaje que no se pudo leer: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-26"/>
         <source>The host welcomed this player twice.</source>
         <translation>El anfitrión recibió dos veces a este jugador.</translation>
     </message>
@@ -2553,7 +2693,12 @@ Do you want to replace it?</source>
         <translation>El anfitrión dejó fuera de los dados la parte de este jugador.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+11"/>
+        <source>a change before any snapshot</source>
+        <translation>un cambio antes de ningún estado de la partida</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host revealed its secret before the game.</source>
         <translation>El anfitrión reveló su secreto antes de la partida.</translation>
     </message>
@@ -2563,7 +2708,7 @@ Do you want to replace it?</source>
         <translation>El anfitrión envió un %1, que no le corresponde enviar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>El anfitrión no respondió en %1 segundos.</translation>
     </message>

@@ -646,6 +646,145 @@
     </message>
 </context>
 <context>
+    <name>MessageCheck</name>
+    <message>
+        <location filename="../../net/protocol.cpp" line="+47"/>
+        <source>a number in the snapshot is out of range</source>
+        <translation>un nombre de l&apos;état de la partie est hors limites</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a yes/no field in the snapshot is neither</source>
+        <translation>un champ oui/non de l&apos;état de la partie n&apos;est ni l&apos;un ni l&apos;autre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a text field in the snapshot is not text</source>
+        <translation>un champ texte de l&apos;état de la partie n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a text in the snapshot is longer than allowed</source>
+        <translation>un texte de l&apos;état de la partie est plus long que permis</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a die picture in the snapshot does not exist</source>
+        <translation>une image de dé de l&apos;état de la partie n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the snapshot has fields missing</source>
+        <translation>il manque des champs à l&apos;état de la partie</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>the field &quot;%1&quot; is not a number in range</source>
+        <translation>le champ «&#xa0;%1&#xa0;» n&apos;est pas un nombre dans les limites</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; is not text</source>
+        <translation>le champ «&#xa0;%1&#xa0;» n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is too long</source>
+        <translation>le champ «&#xa0;%1&#xa0;» est trop long</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; holds control characters</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient des caractères de contrôle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; has the wrong size</source>
+        <translation>le champ «&#xa0;%1&#xa0;» n&apos;a pas la bonne taille</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; is not a list of the right length</source>
+        <translation>le champ «&#xa0;%1&#xa0;» n&apos;est pas une liste de la bonne longueur</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>a part of the snapshot is not a list</source>
+        <translation>une partie de l&apos;état de la partie n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the snapshot has fields to spare</source>
+        <translation>l&apos;état de la partie a des champs en trop</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>a message of no known kind</source>
+        <translation>un message d&apos;un type inconnu</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the field &quot;%1&quot; holds a share of the wrong size</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient une part de la mauvaise taille</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is not yes or no</source>
+        <translation>le champ «&#xa0;%1&#xa0;» n&apos;est ni oui ni non</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; is not a list of turns</source>
+        <translation>le champ «&#xa0;%1&#xa0;» n&apos;est pas une liste de tours</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; holds a turn that is not one</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient un tour qui n&apos;en est pas un</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the field &quot;%1&quot; is not a list of places and values</source>
+        <translation>le champ «&#xa0;%1&#xa0;» n&apos;est pas une liste de positions et de valeurs</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds a place out of order or past the snapshot</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient une position hors d&apos;ordre ou au-delà de l&apos;état de la partie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the field &quot;%1&quot; holds a value of no field&apos;s type</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient une valeur d&apos;aucun type de champ</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>bytes that are not CBOR</source>
+        <translation>des octets qui ne sont pas du CBOR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes after the message</source>
+        <translation>des octets après le message</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a message that is not a map</source>
+        <translation>un message qui n&apos;est pas une table</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a change past the snapshot</source>
+        <translation>une modification au-delà de l&apos;état de la partie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a change that breaks the snapshot: %1</source>
+        <extracomment>%1 says what is wrong with the snapshot the change would make</extracomment>
+        <translation>une modification qui rend l&apos;état de la partie invalide&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>MoveRefused</name>
     <message>
         <location filename="../../net/play_rules.cpp" line="+15"/>
@@ -2155,7 +2294,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>la partie de l&apos;hôte traite encore la dernière action&#xa0;; réessayez</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>%1: %2 strokes, %3 skins</source>
         <translation>%1&#xa0;: %2 coups, %3 skins</translation>
     </message>
@@ -2368,7 +2507,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+49"/>
+        <location filename="../../net/host_session.cpp" line="+50"/>
         <source>The host has given your seat to another player.</source>
         <translation>L&apos;hôte a donné votre place à un autre joueur.</translation>
     </message>
@@ -2378,7 +2517,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>la partie commence</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>refused a move from seat %1: %2</source>
         <translation>action de la place %1 refusée&#xa0;: %2</translation>
     </message>
@@ -2403,7 +2542,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 refusé&#xa0;: trop de connexions</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 connected</source>
         <translation>%1 connecté</translation>
     </message>
@@ -2484,12 +2623,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 a pris la place %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>L&apos;ordinateur du joueur ne reçoit plus les messages.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>dropped %1: %2</source>
         <translation>%1 déconnecté&#xa0;: %2</translation>
     </message>
@@ -2512,7 +2651,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+15"/>
+        <location filename="../../net/join_session.cpp" line="+18"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Le Teeroll de l&apos;hôte a fermé la connexion&#xa0;: l&apos;hôte a quitté la partie.</translation>
     </message>
@@ -2522,18 +2661,19 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Pas de connexion à l&apos;hôte&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>L&apos;hôte a envoyé un message trop grand.</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+39"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>L&apos;hôte a envoyé un message illisible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-26"/>
         <source>The host welcomed this player twice.</source>
         <translation>L&apos;hôte a accueilli ce joueur deux fois.</translation>
     </message>
@@ -2553,7 +2693,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;hôte a omis la part de ce joueur dans les dés.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+11"/>
+        <source>a change before any snapshot</source>
+        <translation>une modification avant tout état de la partie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host revealed its secret before the game.</source>
         <translation>L&apos;hôte a révélé son secret avant la partie.</translation>
     </message>
@@ -2563,7 +2708,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;hôte a envoyé un %1, qu&apos;il n&apos;a pas à envoyer.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>L&apos;hôte n&apos;a pas répondu en %1 secondes.</translation>
     </message>

@@ -646,6 +646,145 @@
     </message>
 </context>
 <context>
+    <name>MessageCheck</name>
+    <message>
+        <location filename="../../net/protocol.cpp" line="+47"/>
+        <source>a number in the snapshot is out of range</source>
+        <translation>un numero nello stato della partita è fuori intervallo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a yes/no field in the snapshot is neither</source>
+        <translation>un campo sì/no nello stato della partita non è né sì né no</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a text field in the snapshot is not text</source>
+        <translation>un campo di testo nello stato della partita non è testo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a text in the snapshot is longer than allowed</source>
+        <translation>un testo nello stato della partita è più lungo del consentito</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a die picture in the snapshot does not exist</source>
+        <translation>un&apos;immagine di dado nello stato della partita non esiste</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the snapshot has fields missing</source>
+        <translation>allo stato della partita mancano dei campi</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>the field &quot;%1&quot; is not a number in range</source>
+        <translation>il campo «%1» non è un numero nell&apos;intervallo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; is not text</source>
+        <translation>il campo «%1» non è testo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is too long</source>
+        <translation>il campo «%1» è troppo lungo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; holds control characters</source>
+        <translation>il campo «%1» contiene caratteri di controllo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; has the wrong size</source>
+        <translation>il campo «%1» ha la dimensione sbagliata</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; is not a list of the right length</source>
+        <translation>il campo «%1» non è un elenco della lunghezza giusta</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>a part of the snapshot is not a list</source>
+        <translation>una parte dello stato della partita non è un elenco</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the snapshot has fields to spare</source>
+        <translation>lo stato della partita ha campi in più</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>a message of no known kind</source>
+        <translation>un messaggio di tipo sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the field &quot;%1&quot; holds a share of the wrong size</source>
+        <translation>il campo «%1» contiene una parte della dimensione sbagliata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is not yes or no</source>
+        <translation>il campo «%1» non è né sì né no</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; is not a list of turns</source>
+        <translation>il campo «%1» non è un elenco di turni</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; holds a turn that is not one</source>
+        <translation>il campo «%1» contiene un turno non valido</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the field &quot;%1&quot; is not a list of places and values</source>
+        <translation>il campo «%1» non è un elenco di posizioni e valori</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds a place out of order or past the snapshot</source>
+        <translation>il campo «%1» contiene una posizione fuori ordine o oltre lo stato della partita</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the field &quot;%1&quot; holds a value of no field&apos;s type</source>
+        <translation>il campo «%1» contiene un valore che non è di nessun tipo di campo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>bytes that are not CBOR</source>
+        <translation>byte che non sono CBOR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes after the message</source>
+        <translation>byte dopo il messaggio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a message that is not a map</source>
+        <translation>un messaggio che non è una mappa</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a change past the snapshot</source>
+        <translation>una modifica oltre lo stato della partita</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a change that breaks the snapshot: %1</source>
+        <extracomment>%1 says what is wrong with the snapshot the change would make</extracomment>
+        <translation>una modifica che rende non valido lo stato della partita: %1</translation>
+    </message>
+</context>
+<context>
     <name>MoveRefused</name>
     <message>
         <location filename="../../net/play_rules.cpp" line="+15"/>
@@ -2155,7 +2294,7 @@ Vuoi sostituirlo?</translation>
         <translation>la partita dell&apos;host elabora ancora l&apos;ultima mossa; riprova</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>%1: %2 strokes, %3 skins</source>
         <translation>%1: %2 colpi, %3 skin</translation>
     </message>
@@ -2368,7 +2507,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+49"/>
+        <location filename="../../net/host_session.cpp" line="+50"/>
         <source>The host has given your seat to another player.</source>
         <translation>L&apos;host ha dato il tuo posto a un altro giocatore.</translation>
     </message>
@@ -2378,7 +2517,7 @@ Vuoi sostituirlo?</translation>
         <translation>la partita comincia</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>refused a move from seat %1: %2</source>
         <translation>rifiutata una mossa del posto %1: %2</translation>
     </message>
@@ -2403,7 +2542,7 @@ Vuoi sostituirlo?</translation>
         <translation>%1 respinto: troppe connessioni</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 connected</source>
         <translation>%1 connesso</translation>
     </message>
@@ -2484,12 +2623,12 @@ Vuoi sostituirlo?</translation>
         <translation>%1 ha preso il posto %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>Il computer del giocatore non riceve più messaggi.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>dropped %1: %2</source>
         <translation>%1 disconnesso: %2</translation>
     </message>
@@ -2512,7 +2651,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+15"/>
+        <location filename="../../net/join_session.cpp" line="+18"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Il Teeroll dell&apos;host ha chiuso la connessione: l&apos;host ha lasciato la partita.</translation>
     </message>
@@ -2522,18 +2661,19 @@ Vuoi sostituirlo?</translation>
         <translation>Nessuna connessione con l&apos;host: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>L&apos;host ha inviato un messaggio troppo grande.</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+39"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>L&apos;host ha inviato un messaggio illeggibile: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-26"/>
         <source>The host welcomed this player twice.</source>
         <translation>L&apos;host ha accolto questo giocatore due volte.</translation>
     </message>
@@ -2553,7 +2693,12 @@ Vuoi sostituirlo?</translation>
         <translation>L&apos;host ha escluso dai dadi la parte di questo giocatore.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+11"/>
+        <source>a change before any snapshot</source>
+        <translation>una modifica prima di qualsiasi stato della partita</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host revealed its secret before the game.</source>
         <translation>L&apos;host ha rivelato il suo segreto prima della partita.</translation>
     </message>
@@ -2563,7 +2708,7 @@ Vuoi sostituirlo?</translation>
         <translation>L&apos;host ha inviato un %1, che non spetta a lui inviare.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>L&apos;host non ha risposto entro %1 secondi.</translation>
     </message>

@@ -645,6 +645,145 @@
     </message>
 </context>
 <context>
+    <name>MessageCheck</name>
+    <message>
+        <location filename="../../net/protocol.cpp" line="+47"/>
+        <source>a number in the snapshot is out of range</source>
+        <translation>ゲーム状態の数値が範囲外です</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a yes/no field in the snapshot is neither</source>
+        <translation>ゲーム状態のはい/いいえの項目がどちらでもありません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a text field in the snapshot is not text</source>
+        <translation>ゲーム状態のテキスト項目がテキストではありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a text in the snapshot is longer than allowed</source>
+        <translation>ゲーム状態のテキストが許される長さを超えています</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a die picture in the snapshot does not exist</source>
+        <translation>ゲーム状態のダイスの絵が存在しません</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the snapshot has fields missing</source>
+        <translation>ゲーム状態に項目が足りません</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>the field &quot;%1&quot; is not a number in range</source>
+        <translation>項目「%1」が範囲内の数値ではありません</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; is not text</source>
+        <translation>項目「%1」がテキストではありません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is too long</source>
+        <translation>項目「%1」が長すぎます</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; holds control characters</source>
+        <translation>項目「%1」に制御文字があります</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; has the wrong size</source>
+        <translation>項目「%1」の大きさが違います</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; is not a list of the right length</source>
+        <translation>項目「%1」が正しい長さのリストではありません</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>a part of the snapshot is not a list</source>
+        <translation>ゲーム状態の一部がリストではありません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the snapshot has fields to spare</source>
+        <translation>ゲーム状態に余分な項目があります</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>a message of no known kind</source>
+        <translation>種類のわからないメッセージ</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the field &quot;%1&quot; holds a share of the wrong size</source>
+        <translation>項目「%1」に大きさの違う持ち分があります</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is not yes or no</source>
+        <translation>項目「%1」がはいでもいいえでもありません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; is not a list of turns</source>
+        <translation>項目「%1」がターンのリストではありません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; holds a turn that is not one</source>
+        <translation>項目「%1」に正しくないターンがあります</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the field &quot;%1&quot; is not a list of places and values</source>
+        <translation>項目「%1」が位置と値のリストではありません</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds a place out of order or past the snapshot</source>
+        <translation>項目「%1」に順序の乱れた位置かゲーム状態を越える位置があります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the field &quot;%1&quot; holds a value of no field&apos;s type</source>
+        <translation>項目「%1」にどの項目の型でもない値があります</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>bytes that are not CBOR</source>
+        <translation>CBOR ではないバイト列</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes after the message</source>
+        <translation>メッセージの後ろのバイト列</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a message that is not a map</source>
+        <translation>マップではないメッセージ</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a change past the snapshot</source>
+        <translation>ゲーム状態を越える変更</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a change that breaks the snapshot: %1</source>
+        <extracomment>%1 says what is wrong with the snapshot the change would make</extracomment>
+        <translation>ゲーム状態を壊す変更：%1</translation>
+    </message>
+</context>
+<context>
     <name>MoveRefused</name>
     <message>
         <location filename="../../net/play_rules.cpp" line="+15"/>
@@ -2149,7 +2288,7 @@ Do you want to replace it?</source>
         <translation>ホストのゲームは直前の手を処理中です。もう一度試してください</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>%1: %2 strokes, %3 skins</source>
         <translation>%1：%2 打、スキン %3</translation>
     </message>
@@ -2362,7 +2501,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+49"/>
+        <location filename="../../net/host_session.cpp" line="+50"/>
         <source>The host has given your seat to another player.</source>
         <translation>ホストがあなたの席をほかのプレイヤーに割り当てました。</translation>
     </message>
@@ -2372,7 +2511,7 @@ Do you want to replace it?</source>
         <translation>ゲーム開始</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>refused a move from seat %1: %2</source>
         <translation>席 %1 からの手を拒否：%2</translation>
     </message>
@@ -2397,7 +2536,7 @@ Do you want to replace it?</source>
         <translation>%1 を拒否：接続が多すぎます</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 connected</source>
         <translation>%1 が接続</translation>
     </message>
@@ -2478,12 +2617,12 @@ Do you want to replace it?</source>
         <translation>%1 が席 %2 に着席</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>プレイヤーのコンピューターがメッセージを受け取らなくなりました。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>dropped %1: %2</source>
         <translation>%1 を切断：%2</translation>
     </message>
@@ -2506,7 +2645,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+15"/>
+        <location filename="../../net/join_session.cpp" line="+18"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>ホストの Teeroll が接続を閉じました：ホストはゲームを離れました。</translation>
     </message>
@@ -2516,18 +2655,19 @@ Do you want to replace it?</source>
         <translation>ホストに接続できません：%1。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>ホストが許容サイズを超えるメッセージを送りました。</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+39"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>ホストが読み取れないメッセージを送りました：%1。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-26"/>
         <source>The host welcomed this player twice.</source>
         <translation>ホストがこのプレイヤーを 2 回迎え入れました。</translation>
     </message>
@@ -2547,7 +2687,12 @@ Do you want to replace it?</source>
         <translation>ホストがダイスからこのプレイヤーの分を外しました。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+11"/>
+        <source>a change before any snapshot</source>
+        <translation>ゲーム状態より前の変更</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host revealed its secret before the game.</source>
         <translation>ホストがゲーム開始前に秘密を明かしました。</translation>
     </message>
@@ -2557,7 +2702,7 @@ Do you want to replace it?</source>
         <translation>ホストが %1 を送りました。これはホストが送るものではありません。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>ホストが %1 秒以内に応答しませんでした。</translation>
     </message>

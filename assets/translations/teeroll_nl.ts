@@ -646,6 +646,145 @@
     </message>
 </context>
 <context>
+    <name>MessageCheck</name>
+    <message>
+        <location filename="../../net/protocol.cpp" line="+47"/>
+        <source>a number in the snapshot is out of range</source>
+        <translation>een getal in de spelstand valt buiten het bereik</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a yes/no field in the snapshot is neither</source>
+        <translation>een ja/nee-veld in de spelstand is geen van beide</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a text field in the snapshot is not text</source>
+        <translation>een tekstveld in de spelstand is geen tekst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a text in the snapshot is longer than allowed</source>
+        <translation>een tekst in de spelstand is langer dan toegestaan</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a die picture in the snapshot does not exist</source>
+        <translation>een steenafbeelding in de spelstand bestaat niet</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the snapshot has fields missing</source>
+        <translation>de spelstand mist velden</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>the field &quot;%1&quot; is not a number in range</source>
+        <translation>het veld &quot;%1&quot; is geen getal binnen het bereik</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; is not text</source>
+        <translation>het veld &quot;%1&quot; is geen tekst</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is too long</source>
+        <translation>het veld &quot;%1&quot; is te lang</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; holds control characters</source>
+        <translation>het veld &quot;%1&quot; bevat stuurtekens</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; has the wrong size</source>
+        <translation>het veld &quot;%1&quot; heeft de verkeerde grootte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; is not a list of the right length</source>
+        <translation>het veld &quot;%1&quot; is geen lijst van de juiste lengte</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>a part of the snapshot is not a list</source>
+        <translation>een deel van de spelstand is geen lijst</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the snapshot has fields to spare</source>
+        <translation>de spelstand heeft velden te veel</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>a message of no known kind</source>
+        <translation>een bericht van onbekende soort</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the field &quot;%1&quot; holds a share of the wrong size</source>
+        <translation>het veld &quot;%1&quot; bevat een aandeel van de verkeerde grootte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is not yes or no</source>
+        <translation>het veld &quot;%1&quot; is geen ja of nee</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; is not a list of turns</source>
+        <translation>het veld &quot;%1&quot; is geen lijst van beurten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; holds a turn that is not one</source>
+        <translation>het veld &quot;%1&quot; bevat een ongeldige beurt</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the field &quot;%1&quot; is not a list of places and values</source>
+        <translation>het veld &quot;%1&quot; is geen lijst van plaatsen en waarden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds a place out of order or past the snapshot</source>
+        <translation>het veld &quot;%1&quot; bevat een plaats buiten volgorde of voorbij de spelstand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the field &quot;%1&quot; holds a value of no field&apos;s type</source>
+        <translation>het veld &quot;%1&quot; bevat een waarde die bij geen enkel veld past</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>bytes that are not CBOR</source>
+        <translation>bytes die geen CBOR zijn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes after the message</source>
+        <translation>bytes na het bericht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a message that is not a map</source>
+        <translation>een bericht dat geen map is</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a change past the snapshot</source>
+        <translation>een wijziging voorbij de spelstand</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a change that breaks the snapshot: %1</source>
+        <extracomment>%1 says what is wrong with the snapshot the change would make</extracomment>
+        <translation>een wijziging die de spelstand breekt: %1</translation>
+    </message>
+</context>
+<context>
     <name>MoveRefused</name>
     <message>
         <location filename="../../net/play_rules.cpp" line="+15"/>
@@ -2155,7 +2294,7 @@ Wil je het vervangen?</translation>
         <translation>het spel van de host is nog bezig met de vorige zet; probeer het opnieuw</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>%1: %2 strokes, %3 skins</source>
         <translation>%1: %2 slagen, %3 skins</translation>
     </message>
@@ -2368,7 +2507,7 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+49"/>
+        <location filename="../../net/host_session.cpp" line="+50"/>
         <source>The host has given your seat to another player.</source>
         <translation>De host heeft je plaats aan een andere speler gegeven.</translation>
     </message>
@@ -2378,7 +2517,7 @@ Wil je het vervangen?</translation>
         <translation>spel begint</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>refused a move from seat %1: %2</source>
         <translation>zet van plaats %1 geweigerd: %2</translation>
     </message>
@@ -2403,7 +2542,7 @@ Wil je het vervangen?</translation>
         <translation>%1 geweigerd: te veel verbindingen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 connected</source>
         <translation>%1 verbonden</translation>
     </message>
@@ -2484,12 +2623,12 @@ Wil je het vervangen?</translation>
         <translation>%1 nam plaats %2 in</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>De computer van de speler neemt geen berichten meer aan.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>dropped %1: %2</source>
         <translation>%1 verbroken: %2</translation>
     </message>
@@ -2512,7 +2651,7 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+15"/>
+        <location filename="../../net/join_session.cpp" line="+18"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Teeroll bij de host heeft de verbinding gesloten: de host heeft het spel verlaten.</translation>
     </message>
@@ -2522,18 +2661,19 @@ Wil je het vervangen?</translation>
         <translation>Geen verbinding met de host: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>De host stuurde een bericht dat groter is dan toegestaan.</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+39"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>De host stuurde een bericht dat niet kon worden gelezen: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-26"/>
         <source>The host welcomed this player twice.</source>
         <translation>De host heeft deze speler twee keer verwelkomd.</translation>
     </message>
@@ -2553,7 +2693,12 @@ Wil je het vervangen?</translation>
         <translation>De host heeft het aandeel van deze speler in de stenen weggelaten.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+11"/>
+        <source>a change before any snapshot</source>
+        <translation>een wijziging vóór de eerste spelstand</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host revealed its secret before the game.</source>
         <translation>De host heeft zijn geheim vóór het spel onthuld.</translation>
     </message>
@@ -2563,7 +2708,7 @@ Wil je het vervangen?</translation>
         <translation>De host stuurde een %1, die de host niet mag sturen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>De host heeft niet binnen %1 seconden geantwoord.</translation>
     </message>

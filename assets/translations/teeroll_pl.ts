@@ -647,6 +647,145 @@
     </message>
 </context>
 <context>
+    <name>MessageCheck</name>
+    <message>
+        <location filename="../../net/protocol.cpp" line="+47"/>
+        <source>a number in the snapshot is out of range</source>
+        <translation>liczba w stanie gry jest poza zakresem</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a yes/no field in the snapshot is neither</source>
+        <translation>pole tak/nie w stanie gry nie jest ani jednym, ani drugim</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a text field in the snapshot is not text</source>
+        <translation>pole tekstowe w stanie gry nie jest tekstem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a text in the snapshot is longer than allowed</source>
+        <translation>tekst w stanie gry jest dłuższy, niż wolno</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a die picture in the snapshot does not exist</source>
+        <translation>obraz kości w stanie gry nie istnieje</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the snapshot has fields missing</source>
+        <translation>w stanie gry brakuje pól</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>the field &quot;%1&quot; is not a number in range</source>
+        <translation>pole „%1” nie jest liczbą z zakresu</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; is not text</source>
+        <translation>pole „%1” nie jest tekstem</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is too long</source>
+        <translation>pole „%1” jest za długie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; holds control characters</source>
+        <translation>pole „%1” zawiera znaki sterujące</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; has the wrong size</source>
+        <translation>pole „%1” ma zły rozmiar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; is not a list of the right length</source>
+        <translation>pole „%1” nie jest listą właściwej długości</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>a part of the snapshot is not a list</source>
+        <translation>część stanu gry nie jest listą</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the snapshot has fields to spare</source>
+        <translation>stan gry ma nadmiarowe pola</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>a message of no known kind</source>
+        <translation>wiadomość nieznanego rodzaju</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the field &quot;%1&quot; holds a share of the wrong size</source>
+        <translation>pole „%1” zawiera udział złego rozmiaru</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is not yes or no</source>
+        <translation>pole „%1” nie jest ani tak, ani nie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; is not a list of turns</source>
+        <translation>pole „%1” nie jest listą tur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; holds a turn that is not one</source>
+        <translation>pole „%1” zawiera nieprawidłową turę</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the field &quot;%1&quot; is not a list of places and values</source>
+        <translation>pole „%1” nie jest listą miejsc i wartości</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds a place out of order or past the snapshot</source>
+        <translation>pole „%1” zawiera miejsce nie po kolei lub poza stanem gry</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the field &quot;%1&quot; holds a value of no field&apos;s type</source>
+        <translation>pole „%1” zawiera wartość, która nie pasuje do żadnego pola</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>bytes that are not CBOR</source>
+        <translation>bajty, które nie są CBOR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes after the message</source>
+        <translation>bajty po wiadomości</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a message that is not a map</source>
+        <translation>wiadomość, która nie jest mapą</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a change past the snapshot</source>
+        <translation>zmiana poza stanem gry</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a change that breaks the snapshot: %1</source>
+        <extracomment>%1 says what is wrong with the snapshot the change would make</extracomment>
+        <translation>zmiana, która psuje stan gry: %1</translation>
+    </message>
+</context>
+<context>
     <name>MoveRefused</name>
     <message>
         <location filename="../../net/play_rules.cpp" line="+15"/>
@@ -2161,7 +2300,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>gra hosta wciąż przetwarza ostatni ruch; spróbuj ponownie</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>%1: %2 strokes, %3 skins</source>
         <translation>%1: uderzenia: %2, skiny: %3</translation>
     </message>
@@ -2374,7 +2513,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+49"/>
+        <location filename="../../net/host_session.cpp" line="+50"/>
         <source>The host has given your seat to another player.</source>
         <translation>Host oddał twoje miejsce innemu graczowi.</translation>
     </message>
@@ -2384,7 +2523,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>gra się zaczyna</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>refused a move from seat %1: %2</source>
         <translation>odrzucono ruch z miejsca %1: %2</translation>
     </message>
@@ -2409,7 +2548,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>odprawiono %1: za dużo połączeń</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 connected</source>
         <translation>połączono: %1</translation>
     </message>
@@ -2490,12 +2629,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1 zajmuje miejsce %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>Komputer gracza przestał odbierać wiadomości.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>dropped %1: %2</source>
         <translation>rozłączono %1: %2</translation>
     </message>
@@ -2518,7 +2657,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+15"/>
+        <location filename="../../net/join_session.cpp" line="+18"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Teeroll hosta zamknął połączenie: host opuścił grę.</translation>
     </message>
@@ -2528,18 +2667,19 @@ Czy chcesz go zastąpić?</translation>
         <translation>Brak połączenia z hostem: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>Host wysłał wiadomość większą, niż to dozwolone.</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+39"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>Host wysłał wiadomość, której nie można odczytać: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-26"/>
         <source>The host welcomed this player twice.</source>
         <translation>Host dwukrotnie przywitał tego gracza.</translation>
     </message>
@@ -2559,7 +2699,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Host pominął w kościach udział tego gracza.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+11"/>
+        <source>a change before any snapshot</source>
+        <translation>zmiana przed jakimkolwiek stanem gry</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host revealed its secret before the game.</source>
         <translation>Host ujawnił swój sekret przed grą.</translation>
     </message>
@@ -2569,7 +2714,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Host wysłał %1, a tego host wysyłać nie może.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>Host nie odpowiedział w ciągu %1 s.</translation>
     </message>

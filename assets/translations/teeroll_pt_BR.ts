@@ -646,6 +646,145 @@
     </message>
 </context>
 <context>
+    <name>MessageCheck</name>
+    <message>
+        <location filename="../../net/protocol.cpp" line="+47"/>
+        <source>a number in the snapshot is out of range</source>
+        <translation>um número do estado da partida está fora do intervalo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a yes/no field in the snapshot is neither</source>
+        <translation>um campo sim/não do estado da partida não é nem um nem outro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a text field in the snapshot is not text</source>
+        <translation>um campo de texto do estado da partida não é texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a text in the snapshot is longer than allowed</source>
+        <translation>um texto do estado da partida é mais longo do que o permitido</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a die picture in the snapshot does not exist</source>
+        <translation>uma imagem de dado do estado da partida não existe</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the snapshot has fields missing</source>
+        <translation>faltam campos no estado da partida</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>the field &quot;%1&quot; is not a number in range</source>
+        <translation>o campo “%1” não é um número dentro do intervalo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; is not text</source>
+        <translation>o campo “%1” não é texto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is too long</source>
+        <translation>o campo “%1” é longo demais</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; holds control characters</source>
+        <translation>o campo “%1” contém caracteres de controle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the field &quot;%1&quot; has the wrong size</source>
+        <translation>o campo “%1” tem o tamanho errado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; is not a list of the right length</source>
+        <translation>o campo “%1” não é uma lista do comprimento certo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>a part of the snapshot is not a list</source>
+        <translation>uma parte do estado da partida não é uma lista</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the snapshot has fields to spare</source>
+        <translation>o estado da partida tem campos a mais</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>a message of no known kind</source>
+        <translation>uma mensagem de tipo desconhecido</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the field &quot;%1&quot; holds a share of the wrong size</source>
+        <translation>o campo “%1” contém uma parte secreta do tamanho errado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the field &quot;%1&quot; is not yes or no</source>
+        <translation>o campo “%1” não é nem sim nem não</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the field &quot;%1&quot; is not a list of turns</source>
+        <translation>o campo “%1” não é uma lista de vezes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the field &quot;%1&quot; holds a turn that is not one</source>
+        <translation>o campo “%1” contém uma vez que não é válida</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the field &quot;%1&quot; is not a list of places and values</source>
+        <translation>o campo “%1” não é uma lista de posições e valores</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds a place out of order or past the snapshot</source>
+        <translation>o campo “%1” contém uma posição fora de ordem ou além do estado da partida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the field &quot;%1&quot; holds a value of no field&apos;s type</source>
+        <translation>o campo “%1” contém um valor que não é de nenhum tipo de campo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>bytes that are not CBOR</source>
+        <translation>bytes que não são CBOR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bytes after the message</source>
+        <translation>bytes depois da mensagem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a message that is not a map</source>
+        <translation>uma mensagem que não é um mapa</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a change past the snapshot</source>
+        <translation>uma alteração além do estado da partida</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a change that breaks the snapshot: %1</source>
+        <extracomment>%1 says what is wrong with the snapshot the change would make</extracomment>
+        <translation>uma alteração que quebra o estado da partida: %1</translation>
+    </message>
+</context>
+<context>
     <name>MoveRefused</name>
     <message>
         <location filename="../../net/play_rules.cpp" line="+15"/>
@@ -2155,7 +2294,7 @@ Deseja substituí-lo?</translation>
         <translation>o anfitrião ainda processa o último lance; tente de novo</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>%1: %2 strokes, %3 skins</source>
         <translation>%1: %2 tacadas, %3 skins</translation>
     </message>
@@ -2368,7 +2507,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+49"/>
+        <location filename="../../net/host_session.cpp" line="+50"/>
         <source>The host has given your seat to another player.</source>
         <translation>O anfitrião deu seu lugar a outro jogador.</translation>
     </message>
@@ -2378,7 +2517,7 @@ Deseja substituí-lo?</translation>
         <translation>a partida começa</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>refused a move from seat %1: %2</source>
         <translation>lance do lugar %1 recusado: %2</translation>
     </message>
@@ -2403,7 +2542,7 @@ Deseja substituí-lo?</translation>
         <translation>%1 recusado: conexões demais</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
@@ -2484,12 +2623,12 @@ Deseja substituí-lo?</translation>
         <translation>%1 ocupou o lugar %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>O computador do jogador parou de aceitar mensagens.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>dropped %1: %2</source>
         <translation>%1 desconectado: %2</translation>
     </message>
@@ -2512,7 +2651,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+15"/>
+        <location filename="../../net/join_session.cpp" line="+18"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>O Teeroll do anfitrião fechou a conexão: o anfitrião saiu da partida.</translation>
     </message>
@@ -2522,18 +2661,19 @@ Deseja substituí-lo?</translation>
         <translation>Sem conexão com o anfitrião: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+8"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>O anfitrião enviou uma mensagem maior que o permitido.</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+39"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>O anfitrião enviou uma mensagem que não pôde ser lida: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-26"/>
         <source>The host welcomed this player twice.</source>
         <translation>O anfitrião recebeu este jogador duas vezes.</translation>
     </message>
@@ -2553,7 +2693,12 @@ Deseja substituí-lo?</translation>
         <translation>O anfitrião deixou a parte deste jogador fora dos dados.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+11"/>
+        <source>a change before any snapshot</source>
+        <translation>uma alteração antes de qualquer estado da partida</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host revealed its secret before the game.</source>
         <translation>O anfitrião revelou seu segredo antes da partida.</translation>
     </message>
@@ -2563,7 +2708,7 @@ Deseja substituí-lo?</translation>
         <translation>O anfitrião enviou um %1, que não cabe a ele enviar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>O anfitrião não respondeu em %1 segundos.</translation>
     </message>
