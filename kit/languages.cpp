@@ -82,8 +82,13 @@ QString MatchLanguage(const QStringList& asked, const QStringList& shipped) {
 
 QStringList ShippedLanguages(const QString& folder) {
     QStringList languages;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("teeroll_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) languages << file.mid(8, file.size() - 8 - 3);
+    // Matched by hand: a name filter would compile a regular expression, which costs start-up
+    // some 0.4 MiB of memory and its compile time.
+    const QString prefix = QStringLiteral("teeroll_"), suffix = QStringLiteral(".qm");
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) && file.endsWith(suffix))
+            languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
     return languages;
 }
 

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         teeroll::SetZoom(teeroll::MainWindow::StartupZoom(screen->availableGeometry().size()));
     teeroll::ApplyClassicLook(app);
     teeroll::InstallStartupProbe();
+    teeroll::TrimAfterStartUp(app);
 
     teeroll::ClockRandom random;
     teeroll::StartupMark("look");

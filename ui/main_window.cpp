@@ -34,6 +34,7 @@
 #include "kit/zoom.h"
 #include "ui/network_play.h"
 #include "ui/spoken_names.h"
+#include "ui/startup_probe.h"
 
 namespace teeroll {
 namespace {
@@ -91,10 +92,15 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     SetTwipSize(*canvas, 9390, 6870, true);
     setCentralWidget(canvas);
 
+    StartupMark("mw_ahead");
     BuildToolbar(canvas);
+    StartupMark("mw_toolbar");
     BuildUpperArea(canvas);
+    StartupMark("mw_upper");
     BuildScorecard(canvas);
+    StartupMark("mw_scorecard");
     BuildMenus();
+    StartupMark("mw_menus");
     computerTimer_ = new QTimer(this);
     computerTimer_->setObjectName(QStringLiteral("ComputerTimer"));
     computerTimer_->setSingleShot(true);
@@ -105,6 +111,7 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     move(Px(1470), Px(1455));
     SetToolbarPictures();
     setWindowIcon(PictureStore::AppIcon());
+    StartupMark("mw_pictures");
     SetMainWindowForCentring(this);
     onEndOfGame = [this] {
         // The End of Game window's only way out starts the next game, which clears the

@@ -3,12 +3,15 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QPalette>
 #include <QPixmapCache>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "kit/centre_window.h"
 #include "kit/classic_widgets.h"
@@ -41,6 +44,30 @@ void ApplyClassicLook(QApplication& app) {
     // stranded: 3 MiB more resident after 100 games (bench/memory).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
+
+namespace {
+
+// Start-up frees most of what it allocates on the way (the drawing of the pictures, the
+// font scan, the other threads' buffers), and glibc keeps those pages. Once the first dialog
+// has been painted they go back to the system, in every arena.
+class TrimAfterFirstDialog : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<QDialog*>(watched)) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void TrimAfterStartUp(QApplication& app) { app.installEventFilter(new TrimAfterFirstDialog(&app)); }
 
 void SettleFolders() {
     const Folders folders = ChooseFolders(QCoreApplication::applicationDirPath(),

@@ -11,6 +11,9 @@ class MainWindow;
 void ApplyClassicLook(QApplication& app);
 inline constexpr int kPixmapCacheKiB = 2048;
 
+// Hands the memory start-up freed back to the system once the first dialog is painted.
+void TrimAfterStartUp(QApplication& app);
+
 // The name desktops know the program by: its desktop entry, icon and metainfo.
 inline constexpr char kDesktopFileName[] = "org.example.teeroll";
 

@@ -1,6 +1,6 @@
 // A bare Qt Widgets window of the main window's size (626 x 458 below a menu bar at 100 %, or
 // the width and height given): prints the wall-clock time (ns) and resident memory (kB) once
-// it has been painted, and exits.
+// it has been painted, and the CPU time it took, and exits.
 
 #include <QApplication>
 #include <QMainWindow>
@@ -42,6 +42,9 @@ protected:
                 std::printf("mark main %lld\nmark application %lld\nmark main_window_shown %lld\n"
                             "mark main_window_exposed %lld\nmark main_window_paint %lld\n",
                             g_main, g_application, g_shown, g_exposed, g_paint);
+                timespec cpu{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                std::printf("cpu_ns %lld\n", static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
                 std::printf("painted_ns %lld\nrss_kib %ld\n", painted, ResidentKiB());
                 std::fflush(stdout);
                 std::_Exit(0);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
 
 #include "kit/languages.h"
 
@@ -55,6 +58,20 @@ TEST(LanguageChoice, FollowsTheDesktopSettingsInGettextOrder) {
         EXPECT_EQ(Choose(c), QString::fromUtf8(c.chosen))
             << "LANGUAGE=" << c.language << " LC_ALL=" << c.all << " LC_MESSAGES=" << c.messages << " LANG=" << c.lang;
     }
+}
+
+// Only the program's own translation files count; other files and folders beside them do not.
+TEST(LanguageChoice, ShippedLanguagesAreTheProgramsTranslationFiles) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"teeroll_de.qm", "teeroll_pt_BR.qm", "teeroll_.qm", "teeroll_fr.qm.bak",
+                             "teeroll_it.ts", "qtbase_nl.qm", "xteeroll_pl.qm", "teeroll_ja.QM"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("teeroll_es.qm")));
+    EXPECT_EQ(ShippedLanguages(folder.path()), (QStringList{QStringLiteral("de"), QStringLiteral("pt_BR")}));
+    EXPECT_TRUE(ShippedLanguages(folder.filePath(QStringLiteral("missing"))).isEmpty());
 }
 
 }  // namespace
