@@ -143,11 +143,14 @@ void HostTable::Step() {
 }
 
 JoinedPlayer::JoinedPlayer(QObject* parent) : QObject(parent) {
+    pace_.setSingleShot(true);
+    pace_.setInterval(kPaceMs);
+    connect(&pace_, &QTimer::timeout, this, &JoinedPlayer::Play);
     connect(&session, &JoinSession::snapshotArrived, this, [this] {
         MirrorSnapshot(mirror, *session.Latest());
         waiting_ = false;
         // Paced below the host's flood limit, as a quick player would be.
-        QTimer::singleShot(kPaceMs, this, [this] { Play(); });
+        pace_.start();
     });
     connect(&session, &JoinSession::denied, this, [this](const QString&) { ++denials; });
     connect(&session, &JoinSession::ended, this, [this](const QString& reason, bool) {

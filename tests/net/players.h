@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -70,6 +71,9 @@ public:
 private:
     void Play();
     bool waiting_ = false;
+    // One pending move at a time: steps that arrive together must not each send one, or a
+    // quick loopback pushes the player past the host's flood limit.
+    QTimer pace_;
 };
 
 }  // namespace teeroll::net::testing

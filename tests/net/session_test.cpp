@@ -107,7 +107,8 @@ TEST(NetworkGame, ADroppedPlayerIsPlayedByTheComputerUntilComingBackUnderTheSame
     JoinedPlayer& back = t.Join(QStringLiteral("Bob"));
     ASSERT_TRUE(RunUntil([&] { return back.session.Seat() == 2; }, 5000));
     ASSERT_TRUE(RunUntil([&] { return t.host->game.State().SeatComputer[2] == 0; }, 5000));
-    ASSERT_TRUE(RunUntil([&] { return t.host->Over() && back.session.Check() && t.players[0]->session.Check(); }, 60000));
+    ASSERT_TRUE(RunUntil([&] { return t.host->Over() && back.session.Check() && t.players[0]->session.Check(); }, 60000))
+        << back.endReason.toStdString() << " / " << t.players[0]->endReason.toStdString();
     EXPECT_TRUE(back.session.Check()->verified) << back.session.Check()->reason.toStdString();
     EXPECT_TRUE(t.players[0]->session.Check()->verified);
     EXPECT_EQ(back.session.Turns(), t.host->game.Moves().Turns()) << "the turns missed come with the rejoin";
