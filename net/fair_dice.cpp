@@ -1,5 +1,6 @@
 #include "net/fair_dice.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -49,7 +50,8 @@ double SeededRandom::Next() {
 
 DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const std::array<QByteArray, kSeats>& shares,
                     const GameState& setup, const std::vector<TurnRecord>& turns) {
-    if (CommitTo(secret) != commit) return {false, QStringLiteral("the host's secret does not match what it promised")};
+    // The reasons stand in the End of Game window, in the player's language.
+    if (CommitTo(secret) != commit) return {false, QCoreApplication::translate("teeroll::net::DiceCheck", "the host's secret does not match what it promised")};
     SeededRandom random(SeedOf(secret, shares));
     SilentEffects effects;
     Game game(effects, random);
@@ -64,9 +66,9 @@ DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const st
 
     for (std::size_t t = 0; t < turns.size(); ++t) {
         const TurnRecord& turn = turns[t];
-        const QString where = QStringLiteral("hole %1, %2").arg(turn.hole).arg(QString::fromStdString(s.PlayerNames[turn.seat < 1 || turn.seat > kSeats ? 1 : turn.seat]));
+        const QString where = QCoreApplication::translate("teeroll::net::DiceCheck", "hole %1, %2").arg(turn.hole).arg(QString::fromStdString(s.PlayerNames[turn.seat < 1 || turn.seat > kSeats ? 1 : turn.seat]));
         if (turn.seat != s.CurrentPlayer || turn.rollCount < 1)
-            return {false, QStringLiteral("turn %1 is not the turn the rules give").arg(t + 1)};
+            return {false, QCoreApplication::translate("teeroll::net::DiceCheck", "turn %1 is not the turn the rules give").arg(t + 1)};
         for (int r = 0; r < turn.rollCount; ++r) {
             if (r > 0)
                 for (int d = 1; d <= kDice; ++d)
@@ -78,15 +80,15 @@ DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const st
                 for (int d = 0; d < kDice; ++d)
                     if (thrown.values[d] != turn.rolls[r].values[d] || thrown.colours[d] != turn.rolls[r].colours[d])
                         dice += (dice.isEmpty() ? QString() : QStringLiteral(", ")) + Die(d + 1);
-                return {false, QStringLiteral("%1, roll %2: die %3 is not what the seed throws").arg(where).arg(r + 1).arg(dice)};
+                return {false, QCoreApplication::translate("teeroll::net::DiceCheck", "%1, roll %2: die %3 is not what the seed throws").arg(where, QString::number(r + 1), dice)};
             }
             if (game.Moves().Turns().back().target != turn.target)
-                return {false, QStringLiteral("%1: the chance target is not what the seed draws").arg(where)};
+                return {false, QCoreApplication::translate("teeroll::net::DiceCheck", "%1: the chance target is not what the seed draws").arg(where)};
             if (turn.acceptedAfter == r + 1) game.AcceptDice();
         }
         if (turn.claim >= 1) game.ClaimCategory(turn.claim);
         if (game.Moves().Turns().size() != t + 1 || !(game.Moves().Turns().back() == turn))
-            return {false, QStringLiteral("%1: the recorded turn breaks the rules").arg(where)};
+            return {false, QCoreApplication::translate("teeroll::net::DiceCheck", "%1: the recorded turn breaks the rules").arg(where)};
     }
     return {true, {}};
 }

@@ -254,7 +254,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Ton an</translation>
     </message>
@@ -1415,12 +1415,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>leer</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Spielende</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Spielanalyse</translation>
     </message>
@@ -1465,12 +1465,18 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Spiele gewonnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Neues Spiel</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, vordere Neun: %2</translation>
@@ -1500,7 +1506,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1, gewonnene Spiele: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, gesamt %2, Skins %3</translation>
@@ -1727,7 +1733,7 @@ Möchtest du die Datei ersetzen?</translation>
 © 2026 Die Teeroll-Entwickler</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-270"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Neues Spiel einrichten</translation>
@@ -1748,7 +1754,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
@@ -2051,7 +2057,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 ist ausgestiegen; der Computer spielt für %1, bis er oder sie zurückkommt.</translation>
     </message>
@@ -2071,7 +2077,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Teeroll 1.0 - Netzwerkspiel, Sitz %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>der Computer spielt diesen Sitz</translation>
     </message>
@@ -2081,22 +2087,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>das Spiel des Hosts ist noch mit dem letzten Zug beschäftigt; versuch es noch einmal</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: %2 Schläge, %3 Skins</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: %2 Schläge</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>%1 gewinnt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+44"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Würfel geprüft: Jeder Wurf des Spiels stammt aus dem Startwert, den alle Spieler gemeinsam erzeugt haben.</translation>
     </message>
@@ -2104,12 +2095,6 @@ Möchtest du die Datei ersetzen?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Die Würfel konnten NICHT geprüft werden: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Spielende</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2160,7 +2145,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Golfplatz wählen</translation>
@@ -2289,6 +2274,39 @@ Möchtest du die Datei ersetzen?</translation>
         <location line="+0"/>
         <source>Does</source>
         <translation>Wirkung</translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+54"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <translation>das Geheimnis des Hosts passt nicht zu dem, was er versprochen hat</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>hole %1, %2</source>
+        <translation>Loch %1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <translation>Zug %1 ist nicht der Zug, den die Regeln vorgeben</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <translation>%1, Wurf %2: Würfel %3 ist nicht das, was der Startwert wirft</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <translation>%1: das Chance-Ziel ist nicht das, was der Startwert zieht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <translation>%1: der aufgezeichnete Zug verstößt gegen die Regeln</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Sonido activado</translation>
     </message>
@@ -1415,12 +1415,12 @@ Do you want to replace it?</source>
         <translation>nada</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Fin de la partida</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Repaso</translation>
     </message>
@@ -1465,12 +1465,18 @@ Do you want to replace it?</source>
         <translation>Partidas ganadas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Jugar otra</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, ida: %2</translation>
@@ -1500,7 +1506,7 @@ Do you want to replace it?</source>
         <translation>%1, partidas ganadas: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, total %2, skins %3</translation>
@@ -1727,7 +1733,7 @@ Do you want to replace it?</source>
 © 2026 Los desarrolladores de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-270"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Preparar partida nueva</translation>
@@ -1748,7 +1754,7 @@ Do you want to replace it?</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
@@ -2051,7 +2057,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 se ha desconectado; el ordenador juega por %1 hasta que vuelva.</translation>
     </message>
@@ -2071,7 +2077,7 @@ Do you want to replace it?</source>
         <translation>Teeroll 1.0 - partida en red, puesto %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>el ordenador juega este puesto</translation>
     </message>
@@ -2081,22 +2087,7 @@ Do you want to replace it?</source>
         <translation>el anfitrión aún procesa la última jugada; vuelve a intentarlo</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: %2 golpes, %3 skins</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: %2 golpes</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>Gana %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+44"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dados verificados: cada tirada de la partida salió de la semilla que crearon todos los jugadores.</translation>
     </message>
@@ -2104,12 +2095,6 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Los dados NO se han podido verificar: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Fin de la partida</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2160,7 +2145,7 @@ Do you want to replace it?</source>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Elige un campo</translation>
@@ -2289,6 +2274,39 @@ Do you want to replace it?</source>
         <location line="+0"/>
         <source>Does</source>
         <translation>Acción</translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+54"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <translation>el secreto del anfitrión no coincide con lo que prometió</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>hole %1, %2</source>
+        <translation>hoyo %1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <translation>el turno %1 no es el que dan las reglas</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <translation>%1, tirada %2: el dado %3 no es el que da la semilla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <translation>%1: el objetivo no es el que saca la semilla</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <translation>%1: el turno registrado incumple las reglas</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Son activé</translation>
     </message>
@@ -1415,12 +1415,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>aucun</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Fin de partie</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Revoir la partie</translation>
     </message>
@@ -1465,12 +1465,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Parties gagnées</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, aller&#xa0;:&#xa0;%2</translation>
@@ -1500,7 +1506,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1, parties gagnées&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, total&#xa0;%2, skins&#xa0;%3</translation>
@@ -1727,7 +1733,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 © 2026 Les développeurs de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-270"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Préparer une nouvelle partie</translation>
@@ -1748,7 +1754,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -2051,7 +2057,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 a quitté la partie&#xa0;; l&apos;ordinateur joue pour %1 jusqu&apos;à son retour.</translation>
     </message>
@@ -2071,7 +2077,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Teeroll 1.0 - partie réseau, place %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>l&apos;ordinateur joue cette place</translation>
     </message>
@@ -2081,22 +2087,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>la partie de l&apos;hôte traite encore la dernière action&#xa0;; réessayez</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1&#xa0;: %2 coups, %3 skins</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1&#xa0;: %2 coups</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>%1 gagne.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+44"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dés vérifiés&#xa0;: chaque lancer de la partie vient de la graine créée par tous les joueurs.</translation>
     </message>
@@ -2104,12 +2095,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Les dés n&apos;ont PAS pu être vérifiés&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Fin de partie</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2160,7 +2145,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Choisissez un parcours</translation>
@@ -2289,6 +2274,39 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <location line="+0"/>
         <source>Does</source>
         <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+54"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <translation>le secret de l&apos;hôte ne correspond pas à sa promesse</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>hole %1, %2</source>
+        <translation>trou&#xa0;%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <translation>le tour&#xa0;%1 n&apos;est pas celui que donnent les règles</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <translation>%1, lancer&#xa0;%2&#xa0;: le dé&#xa0;%3 n&apos;est pas celui que donne la graine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <translation>%1&#xa0;: la cible de chance n&apos;est pas celle que tire la graine</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <translation>%1&#xa0;: le tour enregistré enfreint les règles</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Suoni attivi</translation>
     </message>
@@ -1415,12 +1415,12 @@ Vuoi sostituirlo?</translation>
         <translation>nessuno</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Fine partita</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Rivedi partita</translation>
     </message>
@@ -1465,12 +1465,18 @@ Vuoi sostituirlo?</translation>
         <translation>Partite vinte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Nuova partita</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, andata: %2</translation>
@@ -1500,7 +1506,7 @@ Vuoi sostituirlo?</translation>
         <translation>%1, partite vinte: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, totale %2, skin %3</translation>
@@ -1727,7 +1733,7 @@ Vuoi sostituirlo?</translation>
 © 2026 Gli sviluppatori di Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-270"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Prepara una nuova partita</translation>
@@ -1748,7 +1754,7 @@ Vuoi sostituirlo?</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
@@ -2051,7 +2057,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 è uscito; il computer gioca per %1 finché non torna.</translation>
     </message>
@@ -2071,7 +2077,7 @@ Vuoi sostituirlo?</translation>
         <translation>Teeroll 1.0 - partita in rete, posto %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>questo posto è giocato dal computer</translation>
     </message>
@@ -2081,22 +2087,7 @@ Vuoi sostituirlo?</translation>
         <translation>la partita dell&apos;host elabora ancora l&apos;ultima mossa; riprova</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: %2 colpi, %3 skin</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: %2 colpi</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>Vince %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+44"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dadi verificati: ogni lancio della partita viene dal seme creato da tutti i giocatori.</translation>
     </message>
@@ -2104,12 +2095,6 @@ Vuoi sostituirlo?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>NON è stato possibile verificare i dadi: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Fine partita</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2160,7 +2145,7 @@ Vuoi sostituirlo?</translation>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Scegli un percorso</translation>
@@ -2289,6 +2274,39 @@ Vuoi sostituirlo?</translation>
         <location line="+0"/>
         <source>Does</source>
         <translation>Azione</translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+54"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <translation>il segreto dell&apos;host non corrisponde a quanto promesso</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>hole %1, %2</source>
+        <translation>buca %1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <translation>il turno %1 non è quello previsto dalle regole</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <translation>%1, lancio %2: il dado %3 non è quello che dà il seme</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <translation>%1: l&apos;obiettivo di chance non è quello estratto dal seme</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <translation>%1: il turno registrato viola le regole</translation>
     </message>
 </context>
 <context>

@@ -253,7 +253,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>サウンド オン</translation>
     </message>
@@ -1409,12 +1409,12 @@ Do you want to replace it?</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>ゲーム終了</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>ゲームの振り返り</translation>
     </message>
@@ -1459,12 +1459,18 @@ Do you want to replace it?</source>
         <translation>通算勝利数</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>新しいゲーム</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1、前半：%2</translation>
@@ -1494,7 +1500,7 @@ Do you want to replace it?</source>
         <translation>%1、勝利数：%2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1、合計 %2、スキン %3</translation>
@@ -1721,7 +1727,7 @@ Do you want to replace it?</source>
 © 2026 Teeroll 開発者</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-270"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>新しいゲームの設定</translation>
@@ -1742,7 +1748,7 @@ Do you want to replace it?</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Game</source>
         <translation>ゲーム(&amp;G)</translation>
     </message>
@@ -2045,7 +2051,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 の接続が切れました。%1 が戻るまでコンピューターが代わりにプレーします。</translation>
     </message>
@@ -2065,7 +2071,7 @@ Do you want to replace it?</source>
         <translation>Teeroll 1.0 - ネットワークゲーム、席 %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>コンピューターがこの席をプレー中</translation>
     </message>
@@ -2075,22 +2081,7 @@ Do you want to replace it?</source>
         <translation>ホストのゲームは直前の手を処理中です。もう一度試してください</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1：%2 打、スキン %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1：%2 打</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>%1 の勝ちです。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+44"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>ダイスを検証しました：このゲームのすべての投は、全プレイヤーで作ったシードから生まれたものです。</translation>
     </message>
@@ -2098,12 +2089,6 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>ダイスを検証できませんでした：%1。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>ゲーム終了</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2154,7 +2139,7 @@ Do you want to replace it?</source>
         <translation>スキンズ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>プレーするコースを選択</translation>
@@ -2283,6 +2268,39 @@ Do you want to replace it?</source>
         <location line="+0"/>
         <source>Does</source>
         <translation>動作</translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+54"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <translation>ホストの秘密が約束（コミット）と一致しません</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>hole %1, %2</source>
+        <translation>ホール %1、%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <translation>第 %1 手番はルールどおりの手番ではありません</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <translation>%1、%2 投目：ダイス %3 がシードの出目と違います</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <translation>%1：目標合計がシードの値と違います</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <translation>%1：記録された手番がルールに反しています</translation>
     </message>
 </context>
 <context>

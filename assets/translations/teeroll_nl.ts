@@ -254,7 +254,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Geluid aan</translation>
     </message>
@@ -1415,12 +1415,12 @@ Wil je het vervangen?</translation>
         <translation>geen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Einde van het spel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Spelanalyse</translation>
     </message>
@@ -1465,12 +1465,18 @@ Wil je het vervangen?</translation>
         <translation>Spellen gewonnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Nieuw spel</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, voorste negen: %2</translation>
@@ -1500,7 +1506,7 @@ Wil je het vervangen?</translation>
         <translation>%1, spellen gewonnen: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, totaal %2, skins %3</translation>
@@ -1727,7 +1733,7 @@ Wil je het vervangen?</translation>
 © 2026 De ontwikkelaars van Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-270"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Nieuw spel instellen</translation>
@@ -1748,7 +1754,7 @@ Wil je het vervangen?</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Game</source>
         <translation>&amp;Spel</translation>
     </message>
@@ -2051,7 +2057,7 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 is weggevallen; de computer speelt voor %1 tot die speler terugkomt.</translation>
     </message>
@@ -2071,7 +2077,7 @@ Wil je het vervangen?</translation>
         <translation>Teeroll 1.0 - netwerkspel, plaats %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>de computer speelt deze plaats</translation>
     </message>
@@ -2081,22 +2087,7 @@ Wil je het vervangen?</translation>
         <translation>het spel van de host is nog bezig met de vorige zet; probeer het opnieuw</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: %2 slagen, %3 skins</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: %2 slagen</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>%1 wint.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+44"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Stenen gecontroleerd: elke worp van het spel kwam uit de startwaarde die alle spelers samen maakten.</translation>
     </message>
@@ -2104,12 +2095,6 @@ Wil je het vervangen?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>De stenen konden NIET worden gecontroleerd: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Einde van het spel</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2160,7 +2145,7 @@ Wil je het vervangen?</translation>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Kies een golfbaan</translation>
@@ -2289,6 +2274,39 @@ Wil je het vervangen?</translation>
         <location line="+0"/>
         <source>Does</source>
         <translation>Functie</translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+54"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <translation>het geheim van de host klopt niet met wat hij beloofde</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>hole %1, %2</source>
+        <translation>hole %1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <translation>beurt %1 is niet de beurt die de regels geven</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <translation>%1, worp %2: steen %3 is niet wat de startwaarde gooit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <translation>%1: de kanswurp is niet wat de startwaarde trekt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <translation>%1: de vastgelegde beurt breekt de regels</translation>
     </message>
 </context>
 <context>

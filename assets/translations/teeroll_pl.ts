@@ -255,7 +255,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Dźwięk włączony</translation>
     </message>
@@ -1421,12 +1421,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>brak</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Koniec gry</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Przegląd gry</translation>
     </message>
@@ -1471,12 +1471,18 @@ Czy chcesz go zastąpić?</translation>
         <translation>Wygrane gry</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Nowa gra</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, pierwsza dziewiątka: %2</translation>
@@ -1506,7 +1512,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1, wygrane gry: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, razem %2, skins %3</translation>
@@ -1733,7 +1739,7 @@ Czy chcesz go zastąpić?</translation>
 © 2026 Twórcy Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-270"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Ustawienia nowej gry</translation>
@@ -1754,7 +1760,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -2057,7 +2063,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+56"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>Gracz %1 wypadł z gry; komputer gra za gracza %1, dopóki ten nie wróci.</translation>
     </message>
@@ -2077,7 +2083,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Teeroll 1.0 - gra sieciowa, miejsce %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>komputer gra na tym miejscu</translation>
     </message>
@@ -2087,22 +2093,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>gra hosta wciąż przetwarza ostatni ruch; spróbuj ponownie</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: uderzenia: %2, skiny: %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: uderzenia: %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>Wygrywa %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+44"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Kości sprawdzone: każdy rzut w tej grze pochodził z ziarna utworzonego wspólnie przez wszystkich graczy.</translation>
     </message>
@@ -2110,12 +2101,6 @@ Czy chcesz go zastąpić?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>NIE udało się sprawdzić kości: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Koniec gry</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2166,7 +2151,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Skins</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Select a Golf Course to Play</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
         <translation>Wybierz pole golfowe</translation>
@@ -2295,6 +2280,39 @@ Czy chcesz go zastąpić?</translation>
         <location line="+0"/>
         <source>Does</source>
         <translation>Działanie</translation>
+    </message>
+</context>
+<context>
+    <name>teeroll::net::DiceCheck</name>
+    <message>
+        <location filename="../../net/fair_dice.cpp" line="+54"/>
+        <source>the host&apos;s secret does not match what it promised</source>
+        <translation>sekret hosta nie zgadza się z jego zobowiązaniem</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>hole %1, %2</source>
+        <translation>dołek %1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turn %1 is not the turn the rules give</source>
+        <translation>tura %1 nie jest turą wynikającą z zasad</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, roll %2: die %3 is not what the seed throws</source>
+        <translation>%1, rzut %2: kość %3 nie jest tym, co daje ziarno</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the chance target is not what the seed draws</source>
+        <translation>%1: cel sumy nie jest tym, co losuje ziarno</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: the recorded turn breaks the rules</source>
+        <translation>%1: zapisana tura łamie zasady</translation>
     </message>
 </context>
 <context>
