@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <map>
 
 namespace {
 
@@ -69,16 +70,19 @@ TEST(NetworkProcesses, ThreeTeerollWindowsShowTheSameScorecardEndOfGameAndVerifi
     QProcess bob, cat;
     StartWindowPlayer(bob, {QStringLiteral("join"), words[1], words[2], QStringLiteral("Bob")});
     StartWindowPlayer(cat, {QStringLiteral("join"), words[1], words[2], QStringLiteral("Cat")});
+    std::map<QProcess*, QString> printed;
     for (QProcess* p : {&bob, &cat}) {
         EXPECT_TRUE(p->waitForFinished(170000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        printed[p] = QString::fromUtf8(p->readAllStandardOutput());
     }
     // The joined players have read the host's last word: the host may close its window.
     host.closeWriteChannel();
     ASSERT_TRUE(host.waitForFinished(20000));
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    printed[&host] = QString::fromUtf8(host.readAllStandardOutput());
 
-    const auto hostShows = Shown(QString::fromUtf8(host.readAllStandardOutput()));
+    const auto hostShows = Shown(printed[&host]);
     const QStringList card = hostShows.values(QStringLiteral("card"));
     ASSERT_EQ(card.size(), 4) << "the host's scorecard";
     // Seat 1 the host's, 4 the computer's; the joined players in the order they came.
@@ -95,7 +99,7 @@ TEST(NetworkProcesses, ThreeTeerollWindowsShowTheSameScorecardEndOfGameAndVerifi
     const QString verified = QStringLiteral("Dice verified: every roll of the game came from the seed all the players made.");
     EXPECT_EQ(hostShows.value(QStringLiteral("dice")), verified);
     for (QProcess* p : {&bob, &cat}) {
-        const auto shows = Shown(QString::fromUtf8(p->readAllStandardOutput()));
+        const auto shows = Shown(printed[p]);
         EXPECT_EQ(shows.values(QStringLiteral("card")), card);
         EXPECT_EQ(shows.value(QStringLiteral("end")), end);
         EXPECT_EQ(shows.value(QStringLiteral("dice")), verified);

@@ -9,8 +9,9 @@
 //
 //   net_window_player host NAME   hosts seat 1 as NAME, seats 2 and 3 for network players,
 //                                 seat 4 for CPU Club, a skins game; prints "listening PORT
-//                                 CODE"; at the end waits for its input to close
+//                                 CODE"
 //   net_window_player join PORT CODE NAME   joins the host at 127.0.0.1
+// The host leaves its End of Game window once its input closes.
 
 #include <QAction>
 #include <QApplication>
@@ -180,61 +181,76 @@ private:
     bool reported_ = false;
 };
 
-// Seats 2 and 3 for network players, seat 4 for the computer; a port of its own, so that
-// other runs of the test beside it do not meet this one.
-bool SetUpHosting(QWidget* dialog, const QString& name, int& port, bool& listed) {
+// Typed into the port field; leaving the field is what makes the host listen there.
+void ChoosePort(QWidget* dialog, int port) {
+    dialog->activateWindow();
+    QApplication::setActiveWindow(dialog);
     auto* netPort = Named<QSpinBox>(dialog, QStringLiteral("NetPort"));
-    const QString status = TextOf(dialog, QStringLiteral("NetStatus"));
-    if (!listed) {
-        TypeInto(Named(dialog, QStringLiteral("Text1")), name);
-        // The seat lists by keyboard: the network player is the last choice.
-        for (int seat : {2, 3}) {
-            auto* kind = Named<QComboBox>(dialog, QStringLiteral("Seat%1Kind").arg(seat));
-            kind->setFocus();
-            QTest::keyClick(kind, Qt::Key_End);
-        }
-        auto* computer = Named<QComboBox>(dialog, QStringLiteral("Seat4Kind"));
-        computer->setFocus();
-        for (int i = computer->findText(QStringLiteral("Club")); i > 0; --i) QTest::keyClick(computer, Qt::Key_Down);
-        port = 20000 + int(getpid() % 20000);
-        TypeInto(netPort, QString::number(port));
-        // Leaving the field is what makes the host listen there.
-        QTest::keyClick(netPort, Qt::Key_Tab);
-        listed = true;
-        return false;
-    }
-    if (status.startsWith(QStringLiteral("Cannot listen"))) {
-        port = port >= 60000 ? 20000 : port + 1;
-        TypeInto(netPort, QString::number(port));
-        QTest::keyClick(netPort, Qt::Key_Tab);
-        return false;
-    }
-    if (!status.contains(QStringLiteral("Seat"))) return false;
-    static bool told = false;
-    if (!told) {
-        told = true;
-        Print(QStringLiteral("listening %1 %2\n").arg(port).arg(TextOf(dialog, QStringLiteral("NetCode"))));
-    }
-    for (int seat : {2, 3})
-        if (Named<QLineEdit>(dialog, QStringLiteral("Text%1").arg(seat))->text().isEmpty()) return false;
-    // OK is refused while a player's share of the dice is still on its way: again later.
-    static QElapsedTimer sinceOk;
-    if (sinceOk.isValid() && !sinceOk.hasExpired(300)) return false;
-    sinceOk.start();
-    Click(Named(dialog, QStringLiteral("Skins")));
-    auto* list = Named<QListWidget>(dialog, QStringLiteral("File1"));
-    Click(list->viewport(), list->visualItemRect(list->item(0)).center());
-    Click(Named(dialog, QStringLiteral("SSCommand1")));
-    return false;
+    TypeInto(netPort, QString::number(port));
+    QTest::keyClick(netPort, Qt::Key_Tab);
 }
 
+// A port of its own, so that other runs of the test beside it do not meet this one; then
+// seats 2 and 3 for network players, seat 4 for the computer, and OK once both have joined.
+struct Hosting {
+    int stage = 0;
+    int port = 0;
+    QElapsedTimer since;
+
+    bool SetUp(QWidget* dialog, const QString& name) {
+        const QString status = TextOf(dialog, QStringLiteral("NetStatus"));
+        if (stage == 0) {
+            TypeInto(Named(dialog, QStringLiteral("Text1")), name);
+            port = 20000 + int(getpid() % 20000);
+            ChoosePort(dialog, port);
+            since.start();
+            stage = 1;
+        } else if (stage == 1) {
+            if (status.startsWith(QStringLiteral("Cannot listen")) || since.hasExpired(1000)) {
+                if (status.startsWith(QStringLiteral("Cannot listen"))) port = port >= 60000 ? 20000 : port + 1;
+                ChoosePort(dialog, port);
+                since.start();
+            } else if (status.contains(QStringLiteral("port %1.").arg(port))) {
+                // The seat lists by keyboard: the network player is the last choice.
+                for (int seat : {2, 3}) {
+                    auto* kind = Named<QComboBox>(dialog, QStringLiteral("Seat%1Kind").arg(seat));
+                    kind->setFocus();
+                    QTest::keyClick(kind, Qt::Key_End);
+                }
+                auto* computer = Named<QComboBox>(dialog, QStringLiteral("Seat4Kind"));
+                computer->setFocus();
+                for (int i = computer->findText(QStringLiteral("Club")); i > 0; --i) QTest::keyClick(computer, Qt::Key_Down);
+                Print(QStringLiteral("listening %1 %2\n").arg(port).arg(TextOf(dialog, QStringLiteral("NetCode"))));
+                stage = 2;
+            }
+        } else {
+            for (int seat : {2, 3})
+                if (Named<QLineEdit>(dialog, QStringLiteral("Text%1").arg(seat))->text().isEmpty()) return false;
+            // OK is refused while a player's share of the dice is still on its way: again later.
+            if (since.isValid() && !since.hasExpired(300)) return false;
+            since.start();
+            Click(Named(dialog, QStringLiteral("Skins")));
+            auto* list = Named<QListWidget>(dialog, QStringLiteral("File1"));
+            Click(list->viewport(), list->visualItemRect(list->item(0)).center());
+            Click(Named(dialog, QStringLiteral("SSCommand1")));
+        }
+        return false;
+    }
+};
+
+// A join the host did not take yet (it may be choosing its port) is tried again, as a
+// person would.
 bool SetUpJoining(QWidget* dialog, const QStringList& args) {
+    static QElapsedTimer since;
+    auto* join = Named<QPushButton>(dialog, QStringLiteral("JoinOk"));
+    if (!join->isEnabled() || (since.isValid() && !since.hasExpired(500))) return false;
+    since.start();
     TypeInto(Named(dialog, QStringLiteral("JoinAddress")), QStringLiteral("127.0.0.1"));
     TypeInto(Named(dialog, QStringLiteral("JoinPort")), args[2]);
     TypeInto(Named(dialog, QStringLiteral("JoinCode")), args[3]);
     TypeInto(Named(dialog, QStringLiteral("JoinName")), args[4]);
-    Click(Named(dialog, QStringLiteral("JoinOk")));
-    return true;
+    Click(join);
+    return false;
 }
 
 }  // namespace
@@ -256,31 +272,34 @@ int main(int argc, char** argv) {
     if (!action("ComputerAtOnce_cmd")->isChecked()) action("ComputerAtOnce_cmd")->trigger();
 
     Player player(window, host ? args[2] : args[4]);
-    int port = 0;
-    bool listed = false;
+    Hosting hosting;
+    // The host stays at its End of Game until the joined players have read its last word:
+    // the test then closes its input, and it leaves by the window's button.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     input.setEnabled(false);
+    player.leave = [&input](QWidget* end) {
+        QObject::connect(&input, &QSocketNotifier::activated, end, [end, &input] {
+            char buffer[64];
+            if (read(STDIN_FILENO, buffer, sizeof buffer) > 0) return;
+            input.setEnabled(false);
+            Click(Named(end, QStringLiteral("Command1")));
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        });
+        input.setEnabled(true);
+    };
     if (host) {
-        player.setUp = [&](QWidget* dialog) { return SetUpHosting(dialog, args[2], port, listed); };
-        // The joined players read the host's last messages before it goes: the test closes
-        // this process's input once they have ended.
-        player.leave = [&input](QWidget* end) {
-            QObject::connect(&input, &QSocketNotifier::activated, end, [end, &input] {
-                char buffer[64];
-                if (read(STDIN_FILENO, buffer, sizeof buffer) > 0) return;
-                input.setEnabled(false);
-                Click(Named(end, QStringLiteral("Command1")));
-                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-            });
-            input.setEnabled(true);
-        };
-        QTimer::singleShot(0, action("HostNetworkGame_cmd"), &QAction::trigger);
+        player.setUp = [&](QWidget* dialog) { return hosting.SetUp(dialog, args[2]); };
     } else {
-        player.setUp = [&args](QWidget* dialog) { return SetUpJoining(dialog, args); };
+        // A joined player leaves at once: the host has nothing more to send.
         player.leave = [](QWidget* end) {
             Click(Named(end, QStringLiteral("Command1")));
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         };
+    }
+    if (host) {
+        QTimer::singleShot(0, action("HostNetworkGame_cmd"), &QAction::trigger);
+    } else {
+        player.setUp = [&args](QWidget* dialog) { return SetUpJoining(dialog, args); };
         QTimer::singleShot(0, action("JoinNetworkGame_cmd"), &QAction::trigger);
     }
     return app.exec();
