@@ -88,10 +88,10 @@ DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const st
                 if (dice.size() == 1)
                     //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3),
                     //: %3 the die's place (1 to 5)
-                    return {false, DiceCheckWords::tr("%1, roll %2: die %3 is not what the seed throws").arg(where).arg(r + 1).arg(places)};
+                    return {false, DiceCheckWords::tr("%1, roll %2: die %3 is not what the seed throws").arg(where, QString::number(r + 1), places)};
                 //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3),
                 //: %3 lists the dice by their places, e.g. "2, 5"
-                return {false, DiceCheckWords::tr("%1, roll %2: dice %3 are not what the seed throws").arg(where).arg(r + 1).arg(places)};
+                return {false, DiceCheckWords::tr("%1, roll %2: dice %3 are not what the seed throws").arg(where, QString::number(r + 1), places)};
             }
             if (game.Moves().Turns().back().target != turn.target)
                 //: Why a network game's dice could not be verified; %1 says where

@@ -75,6 +75,8 @@ public:
     void Deny(int seat, const QString& reason);
     // The end of the game: the secret is revealed to all.
     void Finish();
+    // Empty until Finish().
+    QByteArray RevealedSecret() const { return finished_ ? secret_ : QByteArray(); }
     qint64 BytesSent() const { return bytesSent_; }
 
 signals:

@@ -78,9 +78,13 @@ void HostPanel::ListenOnPort() {
 }
 
 QString HostPanel::Waiting() const {
+    // A player counts once their share of the dice is in as well: a game started without it
+    // would be refused by that player's Teeroll.
+    const std::array<QByteArray, kSeats> shares = session_.Shares();
     QStringList waiting;
     for (int seat = 1; seat <= kSeats; ++seat)
-        if (session_.IsNetworkSeat(seat) && !session_.SeatConnected(seat)) waiting << QString::number(seat);
+        if (session_.IsNetworkSeat(seat) && (!session_.SeatConnected(seat) || shares[seat - 1].isEmpty()))
+            waiting << QString::number(seat);
     if (waiting.isEmpty()) return {};
     return tr("Every network seat needs its player before the game can start: seat %1 is still waiting.")
         .arg(waiting.join(QStringLiteral(", ")));

@@ -124,7 +124,8 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
         // The End of Game window is the person's, even when a computer ended the game: its
         // messages wait for a click.
         const bool step = std::exchange(inComputerStep_, false);
-        OpenEndOfGame(game_, effects_, this, [this] { Render(); });
+        const NetworkEnd end{false, hosted ? network_->DiceCheckText() : QString()};
+        OpenEndOfGame(game_, effects_, this, [this] { Render(); }, hosted ? &end : nullptr);
         inComputerStep_ = step;
         // The next game is this screen's: its secret is out, so its dice would be known.
         if (hosted) LeaveNetworkGame();

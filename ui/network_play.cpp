@@ -1,11 +1,8 @@
 #include "ui/network_play.h"
 
 #include <QDialog>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <cstdio>
 
 #include "engine/computer_golfer.h"
@@ -13,6 +10,7 @@
 #include "kit/centre_window.h"
 #include "kit/classic_widgets.h"
 #include "net/play_rules.h"
+#include "results/windows/end_of_game_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_effects.h"
 
@@ -87,7 +85,11 @@ void NetworkPlay::MessageShown(std::string_view text, MessageIcon icon, std::str
 }
 
 void NetworkPlay::GameEnded() {
-    if (host_) host_->Finish();
+    if (!host_) return;
+    host_->Finish();
+    // The same check every joined player makes, so that the host's screen says it as well.
+    hostCheck_ = net::CheckDice(host_->Commit(), host_->RevealedSecret(), host_->Shares(), window_.game_.State(),
+                                window_.game_.Moves().Turns());
 }
 
 void NetworkPlay::ActionArrived(int seat, const net::Action& action) {
@@ -128,35 +130,25 @@ void NetworkPlay::ShowNotice(const net::Notice& notice) {
 void NetworkPlay::ShowEndOfGame() {
     if (endShown_) return;
     endShown_ = true;
-    const GameState& s = window_.game_.State();
-    const MainDisplay& d = window_.game_.Display();
-    QStringList lines;
-    int best = 0, winners = 0, winner = 0;
-    for (int p = 1; p <= s.PlayerCount; ++p) {
-        const int total = Text(d.Golfer[p][20].Text).trimmed().toInt();
-        int skins = 0;
-        for (int h = 1; h <= kHoles; ++h) skins += s.SkinWon[p][h];
-        lines << (s.SkinsMode ? tr("%1: %2 strokes, %3 skins") : tr("%1: %2 strokes"))
-                     .arg(Text(s.PlayerNames[p]))
-                     .arg(total)
-                     .arg(skins);
-        if (p == 1 || total < best) {
-            best = total;
-            winners = 1;
-            winner = p;
-        } else if (total == best) {
-            ++winners;
-        }
-    }
-    lines << QString();
-    if (winners == 1) lines << tr("%1 wins.").arg(Text(s.PlayerNames[winner]));
-    const net::DiceCheck& check = *join_->Check();
-    lines << (check.verified ? tr("Dice verified: every roll of the game came from the seed all the players made.")
-                             : tr("The dice could NOT be verified: %1.").arg(check.reason));
-    auto* box = OpenBox(&window_, tr("End of Game"), lines.join(u'\n'),
-                        check.verified ? QMessageBox::Information : QMessageBox::Warning, -1);
-    box->setObjectName(QStringLiteral("NetworkEndOfGame"));
-    box->setAccessibleName(tr("End of Game"));
+    // The host's End of Game window, filled from the mirrored game; the host records the scores.
+    NetworkEnd end{true, DiceCheckText()};
+    auto* window = new EndOfGameWindow(window_.game_, window_.effects_, &window_, &end);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // The dice are blank now, as at the host.
+    window_.Render();
+    connect(window, &QDialog::finished, &window_, [w = &window_] {
+        // The finished game stays on the window and in its review; nothing more is played here.
+        w->game_.State().RollStage = 0;
+        QTimer::singleShot(0, w, [w] { w->LeaveNetworkGame(); });
+    });
+    window->open();
+}
+
+QString NetworkPlay::DiceCheckText() const {
+    const net::DiceCheck* check = join_ && join_->Check() ? &*join_->Check() : hostCheck_ ? &*hostCheck_ : nullptr;
+    if (!check) return {};
+    return check->verified ? tr("Dice verified: every roll of the game came from the seed all the players made.")
+                           : tr("The dice could NOT be verified: %1.").arg(check->reason);
 }
 
 void NetworkPlay::Ended(const QString& reason) {

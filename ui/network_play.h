@@ -6,6 +6,7 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/game_state.h"
 #include "net/host_session.h"
@@ -36,6 +37,9 @@ public:
     void MessageShown(std::string_view text, MessageIcon icon, std::string_view title);
     // The host: the game is over; the secret is revealed.
     void GameEnded();
+    // Whether the game's dice were those of the seed all the players made, in plain words;
+    // empty until the host's secret is out.
+    QString DiceCheckText() const;
     // Joined: a click or key of the player's own, sent to the host in the player's turn.
     void Send(const net::Action& action);
 
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<net::HostSession> host_;
     std::unique_ptr<net::JoinSession> join_;
     bool endShown_ = false;
+    std::optional<net::DiceCheck> hostCheck_;
 };
 
 }  // namespace teeroll

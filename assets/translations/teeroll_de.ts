@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+215"/>
         <source>Sounds On</source>
         <translation>Ton an</translation>
     </message>
@@ -1628,12 +1628,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>leer</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Spielende</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Spielanalyse</translation>
     </message>
@@ -1678,12 +1678,18 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Spiele gewonnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Neues Spiel</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, vordere Neun: %2</translation>
@@ -1713,7 +1719,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1, gewonnene Spiele: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, gesamt %2, Skins %3</translation>
@@ -1799,7 +1805,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Port %1 lässt sich nicht öffnen: %2. Wähle einen anderen Port.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Jeder Netzwerk-Sitz braucht seinen Spieler, bevor das Spiel beginnen kann: Sitz %1 wartet noch.</translation>
     </message>
@@ -1940,7 +1946,7 @@ Möchtest du die Datei ersetzen?</translation>
 © 2026 Die Teeroll-Entwickler</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-276"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Neues Spiel einrichten</translation>
@@ -1961,7 +1967,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+123"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
@@ -2264,7 +2270,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+47"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 ist ausgestiegen; der Computer spielt für %1, bis er oder sie zurückkommt.</translation>
     </message>
@@ -2284,7 +2290,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Teeroll 1.0 - Netzwerkspiel, Sitz %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>der Computer spielt diesen Sitz</translation>
     </message>
@@ -2294,22 +2300,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>das Spiel des Hosts ist noch mit dem letzten Zug beschäftigt; versuch es noch einmal</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: %2 Schläge, %3 Skins</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: %2 Schläge</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>%1 gewinnt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+48"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Würfel geprüft: Jeder Wurf des Spiels stammt aus dem Startwert, den alle Spieler gemeinsam erzeugt haben.</translation>
     </message>
@@ -2317,12 +2308,6 @@ Möchtest du die Datei ersetzen?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Die Würfel konnten NICHT geprüft werden: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Spielende</translation>
     </message>
     <message>
         <location line="+6"/>

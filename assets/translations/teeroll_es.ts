@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+215"/>
         <source>Sounds On</source>
         <translation>Sonido activado</translation>
     </message>
@@ -1628,12 +1628,12 @@ Do you want to replace it?</source>
         <translation>nada</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Fin de la partida</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Repaso</translation>
     </message>
@@ -1678,12 +1678,18 @@ Do you want to replace it?</source>
         <translation>Partidas ganadas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Jugar otra</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, ida: %2</translation>
@@ -1713,7 +1719,7 @@ Do you want to replace it?</source>
         <translation>%1, partidas ganadas: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, total %2, skins %3</translation>
@@ -1799,7 +1805,7 @@ Do you want to replace it?</source>
         <translation>No se puede escuchar en el puerto %1: %2. Elige otro puerto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Cada puesto en red necesita su jugador para empezar la partida: el puesto %1 aún espera.</translation>
     </message>
@@ -1940,7 +1946,7 @@ Do you want to replace it?</source>
 © 2026 Los desarrolladores de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-276"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Preparar partida nueva</translation>
@@ -1961,7 +1967,7 @@ Do you want to replace it?</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+123"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
@@ -2264,7 +2270,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+47"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 se ha desconectado; el ordenador juega por %1 hasta que vuelva.</translation>
     </message>
@@ -2284,7 +2290,7 @@ Do you want to replace it?</source>
         <translation>Teeroll 1.0 - partida en red, puesto %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>el ordenador juega este puesto</translation>
     </message>
@@ -2294,22 +2300,7 @@ Do you want to replace it?</source>
         <translation>el anfitrión aún procesa la última jugada; vuelve a intentarlo</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: %2 golpes, %3 skins</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: %2 golpes</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>Gana %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+48"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dados verificados: cada tirada de la partida salió de la semilla que crearon todos los jugadores.</translation>
     </message>
@@ -2317,12 +2308,6 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Los dados NO se han podido verificar: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Fin de la partida</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+215"/>
         <source>Sounds On</source>
         <translation>Son activé</translation>
     </message>
@@ -1628,12 +1628,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>aucun</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Fin de partie</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Revoir la partie</translation>
     </message>
@@ -1678,12 +1678,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Parties gagnées</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, aller&#xa0;:&#xa0;%2</translation>
@@ -1713,7 +1719,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1, parties gagnées&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, total&#xa0;%2, skins&#xa0;%3</translation>
@@ -1799,7 +1805,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Impossible d&apos;écouter sur le port %1&#xa0;: %2. Choisissez un autre port.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Chaque place réseau doit avoir son joueur avant le début de la partie&#xa0;: la place %1 attend encore.</translation>
     </message>
@@ -1940,7 +1946,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 © 2026 Les développeurs de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-276"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Préparer une nouvelle partie</translation>
@@ -1961,7 +1967,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+123"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -2264,7 +2270,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+47"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 a quitté la partie&#xa0;; l&apos;ordinateur joue pour %1 jusqu&apos;à son retour.</translation>
     </message>
@@ -2284,7 +2290,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Teeroll 1.0 - partie réseau, place %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>l&apos;ordinateur joue cette place</translation>
     </message>
@@ -2294,22 +2300,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>la partie de l&apos;hôte traite encore la dernière action&#xa0;; réessayez</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1&#xa0;: %2 coups, %3 skins</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1&#xa0;: %2 coups</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>%1 gagne.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+48"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dés vérifiés&#xa0;: chaque lancer de la partie vient de la graine créée par tous les joueurs.</translation>
     </message>
@@ -2317,12 +2308,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Les dés n&apos;ont PAS pu être vérifiés&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Fin de partie</translation>
     </message>
     <message>
         <location line="+6"/>

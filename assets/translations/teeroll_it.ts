@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+215"/>
         <source>Sounds On</source>
         <translation>Suoni attivi</translation>
     </message>
@@ -1628,12 +1628,12 @@ Vuoi sostituirlo?</translation>
         <translation>nessuno</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Fine partita</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Rivedi partita</translation>
     </message>
@@ -1678,12 +1678,18 @@ Vuoi sostituirlo?</translation>
         <translation>Partite vinte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Nuova partita</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, andata: %2</translation>
@@ -1713,7 +1719,7 @@ Vuoi sostituirlo?</translation>
         <translation>%1, partite vinte: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, totale %2, skin %3</translation>
@@ -1799,7 +1805,7 @@ Vuoi sostituirlo?</translation>
         <translation>Impossibile ascoltare sulla porta %1: %2. Scegli un&apos;altra porta.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Ogni posto in rete deve avere il suo giocatore prima dell&apos;inizio: il posto %1 è ancora in attesa.</translation>
     </message>
@@ -1940,7 +1946,7 @@ Vuoi sostituirlo?</translation>
 © 2026 Gli sviluppatori di Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-276"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Prepara una nuova partita</translation>
@@ -1961,7 +1967,7 @@ Vuoi sostituirlo?</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+123"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
@@ -2264,7 +2270,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+47"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 è uscito; il computer gioca per %1 finché non torna.</translation>
     </message>
@@ -2284,7 +2290,7 @@ Vuoi sostituirlo?</translation>
         <translation>Teeroll 1.0 - partita in rete, posto %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>questo posto è giocato dal computer</translation>
     </message>
@@ -2294,22 +2300,7 @@ Vuoi sostituirlo?</translation>
         <translation>la partita dell&apos;host elabora ancora l&apos;ultima mossa; riprova</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: %2 colpi, %3 skin</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: %2 colpi</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>Vince %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+48"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dadi verificati: ogni lancio della partita viene dal seme creato da tutti i giocatori.</translation>
     </message>
@@ -2317,12 +2308,6 @@ Vuoi sostituirlo?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>NON è stato possibile verificare i dadi: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Fine partita</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -298,7 +298,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+215"/>
         <source>Sounds On</source>
         <translation>サウンド オン</translation>
     </message>
@@ -1622,12 +1622,12 @@ Do you want to replace it?</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>ゲーム終了</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>ゲームの振り返り</translation>
     </message>
@@ -1672,12 +1672,18 @@ Do you want to replace it?</source>
         <translation>通算勝利数</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>新しいゲーム</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1、前半：%2</translation>
@@ -1707,7 +1713,7 @@ Do you want to replace it?</source>
         <translation>%1、勝利数：%2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1、合計 %2、スキン %3</translation>
@@ -1793,7 +1799,7 @@ Do you want to replace it?</source>
         <translation>ポート %1 で待ち受けできません：%2。別のポートを選んでください。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>ゲームを始めるには、すべてのネットワーク席にプレイヤーが必要です：席 %1 はまだ待機中です。</translation>
     </message>
@@ -1934,7 +1940,7 @@ Do you want to replace it?</source>
 © 2026 Teeroll 開発者</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-276"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>新しいゲームの設定</translation>
@@ -1955,7 +1961,7 @@ Do you want to replace it?</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+123"/>
         <source>&amp;Game</source>
         <translation>ゲーム(&amp;G)</translation>
     </message>
@@ -2258,7 +2264,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+47"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 の接続が切れました。%1 が戻るまでコンピューターが代わりにプレーします。</translation>
     </message>
@@ -2278,7 +2284,7 @@ Do you want to replace it?</source>
         <translation>Teeroll 1.0 - ネットワークゲーム、席 %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>コンピューターがこの席をプレー中</translation>
     </message>
@@ -2288,22 +2294,7 @@ Do you want to replace it?</source>
         <translation>ホストのゲームは直前の手を処理中です。もう一度試してください</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1：%2 打、スキン %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1：%2 打</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>%1 の勝ちです。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+48"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>ダイスを検証しました：このゲームのすべての投は、全プレイヤーで作ったシードから生まれたものです。</translation>
     </message>
@@ -2311,12 +2302,6 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>ダイスを検証できませんでした：%1。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>ゲーム終了</translation>
     </message>
     <message>
         <location line="+6"/>

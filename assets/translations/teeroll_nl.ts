@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+215"/>
         <source>Sounds On</source>
         <translation>Geluid aan</translation>
     </message>
@@ -1628,12 +1628,12 @@ Wil je het vervangen?</translation>
         <translation>geen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Einde van het spel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Spelanalyse</translation>
     </message>
@@ -1678,12 +1678,18 @@ Wil je het vervangen?</translation>
         <translation>Spellen gewonnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Nieuw spel</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, voorste negen: %2</translation>
@@ -1713,7 +1719,7 @@ Wil je het vervangen?</translation>
         <translation>%1, spellen gewonnen: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, totaal %2, skins %3</translation>
@@ -1799,7 +1805,7 @@ Wil je het vervangen?</translation>
         <translation>Kan niet luisteren op poort %1: %2. Kies een andere poort.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Elke netwerkplaats heeft zijn speler nodig voordat het spel kan beginnen: plaats %1 wacht nog.</translation>
     </message>
@@ -1940,7 +1946,7 @@ Wil je het vervangen?</translation>
 © 2026 De ontwikkelaars van Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-276"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Nieuw spel instellen</translation>
@@ -1961,7 +1967,7 @@ Wil je het vervangen?</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+123"/>
         <source>&amp;Game</source>
         <translation>&amp;Spel</translation>
     </message>
@@ -2264,7 +2270,7 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+47"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 is weggevallen; de computer speelt voor %1 tot die speler terugkomt.</translation>
     </message>
@@ -2284,7 +2290,7 @@ Wil je het vervangen?</translation>
         <translation>Teeroll 1.0 - netwerkspel, plaats %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>de computer speelt deze plaats</translation>
     </message>
@@ -2294,22 +2300,7 @@ Wil je het vervangen?</translation>
         <translation>het spel van de host is nog bezig met de vorige zet; probeer het opnieuw</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: %2 slagen, %3 skins</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: %2 slagen</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>%1 wint.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+48"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Stenen gecontroleerd: elke worp van het spel kwam uit de startwaarde die alle spelers samen maakten.</translation>
     </message>
@@ -2317,12 +2308,6 @@ Wil je het vervangen?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>De stenen konden NIET worden gecontroleerd: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Einde van het spel</translation>
     </message>
     <message>
         <location line="+6"/>

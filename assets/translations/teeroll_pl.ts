@@ -300,7 +300,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+215"/>
         <source>Sounds On</source>
         <translation>Dźwięk włączony</translation>
     </message>
@@ -1634,12 +1634,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>brak</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Koniec gry</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Przegląd gry</translation>
     </message>
@@ -1684,12 +1684,18 @@ Czy chcesz go zastąpić?</translation>
         <translation>Wygrane gry</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Nowa gra</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, pierwsza dziewiątka: %2</translation>
@@ -1719,7 +1725,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1, wygrane gry: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, razem %2, skins %3</translation>
@@ -1805,7 +1811,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można nasłuchiwać na porcie %1: %2. Wybierz inny port.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Każde miejsce sieciowe musi mieć gracza, zanim gra się zacznie: miejsce %1 wciąż czeka.</translation>
     </message>
@@ -1946,7 +1952,7 @@ Czy chcesz go zastąpić?</translation>
 © 2026 Twórcy Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-276"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Ustawienia nowej gry</translation>
@@ -1967,7 +1973,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+123"/>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -2270,7 +2276,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+47"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>Gracz %1 wypadł z gry; komputer gra za gracza %1, dopóki ten nie wróci.</translation>
     </message>
@@ -2290,7 +2296,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Teeroll 1.0 - gra sieciowa, miejsce %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>komputer gra na tym miejscu</translation>
     </message>
@@ -2300,22 +2306,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>gra hosta wciąż przetwarza ostatni ruch; spróbuj ponownie</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: uderzenia: %2, skiny: %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: uderzenia: %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>Wygrywa %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+48"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Kości sprawdzone: każdy rzut w tej grze pochodził z ziarna utworzonego wspólnie przez wszystkich graczy.</translation>
     </message>
@@ -2323,12 +2314,6 @@ Czy chcesz go zastąpić?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>NIE udało się sprawdzić kości: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Koniec gry</translation>
     </message>
     <message>
         <location line="+6"/>

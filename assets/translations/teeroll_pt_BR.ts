@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+207"/>
+        <location filename="../../ui/main_window.cpp" line="+215"/>
         <source>Sounds On</source>
         <translation>Som ligado</translation>
     </message>
@@ -1628,12 +1628,12 @@ Deseja substituí-lo?</translation>
         <translation>nada</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>End of Game</source>
         <translation>Fim de jogo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Game Review</source>
         <translation>Análise</translation>
     </message>
@@ -1678,12 +1678,18 @@ Deseja substituí-lo?</translation>
         <translation>Partidas ganhas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New Game</source>
         <translation>Novo jogo</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+0"/>
+        <source>Close</source>
+        <extracomment>The End of Game window&apos;s button at a network game&apos;s joined player</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, ida: %2</translation>
@@ -1713,7 +1719,7 @@ Deseja substituí-lo?</translation>
         <translation>%1, partidas ganhas: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, total %2, skins %3</translation>
@@ -1799,7 +1805,7 @@ Deseja substituí-lo?</translation>
         <translation>Não é possível escutar na porta %1: %2. Escolha outra porta.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Cada lugar em rede precisa do seu jogador para a partida começar: o lugar %1 ainda espera.</translation>
     </message>
@@ -1940,7 +1946,7 @@ Deseja substituí-lo?</translation>
 © 2026 Os desenvolvedores do Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-276"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Preparar novo jogo</translation>
@@ -1961,7 +1967,7 @@ Deseja substituí-lo?</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+123"/>
         <source>&amp;Game</source>
         <translation>&amp;Jogo</translation>
     </message>
@@ -2264,7 +2270,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+47"/>
+        <location filename="../../ui/network_play.cpp" line="+45"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 caiu; o computador joga por %1 até que volte.</translation>
     </message>
@@ -2284,7 +2290,7 @@ Deseja substituí-lo?</translation>
         <translation>Teeroll 1.0 - jogo em rede, lugar %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>the computer plays this seat</source>
         <translation>o computador joga neste lugar</translation>
     </message>
@@ -2294,22 +2300,7 @@ Deseja substituí-lo?</translation>
         <translation>o anfitrião ainda processa o último lance; tente de novo</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>%1: %2 strokes, %3 skins</source>
-        <translation>%1: %2 tacadas, %3 skins</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: %2 strokes</source>
-        <translation>%1: %2 tacadas</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 wins.</source>
-        <translation>%1 venceu.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+48"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dados verificados: cada rolagem da partida veio da semente que todos os jogadores criaram.</translation>
     </message>
@@ -2317,12 +2308,6 @@ Deseja substituí-lo?</translation>
         <location line="+1"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Os dados NÃO puderam ser verificados: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>End of Game</source>
-        <translation>Fim de jogo</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -60,14 +60,17 @@ QLabel* MakeHead(QWidget* frame, int number, const TwipBox& box, const QString& 
 
 }  // namespace
 
-EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
+EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent, const NetworkEnd* network)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       game_(game),
-      effects_(effects) {
+      effects_(effects),
+      joined_(network && network->joined),
+      diceCheck_(network ? network->diceCheck : QString()) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(tr("End of Game"));
     setModal(true);
-    SetTwipSize(*this, 6645, 2760, true);
+    // A network game's window is taller, for the dice check under the results.
+    SetTwipSize(*this, 6645, diceCheck_.isEmpty() ? 2760 : 3390, true);
 
     auto* review = new QGroupBox(tr("Game Review"), this);
     review->setObjectName(QStringLiteral("SSFrame1"));
@@ -89,12 +92,23 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
                                  //: The same head as a screen reader says it
                                  tr("Total Games Won")));
 
-    auto* newGame = new QPushButton(tr("New Game"), this);
+    // A joined player's next game is not the host's to start: the button only closes.
+    //: The End of Game window's button at a network game's joined player
+    auto* newGame = new QPushButton(joined_ ? tr("Close") : tr("New Game"), this);
     newGame->setObjectName(QStringLiteral("Command1"));
     Place(*newGame, Twips(5490, 360, 975, 375));
     newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] { NewGameClicked(); });
     ShrinkCaptionsToFit({newGame});
+    if (!diceCheck_.isEmpty()) {
+        QLabel* dice = MakeLabel(this, QStringLiteral("DiceCheck"), Twips(120, 2610, 6405, 630));
+        dice->setWordWrap(true);
+        dice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        dice->setFocusPolicy(Qt::StrongFocus);
+        SetSpokenName(*dice, diceCheck_);
+        dice->setText(diceCheck_);
+        setTabOrder(newGame, dice);
+    }
 
     ShrinkTitleToFit(*review);
 
@@ -121,7 +135,8 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent)
                 << MakeCell(games, 26 + i, 360, 375, i, row.Games, QStringLiteral(" 888"), spoken(tr("%1, games won: %2")), name);
     }
     ShareSmallestFont(numbers);
-    recordError_ = RecordFinishedGame(game_.State(), results_.Entries);
+    // The best scores are the host's to keep.
+    if (!joined_) recordError_ = RecordFinishedGame(game_.State(), results_.Entries);
 }
 
 void EndOfGameWindow::showEvent(QShowEvent* event) {
@@ -141,7 +156,8 @@ void EndOfGameWindow::showEvent(QShowEvent* event) {
     }
     //: Announced when the game ends; %1 lists each player's total
     //~ The list's parts are joined by "; "
-    Announce(*this, tr("End of Game: %1").arg(totals.join(tr("; ", "joins the players' totals in the announcement"))));
+    const QString end = tr("End of Game: %1").arg(totals.join(tr("; ", "joins the players' totals in the announcement")));
+    Announce(*this, diceCheck_.isEmpty() ? end : end + u' ' + diceCheck_);
     if (recordError_.empty() || errorTold_) return;
     errorTold_ = true;
     // Over the window, once it stands, so that the user sees which results went unsaved.
@@ -168,14 +184,14 @@ void EndOfGameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EndOfGameWindow::NewGameClicked() {
-    game_.StartGame();
+    if (!joined_) game_.StartGame();
     leaving_ = true;
     accept();
 }
 
 void OpenEndOfGame(Game& game, Effects& effects, QWidget* parent,
-                   const std::function<void()>& refreshMain) {
-    EndOfGameWindow window(game, effects, parent);
+                   const std::function<void()>& refreshMain, const NetworkEnd* network) {
+    EndOfGameWindow window(game, effects, parent, network);
     if (refreshMain) refreshMain();
     window.exec();
 }

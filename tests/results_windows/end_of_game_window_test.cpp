@@ -30,6 +30,7 @@ protected:
     int refreshes = 0;
     std::vector<StoreImage> diceAtRefresh;
     std::function<void(QWidget*)> whileOpen;  // runs in the window, before New Game
+    const NetworkEnd* network = nullptr;
 
     void SetUp() override {
         fx.onEndOfGame = [this] {
@@ -41,7 +42,7 @@ protected:
             OpenEndOfGame(game, fx, nullptr, [this] {
                 ++refreshes;
                 diceAtRefresh.assign(d.DiePictures.items.begin(), d.DiePictures.items.end());
-            });
+            }, network);
         };
     }
 
@@ -113,6 +114,41 @@ TEST_F(EndOfGameWindowTest, AFailedSaveIsToldAndTheWindowStillWorks) {
     // The game was still counted, and New Game still started the next.
     EXPECT_EQ(s.GamesWon[4], 1);
     EXPECT_EQ(s.TurnsLeft, 72);
+}
+
+// A network game: the dice check stands under the results on every screen; the host's window
+// records and starts the next game, a joined player's only closes.
+TEST_F(EndOfGameWindowTest, ANetworkGameSaysTheDiceCheckAndOnlyTheHostRecords) {
+    struct Case {
+        bool joined;
+        const char* button;
+        const char* recorded;
+        int turnsLeftAfter;
+    };
+    const QString check = QStringLiteral("The dice could NOT be verified: hole 3, <b>Bob</b>, roll 2: die 4 is not what the seed throws.");
+    for (const Case& c : {Case{true, "Close", "", 0}, Case{false, "New Game", "\"Di\",79\r\n\"Ann\",80\r\n\"Bob\",81\r\n\"Cy\",82\r\n", 72}}) {
+        SCOPED_TRACE(c.button);
+        const NetworkEnd end{c.joined, check};
+        network = &end;
+        whileOpen = [&](QWidget* window) {
+            EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), c.button);
+            EXPECT_EQ(LabelText(window, 17), " 79") << "the results as ever";
+            auto* dice = window->findChild<QLabel*>(QStringLiteral("DiceCheck"));
+            ASSERT_NE(dice, nullptr);
+            EXPECT_EQ(dice->text(), check);
+            EXPECT_EQ(dice->textFormat(), Qt::PlainText);
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(dice);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_EQ(spoken->text(QAccessible::Name), check);
+            EXPECT_EQ(dice->focusPolicy(), Qt::StrongFocus);
+            EXPECT_TRUE(dice->isVisible());
+            EXPECT_LE(dice->geometry().bottom(), window->height());
+        };
+        folder.Write("Lakes.dat", "");
+        PlayFourPlayerGame(folder.File("Lakes.gpf"));
+        EXPECT_EQ(folder.Read("Lakes.dat"), c.recorded);
+        EXPECT_EQ(s.TurnsLeft, c.turnsLeftAfter);
+    }
 }
 
 }  // namespace

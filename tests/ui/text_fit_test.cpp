@@ -214,6 +214,19 @@ TEST_P(TextFit, OtherWindows) {
         ExpectEveryLabelFits(endOfGame, kEndOfGame);
         ToBuildZoom();
     }
+    // A network game's window, with the longest dice check a player may read.
+    const auto tr = [](const char* context, const char* text) { return QCoreApplication::translate(context, text); };
+    const QString where = tr("DiceCheck", "hole %1, %2").arg(QStringLiteral("18"), QStringLiteral("Maximiliane"));
+    const QString reason = tr("DiceCheck", "%1, roll %2: dice %3 are not what the seed throws")
+                               .arg(where, QStringLiteral("3"), QStringLiteral("1, 2, 3, 4, 5"));
+    for (const QString& check : {tr("teeroll::NetworkPlay", "The dice could NOT be verified: %1.").arg(reason),
+                                 tr("teeroll::NetworkPlay", "Dice verified: every roll of the game came from the seed all the players made.")}) {
+        const NetworkEnd end{true, check};
+        EndOfGameWindow endOfGame(window->GameEngine(), window->GameEffects(), window.get(), &end);
+        ToStep();
+        ExpectEveryLabelFits(endOfGame, kEndOfGame);
+        ToBuildZoom();
+    }
     {
         BestScoresView view;
         view.Heading = "LAKESIDE";
