@@ -177,7 +177,9 @@ int Latency() {
         const qint64 t0 = clock.nsecsElapsed();
         act(*player);
         if (!WaitUntil(done, 3000)) return false;
-        if (seat == 1) return true;
+        // The last claim ends the game: every screen opens End of Game over a window whose
+        // state the end has changed, so there is no repaint of that step to time.
+        if (seat == 1 || s.TurnsLeft == 0) return true;
         auto arrival = [&](std::size_t i) { return i ? arrivedJoined[i - 1] : arrivedAtHost; };
         const bool painted = WaitUntil([&] {
             for (std::size_t i = 0; i < windows.size(); ++i) {
