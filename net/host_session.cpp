@@ -146,7 +146,9 @@ void HostSession::Accept() {
         socket->setReadBufferSize(kMaxFrameBytes + 4);
         TuneForPlay(*socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Gone(socket); });
+        // Queued: a write can find the peer gone at once, and the peer must not leave the
+        // list while a loop over the peers is sending.
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Gone(socket); }, Qt::QueuedConnection);
         Log(tr("%1 connected").arg(address));
     }
 }

@@ -66,7 +66,7 @@ void MainWindow::JoinNetworkGame() {
 
 void MainWindow::LeaveNetworkGame() {
     if (!network_) return;
-    network_.reset();
+    network_.release()->Retire();
     fairDice_.UseLocal();
     setWindowTitle(QStringLiteral("Teeroll 1.0"));
     Render();

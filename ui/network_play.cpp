@@ -71,6 +71,12 @@ NetworkPlay::NetworkPlay(MainWindow& window, std::unique_ptr<net::JoinSession> j
 
 NetworkPlay::~NetworkPlay() = default;
 
+void NetworkPlay::Retire() {
+    if (host_) host_->disconnect(this);
+    if (join_) join_->disconnect(this);
+    deleteLater();
+}
+
 bool NetworkPlay::RemoteSeat(int seat) const { return host_ && host_->IsNetworkSeat(seat); }
 
 void NetworkPlay::Rendered() {

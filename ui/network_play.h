@@ -42,6 +42,9 @@ public:
     QString DiceCheckText() const;
     // Joined: a click or key of the player's own, sent to the host in the player's turn.
     void Send(const net::Action& action);
+    // Stops acting for the window at once and is deleted back in the event loop: a game can
+    // end inside one of the session's own signals, which must not lose its object under it.
+    void Retire();
 
 private:
     void ActionArrived(int seat, const net::Action& action);
