@@ -128,8 +128,8 @@ void NetworkPlay::ShowNotice(const net::Notice& notice) {
     const bool mine = notice.answeringSeat == join_->Seat();
     // Opened after the window has painted the step that came with it: building a box takes
     // longer than the repaint, which would wait behind it.
-    QTimer::singleShot(0, &window_, [this, notice, mine] {
-        OpenBox(&window_, notice.title, notice.text, BoxIcon(notice.icon), mine ? -1 : MainWindow::kComputerMessageMs);
+    QTimer::singleShot(0, &window_, [w = &window_, notice, mine] {
+        OpenBox(w, notice.title, notice.text, BoxIcon(notice.icon), mine ? -1 : MainWindow::kComputerMessageMs);
     });
 }
 
