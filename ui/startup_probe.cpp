@@ -28,7 +28,14 @@ bool Probing() {
     static const bool probing = !qEnvironmentVariableIsEmpty("TEEROLL_STARTUP_PROBE");
     return probing;
 }
-std::vector<std::pair<const char*, long long>> g_marks;
+// Each step's wall clock and the main thread's CPU time by then: where the two part, the
+// main thread waited (for the X server, the bus, or the other thread).
+struct MarkTimes {
+    const char* what;
+    long long ns;
+    long long threadCpuNs;
+};
+std::vector<MarkTimes> g_marks;
 
 long long& LanguageCost() {
     static long long ns = 0;
@@ -42,6 +49,16 @@ bool Mapped(const char* part) {
     while (std::getline(maps, line))
         if (line.find(part) != std::string::npos) return true;
     return false;
+}
+
+// With TEEROLL_STARTUP_SMAPS set to a file's path, the process's memory map with what each
+// mapping holds resident goes there, to see where the memory at the dialog went.
+void CopySmaps() {
+    const QByteArray path = qgetenv("TEEROLL_STARTUP_SMAPS");
+    if (path.isEmpty()) return;
+    std::ifstream in("/proc/self/smaps");
+    std::ofstream out(path.constData());
+    out << in.rdbuf();
 }
 
 long ResidentKiB() {
@@ -81,7 +98,7 @@ protected:
             // Report once the painted frame has been handed to the display.
             QTimer::singleShot(0, [] {
                 const long long painted = NowNs();
-                for (const auto& [what, ns] : g_marks) std::printf("mark %s %lld\n", what, ns);
+                for (const MarkTimes& m : g_marks) std::printf("mark %s %lld %lld\n", m.what, m.ns, m.threadCpuNs);
                 timespec cpu{};
                 clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
                 // CPU time as well: on a loaded machine it says more than the wall clock.
@@ -92,6 +109,7 @@ protected:
                             Mapped("libpulse") || Mapped("teeroll_wave") ? 1 : 0, Mapped("libQt6Help") ? 1 : 0,
                             Zoom());
                 std::fflush(stdout);
+                CopySmaps();
                 std::_Exit(0);
             });
         }
@@ -113,7 +131,10 @@ void InstallStartupProbe() {
 }
 
 void StartupMark(const char* what) {
-    if (Probing()) g_marks.emplace_back(what, NowNs());
+    if (!Probing()) return;
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    g_marks.push_back({what, NowNs(), static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec});
 }
 
 }  // namespace teeroll

@@ -6,6 +6,8 @@
 # Teeroll picks its zoom from the screen (SCREEN, default 1280x1024, where it takes 150 %);
 # the bare window is made as large as Teeroll's window at that zoom. BEFORE=path of another
 # build of teeroll takes its turn as well, for a change measured against the program before it.
+# A third program takes its turn too: the bare window with an empty dialog of the New Game
+# dialog's size opened over it, the least that the design's two windows cost.
 # Both run on a session bus of their own with the accessibility bus up, as on a desktop:
 # without one, Qt's accessibility bridge waits some 40 ms for D-Bus to autolaunch a bus in
 # each program. NO_BUS=1 runs them without, as before.
@@ -19,7 +21,7 @@ cmake -S bench/startup -B build/bench-startup -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build/bench-startup >/dev/null
 
 display=":$((200 + $$ % 500))"
-Xvfb "$display" -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp ${NORESET:+-noreset} >/dev/null 2>&1 &
 xvfb_pid=$!
 bus_pid=
 trap 'kill "$xvfb_pid" ${bus_pid:+"$bus_pid"} 2>/dev/null || true' EXIT
@@ -53,10 +55,11 @@ measure() {
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 teeroll_times=() bare_times=() teeroll_rss=() bare_rss=() before_times=() before_rss=() media_loaded=0
-teeroll_cpu=() bare_cpu=() before_cpu=()
+teeroll_cpu=() bare_cpu=() before_cpu=() two_times=() two_rss=() two_cpu=()
 # Warms the file cache, and reads the zoom Teeroll takes on this screen.
 zoom=$(DISPLAY=$display TEEROLL_STARTUP_PROBE=1 timeout 30 build/default/bin/teeroll | awk '/^zoom/ {print $2}')
-read -r bare_w bare_h < <(awk -v z="${zoom:-1}" 'BEGIN {printf "%d %d\n", 626 * z + 0.5, 458 * z + 0.5}')
+read -r bare_w bare_h dialog_w dialog_h < <(awk -v z="${zoom:-1}" 'BEGIN {
+  printf "%d %d %d %d\n", 626 * z + 0.5, 458 * z + 0.5, 350 * z + 0.5, 325 * z + 0.5}')
 measure build/bench-startup/bare_window "$bare_w" "$bare_h" >/dev/null
 for _ in $(seq "$runs"); do
   read -r t r m c < <(measure build/default/bin/teeroll)
@@ -64,6 +67,8 @@ for _ in $(seq "$runs"); do
   media_loaded=$((media_loaded + m))
   read -r t r _ c < <(measure build/bench-startup/bare_window "$bare_w" "$bare_h")
   bare_times+=("$t") bare_rss+=("$r") bare_cpu+=("$c")
+  read -r t r _ c < <(measure build/bench-startup/bare_window "$bare_w" "$bare_h" "$dialog_w" "$dialog_h")
+  two_times+=("$t") two_rss+=("$r") two_cpu+=("$c")
   if [ -n "${BEFORE:-}" ]; then
     read -r t r _ c < <(measure "$BEFORE")
     before_times+=("$t") before_rss+=("$r") before_cpu+=("$c")
@@ -85,6 +90,12 @@ awk -v tt="$t_teeroll" -v tb="$t_bare" -v rt="$r_teeroll" -v rb="$r_bare" -v n="
   printf "CPU time (user + system) to first paint, median: teeroll %.1f ms, bare window %.1f ms, ratio %.2f\n", ct / 1000, cb / 1000, ct / cb
   printf "resident memory, median: teeroll %.1f MiB (limit 34 at 150 %%), bare window %.1f MiB\n", rt / 1024, rb / 1024
   printf "runs with sound or help libraries loaded at start-up: %d\n", mm
+}'
+t_two=$(printf '%s\n' "${two_times[@]}" | median)
+r_two=$(printf '%s\n' "${two_rss[@]}" | median)
+c_two=$(printf '%s\n' "${two_cpu[@]}" | median)
+awk -v t="$t_two" -v tb="$t_bare" -v r="$r_two" -v c="$c_two" -v cb="$c_bare" -v w="$dialog_w" -v h="$dialog_h" 'BEGIN {
+  printf "bare window with an empty %d x %d dialog: %.1f ms, ratio %.2f, CPU %.1f ms (ratio %.2f), %.1f MiB\n", w, h, t / 1000, t / tb, c / 1000, c / cb, r / 1024
 }'
 if [ -n "${BEFORE:-}" ]; then
   t_before=$(printf '%s\n' "${before_times[@]}" | median)
