@@ -10,7 +10,9 @@
 # dialog's size opened over it, the least that the design's two windows cost.
 # Both run on a session bus of their own with the accessibility bus up, as on a desktop:
 # without one, Qt's accessibility bridge waits some 40 ms for D-Bus to autolaunch a bus in
-# each program. NO_BUS=1 runs them without, as before.
+# each program. NO_BUS=1 runs them without, as before. NORESET=1 keeps Xvfb from resetting
+# when its last client leaves, as a desktop's server never does; otherwise each launch's
+# first paint can wait on the server's reset after the program before.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${RUNS:-20}
