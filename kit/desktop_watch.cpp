@@ -64,7 +64,7 @@ DesktopWatch::DesktopWatch(QObject* parent, QString busAddress) : QObject(parent
 }
 
 DesktopWatch::~DesktopWatch() {
-    if (!address_.isEmpty()) QDBusConnection::disconnectFromBus(connectionName_);
+    if (ownConnection_) QDBusConnection::disconnectFromBus(connectionName_);
 }
 
 void DesktopWatch::Start() {
@@ -73,10 +73,18 @@ void DesktopWatch::Start() {
 }
 
 void DesktopWatch::AskPortal() {
-    QDBusConnection bus = QDBusConnection::connectToBus(address_, connectionName_);
+    // The session bus named in the environment is the one Qt's accessibility bridge has
+    // already connected to before the first window: asked over that connection, the portal's
+    // answer needs no connection of its own to be made first.
+    const bool shared = address_ == qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    ownConnection_ = !shared;
+    QDBusConnection bus = shared ? QDBusConnection::sessionBus() : QDBusConnection::connectToBus(address_, connectionName_);
     if (!bus.isConnected()) return ReadFallbacks();
-    bus.connect(kPortal, kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
-                SLOT(SettingChanged(QString, QString, QDBusVariant)));
+    // The whole message, not its three arguments: Qt 6.4 refuses to connect a slot that takes
+    // a QDBusVariant, and the change would never arrive.
+    if (!bus.connect(kPortal, kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
+                     SLOT(SettingChanged(QDBusMessage))))
+        qWarning("The desktop's style changes will not be followed: no subscription to the portal");
     // Two reads; the look is set once both have come back, so that it changes only once. A
     // portal that never answers is given up at the timeout, and the fallbacks are read then.
     auto read = [&](const QString& key, QVariant& into) {
@@ -102,10 +110,13 @@ void DesktopWatch::AskPortal() {
     read(QStringLiteral("contrast"), contrast_);
 }
 
-void DesktopWatch::SettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-    if (group != kAppearance) return;
-    if (key == QStringLiteral("color-scheme")) scheme_ = value.variant();
-    else if (key == QStringLiteral("contrast")) contrast_ = value.variant();
+void DesktopWatch::SettingChanged(const QDBusMessage& signal) {
+    // (namespace, key, value): anything else is not the portal's.
+    const QVariantList arguments = signal.arguments();
+    if (arguments.size() != 3 || arguments[0].toString() != kAppearance) return;
+    const QString key = arguments[1].toString();
+    if (key == QStringLiteral("color-scheme")) scheme_ = arguments[2];
+    else if (key == QStringLiteral("contrast")) contrast_ = arguments[2];
     else return;
     portalAnswered_ = true;
     Set(LookFromPortal(scheme_, contrast_));

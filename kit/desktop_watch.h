@@ -4,13 +4,12 @@
 // session bus, else GNOME's settings (through gsettings) or KDE's kdeglobals. Nothing waits:
 // the program shows the light look until an answer comes, and keeps it when none does.
 
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
 #include "kit/desktop_look.h"
-
-class QDBusVariant;
 
 namespace teeroll {
 
@@ -37,7 +36,7 @@ signals:
     void lookChanged(teeroll::Look look);
 
 private slots:
-    void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    void SettingChanged(const QDBusMessage& signal);
 
 private:
     void AskPortal();
@@ -49,7 +48,7 @@ private:
     QString address_, connectionName_;
     QVariant scheme_, contrast_;
     int pendingReads_ = 0;
-    bool portalAnswered_ = false, fallbackRead_ = false;
+    bool portalAnswered_ = false, fallbackRead_ = false, ownConnection_ = false;
     Look look_ = Look::Light;
 };
 

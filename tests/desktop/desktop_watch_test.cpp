@@ -123,9 +123,42 @@ TEST_F(DesktopWatchTest, AChangeOnTheDesktopIsFollowedLive) {
     } steps[] = {{1, 0, Look::Dark}, {1, 1, Look::HighContrastDark}, {0, 1, Look::HighContrast}, {2, 0, Look::Light}};
     for (const auto& step : steps) {
         set(step.scheme, step.contrast);
-        QTRY_COMPARE_WITH_TIMEOUT(watch.Current(), step.look, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watch.Current() == step.look; }, 3000)) << int(step.look);
     }
     EXPECT_GE(changed.count(), 4);
+    QDBusConnection::disconnectFromBus(QStringLiteral("test-control"));
+}
+
+// The program's own case: the bus named in the environment, which Qt's accessibility bridge
+// has already connected to. The watch asks over that connection instead of making a second
+// one, follows a change over it, and leaves it connected when it goes.
+TEST_F(DesktopWatchTest, OnTheEnvironmentsSessionBusTheWatchSharesTheConnection) {
+    const QString address = StartBus();
+    StartPortal(address, "dark");
+    EnvSet env("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
+    QDBusConnection control = QDBusConnection::connectToBus(address, QStringLiteral("test-control"));
+    ASSERT_TRUE(control.isConnected());
+    auto connections = [&] {
+        const QDBusMessage reply = control.call(QDBusMessage::createMethodCall(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames"));
+        int unique = 0;
+        for (const QString& name : reply.arguments().value(0).toStringList()) unique += name.startsWith(QLatin1Char(':'));
+        return unique;
+    };
+    const int before = connections();
+    {
+        DesktopWatch watch;
+        StartQuickly(watch);
+        EXPECT_EQ(Settle(watch, 3000), Look::Dark);
+        EXPECT_EQ(connections(), before);
+        QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                                                           "org.example.TestControl", "Set");
+        call << uint(0) << uint(1);
+        control.call(call);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watch.Current() == Look::HighContrast; }, 3000)) << int(watch.Current());
+    }
+    EXPECT_TRUE(QDBusConnection::sessionBus().isConnected());
     QDBusConnection::disconnectFromBus(QStringLiteral("test-control"));
 }
 

@@ -93,7 +93,7 @@ TEST_F(ComputerGolfers, FourComputersPlayToTheEndOfGameUnattended) {
     EXPECT_EQ(Find<QLabel>("Player1")->text(), "CPU Pro");
     EXPECT_EQ(Find<QLabel>("Player3")->text(), "CPU Casual");
     EXPECT_EQ(State().PlayerCount, 4);
-    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 60000));
     // Playing at once, nothing waits: no missed hand's message is shown, no sound plays
     // (with a sound device, the sounds alone of a game of four would take over a minute).
     for (const SeenBox& box : catcher.boxes) ADD_FAILURE() << box;
@@ -114,7 +114,7 @@ TEST_F(ComputerGolfers, AtOnceOnlyTheComputersTurnsAreSilent) {
     Click(QStringLiteral("Command%1").arg(kFiveKind));
     ASSERT_EQ(catcher.boxes.size(), 1u);
     EXPECT_EQ(catcher.boxes[0].text, MissMessage(kFiveKind));
-    QTRY_VERIFY(State().CurrentPlayer == 1 && State().CurrentHole == 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return State().CurrentPlayer == 1 && State().CurrentHole == 2; }));
 }
 
 TEST_F(ComputerGolfers, AMissingTableIsSaidOnceWhenAClubOrProGameStarts) {
@@ -142,7 +142,7 @@ TEST_F(ComputerGolfers, APersonBetweenTwoComputersGetsTheTurnBack) {
     StartThroughTheDialog({{{"", 4}, {"Ann", 0}, {"", 2}, {"", 0}}}, false, true);
     ASSERT_EQ(State().PlayerCount, 3);
     for (int hole = 1; hole <= 2; ++hole) {
-        QTRY_VERIFY(State().CurrentPlayer == 2 && State().RollStage == 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return State().CurrentPlayer == 2 && State().RollStage == 1; }));
         EXPECT_EQ(State().CurrentHole, hole);
         EXPECT_EQ(TextOf("Hacker"), "Ann");
         EXPECT_EQ(TextOf("RollNum"), "Roll's Left = 3");
@@ -167,7 +167,7 @@ TEST_F(ComputerGolfers, ClicksAndKeysDuringAComputerTurnChangeNothing) {
     StartThroughTheDialog({{{"", 4}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, false);
     // With the pause between steps there is time to click before each one.
     for (int step = 0; step < 3; ++step) {
-        QTRY_VERIFY(window->ComputerPlaying());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->ComputerPlaying(); }));
         const GameState before = State();
         const std::size_t boxes = catcher.boxes.size();
         Click("SSCommand1");
@@ -181,20 +181,20 @@ TEST_F(ComputerGolfers, ClicksAndKeysDuringAComputerTurnChangeNothing) {
         QTest::qWait(MainWindow::kComputerStepMs + 100);
         if (!window->ComputerPlaying()) break;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(State().CurrentPlayer == 2, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return State().CurrentPlayer == 2; }, 10000));
     EXPECT_FALSE(TextOf("Golfer1_0").isEmpty());
 }
 
 TEST_F(ComputerGolfers, NewGameDuringAComputerTurnLeavesNothingRunning) {
     StartThroughTheDialog({{{"", 4}, {"", 3}, {"", 0}, {"", 0}}}, false, false);
-    QTRY_VERIFY(State().RollStage >= 2);  // the computer has rolled
+    ASSERT_TRUE(QTest::qWaitFor([&] { return State().RollStage >= 2; }));  // the computer has rolled
     // Cancelled, the computer's turn goes on where it was.
     catcher.onOther = [](QWidget* dialog) {
         QTest::mouseClick(dialog->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
     };
     QTest::mouseClick(Find<QToolButton>("btn1"), Qt::LeftButton);
     catcher.onOther = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(State().CurrentPlayer == 2, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return State().CurrentPlayer == 2; }, 10000));
 
     // A new game of one person: the old turn's steps never land on it.
     StartThroughTheDialog({{{"Zed", 0}, {"", 0}, {"", 0}, {"", 0}}}, false, false);
@@ -209,7 +209,7 @@ TEST_F(ComputerGolfers, NewGameDuringAComputerTurnLeavesNothingRunning) {
 
 TEST_F(ComputerGolfers, ExitDuringAComputerTurnStopsIt) {
     StartThroughTheDialog({{{"", 4}, {"", 2}, {"", 0}, {"", 0}}}, false, false);
-    QTRY_VERIFY(State().RollStage >= 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return State().RollStage >= 2; }));
     Find<QAction>("Exit_cmd")->trigger();
     EXPECT_FALSE(window->isVisible());
     const GameState left = State();
@@ -235,7 +235,7 @@ TEST_F(ComputerGolfers, AComputerTurnIsAnnounced) {
     g_heard = &heard;
     ListenToAnnouncements([](QWidget& where, const QString& text) { g_heard->append(where.objectName() + ": " + text); });
     StartThroughTheDialog({{{"", 4}, {"Ann", 0}, {"", 0}, {"", 0}}}, false, true);
-    QTRY_VERIFY(State().CurrentPlayer == 2 && State().RollStage == 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return State().CurrentPlayer == 2 && State().RollStage == 1; }));
     ListenToAnnouncements(nullptr);
     g_heard = nullptr;
 

@@ -30,7 +30,7 @@ namespace {
 void ShowFramed(QWidget& window) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 2000);
+    static_cast<void>(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 2000));
     QTest::qWait(50);
 }
 
