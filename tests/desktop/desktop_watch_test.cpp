@@ -60,6 +60,13 @@ protected:
         ASSERT_TRUE(portal_->waitForReadyRead(10000)) << "the stand-in portal did not start";
         ASSERT_EQ(portal_->readLine().trimmed(), "ready");
     }
+    // The desktop's style changed, as the stand-in portal then tells its listeners.
+    static void ChangeDesktop(QDBusConnection& control, uint scheme, uint contrast) {
+        QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                                                           "org.example.TestControl", "Set");
+        call << scheme << contrast;
+        control.call(call);
+    }
     // The look once the watch has settled: its first change, or none within the wait.
     Look Settle(DesktopWatch& watch, int waitMs) {
         QSignalSpy changed(&watch, &DesktopWatch::lookChanged);
@@ -110,19 +117,13 @@ TEST_F(DesktopWatchTest, AChangeOnTheDesktopIsFollowedLive) {
     Settle(watch, 500);
     QDBusConnection control = QDBusConnection::connectToBus(address, QStringLiteral("test-control"));
     ASSERT_TRUE(control.isConnected());
-    auto set = [&](uint scheme, uint contrast) {
-        QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-                                                           "org.example.TestControl", "Set");
-        call << scheme << contrast;
-        control.call(call);
-    };
     QSignalSpy changed(&watch, &DesktopWatch::lookChanged);
     const struct {
         uint scheme, contrast;
         Look look;
     } steps[] = {{1, 0, Look::Dark}, {1, 1, Look::HighContrastDark}, {0, 1, Look::HighContrast}, {2, 0, Look::Light}};
     for (const auto& step : steps) {
-        set(step.scheme, step.contrast);
+        ChangeDesktop(control, step.scheme, step.contrast);
         ASSERT_TRUE(QTest::qWaitFor([&] { return watch.Current() == step.look; }, 3000)) << int(step.look);
     }
     EXPECT_GE(changed.count(), 4);
@@ -152,10 +153,7 @@ TEST_F(DesktopWatchTest, OnTheEnvironmentsSessionBusTheWatchSharesTheConnection)
         StartQuickly(watch);
         EXPECT_EQ(Settle(watch, 3000), Look::Dark);
         EXPECT_EQ(connections(), before);
-        QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-                                                           "org.example.TestControl", "Set");
-        call << uint(0) << uint(1);
-        control.call(call);
+        ChangeDesktop(control, 0, 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return watch.Current() == Look::HighContrast; }, 3000)) << int(watch.Current());
     }
     EXPECT_TRUE(QDBusConnection::sessionBus().isConnected());
