@@ -111,6 +111,15 @@ void HostSession::Deny(int seat, const QString& reason) {
     if (IsNetworkSeat(seat) && seats_[seat - 1].socket) Send(seats_[seat - 1].socket, Denied{reason});
 }
 
+void HostSession::DropSeat(int seat, const QString& reason) {
+    if (IsNetworkSeat(seat) && seats_[seat - 1].socket) Drop(seats_[seat - 1].socket, reason, true);
+}
+
+void HostSession::TellWaiting(int seat, int seconds) {
+    for (auto& [socket, peer] : peers_)
+        if (peer.seat) Send(socket, Waiting{seat, seconds});
+}
+
 void HostSession::Finish() {
     if (finished_) return;
     finished_ = true;

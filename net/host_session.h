@@ -73,6 +73,10 @@ public:
     void Publish(const Snapshot& snapshot, const std::vector<TurnRecord>& history);
     void Notify(const Notice& notice);
     void Deny(int seat, const QString& reason);
+    // Ends the connection of the seat's player, telling them why; the seat waits for them.
+    void DropSeat(int seat, const QString& reason);
+    // Every player is told whom the game waits for (0: nobody).
+    void TellWaiting(int seat, int seconds);
     // The end of the game: the secret is revealed to all.
     void Finish();
     // Empty until Finish().

@@ -104,6 +104,7 @@ void JoinSession::Handle(const Message& message) {
     }
     if (const Notice* notice = std::get_if<Notice>(&message)) return emit noticeArrived(*notice);
     if (const Denied* no = std::get_if<Denied>(&message)) return emit denied(no->reason);
+    if (const Waiting* wait = std::get_if<Waiting>(&message)) return emit waiting(wait->seat, wait->seconds);
     if (const Reveal* reveal = std::get_if<Reveal>(&message)) {
         if (!started_ || !latest_) return End(tr("The host revealed its secret before the game."), false);
         check_ = CheckDice(commit_, reveal->secret, started_->contributions, latest_->state, turns_);

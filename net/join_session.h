@@ -49,6 +49,8 @@ signals:
     void snapshotArrived();
     void noticeArrived(const teeroll::net::Notice& notice);
     void denied(const QString& reason);
+    // The host waits for this seat's player (0: nobody); seconds once it may hand the turn over.
+    void waiting(int seat, int seconds);
     void diceChecked();
     // The connection is over, and why in plain words; `refused` when the host said no.
     void ended(const QString& reason, bool refused);

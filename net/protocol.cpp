@@ -14,7 +14,7 @@ namespace {
 // Message kinds on the wire; a number never changes meaning within a version.
 enum Kind : int {
     kHello = 1, kWelcome, kRefused, kContribution, kStart, kSnapshot, kAction, kNotice, kDenied, kReveal,
-    kPing, kPong, kChange
+    kPing, kPong, kChange, kWaiting
 };
 
 QCborValue Str(const QString& s) { return QCborValue(s); }
@@ -171,6 +171,11 @@ struct EncodeVisitor {
         }
         m[QLatin1String("c")] = fields;
     }
+    void operator()(const Waiting& w) {
+        m[QLatin1String("t")] = kWaiting;
+        m[QLatin1String("seat")] = w.seat;
+        m[QLatin1String("s")] = w.seconds;
+    }
     void operator()(const Ping&) { m[QLatin1String("t")] = kPing; }
     void operator()(const Pong&) { m[QLatin1String("t")] = kPong; }
 };
@@ -262,7 +267,7 @@ QString Unflatten(const QCborValue& state, const QCborValue& display, const QCbo
 
 Decoded DecodeMap(const QCborMap& m) {
     Fields f(m);
-    const int kind = int(f.Int("t", kHello, kChange));
+    const int kind = int(f.Int("t", kHello, kWaiting));
     if (!f.error.isEmpty()) return {std::nullopt, MessageWords::tr("a message of no known kind")};
     Message out;
     switch (kind) {
@@ -358,6 +363,7 @@ Decoded DecodeMap(const QCborMap& m) {
     }
     case kPing: out = Ping{}; break;
     case kPong: out = Pong{}; break;
+    case kWaiting: out = Waiting{int(f.Int("seat", 0, kSeats)), int(f.Int("s", 0, 24 * 3600))}; break;
     }
     if (!f.error.isEmpty()) return {std::nullopt, f.error};
     return {out, {}};
@@ -410,7 +416,7 @@ Changed ApplyChange(const Snapshot& base, const Change& change) {
 
 QString KindName(const Message& message) {
     static const char* const names[] = {"Hello", "Welcome", "Refused", "Contribution", "Start", "Snapshot",
-                                        "Action", "Notice", "Denied", "Reveal", "Ping", "Pong", "Change"};
+                                        "Action", "Notice", "Denied", "Reveal", "Ping", "Pong", "Change", "Waiting"};
     return QString::fromLatin1(names[message.index()]);
 }
 

@@ -19,7 +19,7 @@
 
 namespace teeroll::net {
 
-inline constexpr int kProtocolVersion = 2;
+inline constexpr int kProtocolVersion = 3;
 inline constexpr int kCodeLength = 8;
 // Letters and digits that cannot be taken for one another: no 0/O, 1/I/L, 2/Z, 5/S, 8/B.
 inline constexpr char kCodeAlphabet[] = "ACDEFGHJKMNPQRTUVWXY34679";
@@ -91,9 +91,15 @@ struct Reveal {
 };
 struct Ping {};
 struct Pong {};
+// Host to all: the game waits for this seat's player (0: for nobody), and for how long in
+// seconds once the host may hand the turn to the computer (else 0).
+struct Waiting {
+    int seat = 0;
+    int seconds = 0;
+};
 
 using Message = std::variant<Hello, Welcome, Refused, Contribution, Start, Snapshot, Action, Notice, Denied,
-                             Reveal, Ping, Pong, Change>;
+                             Reveal, Ping, Pong, Change, Waiting>;
 
 QByteArray Encode(const Message& message);
 

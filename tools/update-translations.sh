@@ -14,7 +14,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 ts=()
 for l in "${languages[@]}"; do ts+=("assets/translations/teeroll_$l.ts"); done
 "$lupdate" -silent -no-obsolete -locations relative -tr-function-alias translate+=Translate -I . \
-  -extensions cpp,h engine files courses results setup kit net ui -ts "${ts[@]}"
+  -extensions cpp,h engine files courses results play setup kit net ui -ts "${ts[@]}"
 
 po=assets/desktop/po
 pot=$po/teeroll-desktop.pot

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -32,7 +33,7 @@
 #include "kit/picture_button.h"
 #include "kit/twips.h"
 #include "kit/zoom.h"
-#include "ui/network_play.h"
+#include "ui/sound_output.h"
 #include "ui/spoken_names.h"
 #include "ui/startup_probe.h"
 
@@ -71,7 +72,7 @@ QFrame* MakeLine(QWidget* parent, const QString& name, const TwipBox& box, QFram
 }  // namespace
 
 MainWindow::MainWindow(RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), fairDice_(random), effects_(*this), game_(effects_, fairDice_) {
+    : QMainWindow(parent), effects_(*this), stage_(*this), controller_(stage_, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Teeroll 1.0"));
     // The second core meanwhile does, in the order needed: the toolbar pictures and window
@@ -101,11 +102,7 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     StartupMark("mw_scorecard");
     BuildMenus();
     StartupMark("mw_menus");
-    computerTimer_ = new QTimer(this);
-    computerTimer_->setObjectName(QStringLiteral("ComputerTimer"));
-    computerTimer_->setSingleShot(true);
-    connect(computerTimer_, &QTimer::timeout, this, [this] { ComputerStepDue(); });
-
+    connect(&controller_, &GameController::networkChanged, this, &MainWindow::NetworkChanged);
     // The window keeps its designed size; the menu bar stands above the designed area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(Px(1470), Px(1455));
@@ -113,28 +110,13 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     setWindowIcon(PictureStore::AppIcon());
     StartupMark("mw_pictures");
     SetMainWindowForCentring(this);
-    onEndOfGame = [this] {
-        // The End of Game window's only way out starts the next game, which clears the
-        // record: the finished game stays reviewable until the next one has a turn played.
-        finishedMoves_ = game_.Moves();
-        finishedState_ = game_.State();
-        // Every player has seen the last step: the host's secret follows for the dice check.
-        const bool hosted = network_ && network_->Hosting();
-        if (hosted) network_->GameEnded();
-        // The End of Game window is the person's, even when a computer ended the game: its
-        // messages wait for a click.
-        const bool step = std::exchange(inComputerStep_, false);
-        const NetworkEnd end{false, hosted ? network_->DiceCheckText() : QString()};
-        OpenEndOfGame(game_, effects_, this, [this] { Render(); }, hosted ? &end : nullptr);
-        inComputerStep_ = step;
-        // The next game is this screen's: its secret is out, so its dice would be known.
-        if (hosted) LeaveNetworkGame();
-    };
     Render();
 }
 
 MainWindow::~MainWindow() {
-    network_.reset();
+    controller_.Stop();
+    // A sound still playing ends before the window's objects go.
+    FinishSounds();
     if (MainWindowForCentring() == this) SetMainWindowForCentring(nullptr);
     // A window closed straight after start-up must not leave the drawing running past the
     // application's end.
@@ -205,6 +187,10 @@ void MainWindow::BuildMenus() {
     host->setObjectName(QStringLiteral("HostNetworkGame_cmd"));
     QAction* join = game->addAction(tr("Join Network Game..."), this, [this] { JoinNetworkGame(); });
     join->setObjectName(QStringLiteral("JoinNetworkGame_cmd"));
+    //: Offered a minute into a network player's silent turn; the computer plays it until they are back
+    handOverItem_ = game->addAction(tr("Let the Computer Play This Turn"), this, [this] { controller_.HandOver(); });
+    handOverItem_->setObjectName(QStringLiteral("HandOver_cmd"));
+    handOverItem_->setEnabled(false);
     game->addSeparator();
     QAction* exitItem = game->addAction(tr("Exit"), this, [this] { close(); });
     exitItem->setObjectName(QStringLiteral("Exit_cmd"));
@@ -215,12 +201,13 @@ void MainWindow::BuildMenus() {
     soundsItem_ = options->addAction(QString::fromStdString(Translate("Game", "Sounds On")));
     soundsItem_->setObjectName(QStringLiteral("Sounds_cmd"));
     soundsItem_->setCheckable(true);
-    connect(soundsItem_, &QAction::triggered, this, [this] { Handle([this] { game_.ToggleSounds(); }); });
+    connect(soundsItem_, &QAction::triggered, this, [this] { controller_.ToggleSounds(); });
     atOnceItem_ = options->addAction(tr("&Computer Plays at Once"));
     atOnceItem_->setObjectName(QStringLiteral("ComputerAtOnce_cmd"));
     atOnceItem_->setCheckable(true);
     atOnceItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     atOnceItem_->setToolTip(tr("Play computer golfers' turns without a pause between steps"));
+    connect(atOnceItem_, &QAction::toggled, this, [this](bool on) { controller_.SetComputerAtOnce(on); });
 
     QAction* about = bar->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("About_cmd"));
@@ -426,33 +413,18 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     MakeLine(card, QStringLiteral("ScoreLine2"), Twips(60, 765, 9330 - 120, 30), QFrame::HLine);
 }
 
-void MainWindow::Handle(const std::function<void()>& handler) {
-    ++handling_;
-    handler();
-    --handling_;
-    Render();
-    ScheduleComputer();
-}
-
-void MainWindow::RollClicked() {
-    if (!SendToHost(int(net::ActionKind::Roll))) HandleInput([this] { game_.RollDice(); });
-}
-void MainWindow::AcceptClicked() {
-    if (!SendToHost(int(net::ActionKind::Accept))) HandleInput([this] { game_.AcceptDice(); });
-}
+void MainWindow::RollClicked() { controller_.Input({net::ActionKind::Roll, 0}); }
+void MainWindow::AcceptClicked() { controller_.Input({net::ActionKind::Accept, 0}); }
 void MainWindow::DieClicked(int die) {
-    if (!SendToHost(int(net::ActionKind::Mark), die)) HandleInput([this, die] { game_.ToggleRerollMark(die); });
-    // An ignored click has toggled the button all the same.
+    controller_.Input({net::ActionKind::Mark, die});
+    // A click that was not taken has toggled the button all the same.
     Render();
 }
 void MainWindow::CategoryClicked(int category) {
-    const std::size_t turns = game_.Moves().Turns().size();
-    const bool open = turns > 0 && !game_.Moves().Turns().back().Complete();
-    if (SendToHost(int(net::ActionKind::Claim), category)) return;
-    HandleInput([this, category] { game_.ClaimCategory(category); });
+    const bool mine = controller_.LocalTurn() && !controller_.Busy() && controller_.Live().State().RollStage == 4;
+    controller_.Input({net::ActionKind::Claim, category});
     // After a claim the keyboard goes on from ROLL DICE for the next turn.
-    if (open && (game_.Moves().Turns().size() != turns || game_.Moves().Turns().back().Complete()))
-        rollButton_->setFocus(Qt::OtherFocusReason);
+    if (mine && controller_.Live().Moves().Turns().back().Complete()) rollButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ToolbarClicked(int position) {
@@ -464,16 +436,22 @@ void MainWindow::ToolbarClicked(int position) {
     default: break;
     }
     Render();
-    ScheduleComputer();
 }
 
 void MainWindow::OpenNewGame() {
-    // The computer waits while the dialog is open; a new game leaves nothing of the old.
-    computerTimer_->stop();
     Render();
-    RunNewGameDialog(this, game_, effects_);
+    // A new game leaves nothing of the old; a cancelled dialog leaves the old game as it was.
+    if (RunNewGameDialog(this, controller_.Live(), effects_)) {
+        controller_.GameStarted();
+        SayIfStrategyMissing();
+    }
     Render();
-    ScheduleComputer();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The other players are told at once that this window has gone; nothing more is played.
+    controller_.Stop();
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace teeroll

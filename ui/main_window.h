@@ -3,7 +3,6 @@
 // and Accept buttons, toolbar and menus. The engine writes MainDisplay; Render() copies it
 // into the widgets after every handled event.
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMargins>
 #include <QString>
@@ -13,9 +12,10 @@
 #include <utility>
 
 #include "engine/game.h"
-#include "net/fair_dice.h"
+#include "play/game_controller.h"
 #include "ui/qt_effects.h"
 #include "ui/spoken_play.h"
+#include "ui/window_stage.h"
 
 class QAction;
 class QActionGroup;
@@ -32,7 +32,6 @@ class JoinSession;
 
 namespace teeroll {
 
-class NetworkPlay;
 class PictureButton;
 class PictureView;
 class StrategyTable;
@@ -43,16 +42,15 @@ public:
     explicit MainWindow(RandomSource& random, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Game& GameEngine() { return game_; }
+    Game& GameEngine() { return controller_.Live(); }
+    // Boxes of the windows opened from the toolbar and menus (not of the game's steps).
     Effects& GameEffects() { return effects_; }
+    GameController& Controller() { return controller_; }
 
-    // Copies what the engine shows into the widgets.
+    // Copies what the controller shows into the widgets.
     void Render();
 
-    // Opens the End of Game window; set by the results windows. Nothing happens while unset.
-    std::function<void()> onEndOfGame;
-
-    // Event handlers; keys and clicks both come here.
+    // Event handlers; keys and clicks both come here, and go on to the controller.
     void RollClicked();
     void AcceptClicked();
     void DieClicked(int die);
@@ -68,11 +66,6 @@ public:
     void BeginHosting(std::unique_ptr<net::HostSession> session);
     // This window shows the game of a host that has started it.
     void BeginMirroring(std::unique_ptr<net::JoinSession> session);
-    NetworkPlay* Network() const { return network_.get(); }
-    // True while a network player's seat is to play at the host: the window takes no moves.
-    bool RemoteTurn() const;
-    // A message box of the game, for the network game's other players.
-    void TellNetwork(std::string_view text, MessageIcon icon, std::string_view title);
     void ShowAbout();
     // For the keyboard and screen readers (play_keys.cpp): a list of the categories the
     // player may claim, each with what it would score now; the state of play, spoken.
@@ -89,20 +82,13 @@ public:
     // Where each player lost strokes against perfect play, from the same table.
     void ShowGameReview();
 
-    // Computer golfers (computer_driver.cpp). A computer's turn is played one step at a
-    // time on a timer, through the same engine entry points as clicks.
     // True while the seat whose turn it is belongs to the computer.
-    bool ComputerPlaying() const;
-    // True while a computer step runs, message boxes and sounds included.
-    bool InComputerStep() const { return inComputerStep_; }
-    bool ComputerPlaysAtOnce() const;
-    // Milliseconds between two computer steps, when not at once.
-    static constexpr int kComputerStepMs = 500;
-    // How long a message shown during a computer step stays before it closes itself.
-    static constexpr int kComputerMessageMs = 1500;
-    // True during a step of a computer playing at once: nothing of its turn may wait, so it
-    // plays no sound and shows no message.
-    bool ComputerTurnWaitsForNothing() const { return inComputerStep_ && ComputerPlaysAtOnce(); }
+    bool ComputerPlaying() const { return controller_.ComputerPlaying(); }
+    bool ComputerPlaysAtOnce() const { return controller_.ComputerAtOnce(); }
+    static constexpr int kComputerStepMs = GameController::kComputerStepMs;
+    static constexpr int kComputerMessageMs = GameController::kComputerMessageMs;
+    // The strategy table, read on first use; empty when missing or damaged.
+    const StrategyTable& Strategy();
 
     // Sets the zoom of every window (View menu) and keeps this one on the screen.
     void SetWindowZoom(double zoom);
@@ -119,9 +105,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class NetworkPlay;
-    // The player's click in a joined window goes to the host; true when it went.
-    bool SendToHost(int kind, int argument = 0);
     void BuildToolbar(QWidget* canvas);
     void SetToolbarPictures();
     void BuildMenus();
@@ -130,23 +113,14 @@ private:
     void OfferFittingZoomSteps();
     void BuildUpperArea(QWidget* canvas);
     void BuildScorecard(QWidget* canvas);
-    // Runs one handler, then shows its outcome.
-    void Handle(const std::function<void()>& handler);
-    // A person's click or key on the dice, ROLL DICE, Accept or a category button: ignored
-    // while the computer plays.
-    void HandleInput(const std::function<void()>& handler);
-    void ScheduleComputer();
-    void ComputerStepDue();
-    // The strategy table, read on first use; empty when missing or damaged.
-    const StrategyTable& Strategy();
+    // The window's title and the hand-over item, as the network game stands.
+    void NetworkChanged();
     // Once a run, when a game with a Club or Pro seat starts without the table.
     void SayIfStrategyMissing();
 
-    net::DiceSource fairDice_;  // a network game's dice come from the seed all its players made
     QtEffects effects_;
-    Game game_;
-    std::unique_ptr<NetworkPlay> network_;
-    int handling_ = 0;  // handlers in progress, nested ones counted
+    WindowStage stage_;
+    GameController controller_;
     std::unique_ptr<StrategyTable> strategy_;  // read at the first hint or review, not at start-up
     std::string strategyError_;                // why the table could not be read
     bool strategyMissingSaid_ = false;
@@ -154,13 +128,8 @@ private:
     QFrame* toolbar_ = nullptr;
     QAction* soundsItem_ = nullptr;
     QAction* reviewItem_ = nullptr;
-    MoveRecord finishedMoves_;  // the last finished game, for its review
-    GameState finishedState_;
     QAction* atOnceItem_ = nullptr;
-    QTimer* computerTimer_ = nullptr;
-    bool inComputerStep_ = false;
-    bool closed_ = false;
-    QElapsedTimer computerTurnEnded_;  // when the computer last passed the turn on
+    QAction* handOverItem_ = nullptr;
     QActionGroup* zoomItems_ = nullptr;
     PlayNarrator narrator_;  // what screen readers are told of the play
     int lastPlayer_ = 0, lastHole_ = 0;

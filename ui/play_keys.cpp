@@ -12,16 +12,17 @@
 namespace teeroll {
 
 void MainWindow::OpenClaimList() {
-    if (ComputerPlaying() || inComputerStep_) return;
-    const GameState& state = game_.State();
+    if (!controller_.LocalTurn() || controller_.Busy()) return;
+    const Game& game = controller_.Live();
+    const GameState& state = game.State();
     if (state.RollStage < 2) {
-        Announce(*this, state.RollStage == 0 ? SpokenState(game_) : tr("Roll the dice first."));
+        Announce(*this, state.RollStage == 0 ? SpokenState(game) : tr("Roll the dice first."));
         return;
     }
     // The hands the dice make first, each group in the order of the buttons.
     std::vector<std::pair<bool, HandCategory>> open;
     for (int k = 1; k <= kCategories; ++k)
-        if (game_.Display().CategoryVisible[k]) open.push_back({!JudgeHand(k, state.Dice, state.ChanceRoll), k});
+        if (game.Display().CategoryVisible[k]) open.push_back({!JudgeHand(k, state.Dice, state.ChanceRoll), k});
     std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     QMenu list(this);
@@ -32,16 +33,14 @@ void MainWindow::OpenClaimList() {
     if (list.actions().isEmpty()) return;
     list.setActiveAction(list.actions().front());
     QAction* chosen = list.exec(rollButton_->mapToGlobal(QPoint(0, 0)), list.actions().front());
-    if (!chosen || ComputerPlaying()) return;
+    if (!chosen || !controller_.LocalTurn()) return;
     const HandCategory category = chosen->data().toInt();
     // Choosing stands the dice first, as Accept would, unheard: the claim says it all.
-    HandleInput([this, category] {
-        if (game_.State().RollStage < 4) game_.AcceptDice();
-        game_.ClaimCategory(category);
-    });
+    if (controller_.Live().State().RollStage < 4) controller_.Input({net::ActionKind::Accept, 0});
+    controller_.Input({net::ActionKind::Claim, category});
     rollButton_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::SayState() { Announce(*this, SpokenState(game_)); }
+void MainWindow::SayState() { Announce(*this, SpokenState(controller_.Shown())); }
 
 }  // namespace teeroll

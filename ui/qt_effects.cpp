@@ -1,5 +1,6 @@
 #include "ui/qt_effects.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -38,32 +39,17 @@ void ShowMessageBox(QWidget* parent, std::string_view text, MessageIcon icon, st
     box.exec();
 }
 
-// The window behind every effect shows the state the engine has reached. A message of a
-// computer's turn closes by itself, so that a game of computers runs on unattended.
 void QtEffects::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
-    window_.Render();
-    if (window_.ComputerTurnWaitsForNothing()) return;
-    window_.TellNetwork(text, icon, title);
-    // A network player's message is theirs to answer: here it closes by itself.
-    const bool byItself = window_.InComputerStep() || window_.RemoteTurn();
-    ShowMessageBox(&window_, text, icon, title, byItself ? MainWindow::kComputerMessageMs : -1);
+    ShowMessageBox(&window_, text, icon, title);
 }
 
 int QtEffects::WaveOutputDevices() { return WaveOutputDeviceCount(); }
 
-void QtEffects::PlayWave(std::string_view fileName) {
-    window_.Render();
-    // Every sound holds the game until it ends.
-    if (window_.ComputerTurnWaitsForNothing()) return;
-    // The sound holds this thread, so the window is painted now or only after it.
-    window_.repaint();
-    PlayWaveFile(fileName);
-}
+// No dialog plays a sound of its own; one asked for plays beside it.
+void QtEffects::PlayWave(std::string_view fileName) { PlayWaveFile(fileName, &window_, [] {}); }
 
-void QtEffects::OpenEndOfGame() {
-    window_.Render();
-    if (window_.onEndOfGame) window_.onEndOfGame();
-}
+// A dialog never ends a game: the controller does.
+void QtEffects::OpenEndOfGame() {}
 
 void QtEffects::OpenNewGame() { window_.OpenNewGame(); }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The engine's blocking effects on the Qt side: real message boxes and modal windows.
+// The boxes of the windows opened from the toolbar and menus (the New Game dialog, the
+// course editor, Best Scores, the review): modal boxes that wait for OK. A game's own steps
+// never come here; the controller plays them without waiting (play/game_controller.h).
 
 #include <QMessageBox>
 

@@ -12,7 +12,6 @@
 #include "kit/spoken_label.h"
 #include "ui/spoken_names.h"
 #include "ui/main_window.h"
-#include "ui/network_play.h"
 #include "kit/picture_store.h"
 
 namespace teeroll {
@@ -34,7 +33,8 @@ void SetSpoken(QWidget& widget, const QString& name) {
 }  // namespace
 
 void MainWindow::Render() {
-    const MainDisplay& d = game_.Display();
+    const Game& game = controller_.Shown();
+    const MainDisplay& d = game.Display();
     SetText(*rollNum_, d.RollNum);
     SetText(*dieTotal_, d.DieTotal);
     SetText(*label3_, d.Label3);
@@ -58,7 +58,7 @@ void MainWindow::Render() {
     }
 
     // Once the dice stand, each category says whether they make it.
-    const GameState& state = game_.State();
+    const GameState& state = game.State();
     const bool standing = state.RollStage == 4;
     for (int k = 1; k <= kCategories; ++k) {
         QPushButton& button = *commands_[k - 1];
@@ -95,18 +95,20 @@ void MainWindow::Render() {
     }
 
     // A new turn renames and shows or hides many controls at once.
-    const bool newTurn = game_.State().CurrentPlayer != lastPlayer_ || game_.State().CurrentHole != lastHole_;
-    lastPlayer_ = game_.State().CurrentPlayer;
-    lastHole_ = game_.State().CurrentHole;
-    for (const QString& change : narrator_.Changes(game_)) Announce(*this, change, newTurn ? kAfterNewTurnMs : 0);
+    const bool newTurn = state.CurrentPlayer != lastPlayer_ || state.CurrentHole != lastHole_;
+    lastPlayer_ = state.CurrentPlayer;
+    lastHole_ = state.CurrentHole;
+    for (const QString& change : narrator_.Changes(game)) Announce(*this, change, newTurn ? kAfterNewTurnMs : 0);
 
-    const QString sounds = Text(d.SoundsCaption);
+    // The setting as it is now, whatever moment of a step is on screen.
+    const MainDisplay& live = controller_.Live().Display();
+    const QString sounds = Text(live.SoundsCaption);
     if (soundsItem_->text() != sounds) soundsItem_->setText(sounds);
-    soundsItem_->setChecked(d.SoundsChecked);
-    reviewItem_->setEnabled(game_.Moves().AnyTurnPlayed() || finishedMoves_.AnyTurnPlayed());
+    soundsItem_->setChecked(live.SoundsChecked);
+    reviewItem_->setEnabled(controller_.Live().Moves().AnyTurnPlayed() || controller_.FinishedMoves().AnyTurnPlayed());
 
     // A joined player's own seat is underlined and said to be theirs.
-    const int own = network_ ? network_->OwnSeat() : 0;
+    const int own = controller_.OwnSeat();
     for (int p = 1; p <= kSeats; ++p) {
         QLabel& panel = *players_[p - 1];
         QFont font = panel.font();
@@ -117,7 +119,6 @@ void MainWindow::Render() {
         const QString description = p == own ? tr("your seat") : QString();
         if (panel.accessibleDescription() != description) panel.setAccessibleDescription(description);
     }
-    if (network_) network_->Rendered();
 }
 
 }  // namespace teeroll

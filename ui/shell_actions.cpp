@@ -24,13 +24,13 @@ namespace teeroll {
 
 void MainWindow::OpenCourseEditor() { teeroll::OpenCourseEditor(effects_, this); }
 
-void MainWindow::OpenBestScores() { teeroll::OpenBestScores(game_.State(), effects_, this); }
+void MainWindow::OpenBestScores() { teeroll::OpenBestScores(controller_.Live().State(), effects_, this); }
 
-void MainWindow::ShowHelp() { teeroll::ShowHelp(game_.State(), this); }
+void MainWindow::ShowHelp() { teeroll::ShowHelp(controller_.Live().State(), this); }
 
 void MainWindow::ShowShortcuts() {
     // The dialogs are built unseen just to read their keys: nothing is listed by hand.
-    NewGameDialog newGame(this, game_, effects_);
+    NewGameDialog newGame(this, controller_.Live(), effects_);
     CourseEditor editor(effects_, this);
     const QVector<KeyGroup> groups = {
         //: A group of the Keyboard Shortcuts window
@@ -63,8 +63,8 @@ const StrategyTable& MainWindow::Strategy() {
 }
 
 void MainWindow::SayIfStrategyMissing() {
-    if (strategyMissingSaid_ || inComputerStep_ || closed_) return;
-    const GameState& s = game_.State();
+    if (strategyMissingSaid_) return;
+    const GameState& s = controller_.Live().State();
     bool needsTable = false;
     for (int seat = 1; seat <= kSeats; ++seat) {
         const std::optional<Strength> strength = SeatStrength(s, seat);
@@ -84,7 +84,7 @@ void MainWindow::SayIfStrategyMissing() {
 }
 
 void MainWindow::ShowHint() {
-    std::string text = HintText(game_.State(), Strategy());
+    std::string text = HintText(controller_.Shown().State(), Strategy());
     while (!text.empty() && text.back() == '\n') text.pop_back();
 
     Render();
@@ -110,10 +110,11 @@ void MainWindow::ShowHint() {
 
 void MainWindow::ShowGameReview() {
     // The game in progress once it has a turn played, else the last finished game.
-    if (game_.Moves().AnyTurnPlayed())
-        OpenGameReview(game_.Moves(), game_.State(), Strategy(), effects_, this);
-    else if (finishedMoves_.AnyTurnPlayed())
-        OpenGameReview(finishedMoves_, finishedState_, Strategy(), effects_, this);
+    const Game& game = controller_.Live();
+    if (game.Moves().AnyTurnPlayed())
+        OpenGameReview(game.Moves(), game.State(), Strategy(), effects_, this);
+    else if (controller_.FinishedMoves().AnyTurnPlayed())
+        OpenGameReview(controller_.FinishedMoves(), controller_.FinishedState(), Strategy(), effects_, this);
 }
 
 }  // namespace teeroll

@@ -85,7 +85,7 @@ void StartUp(MainWindow& window) {
     window.show();
     StartupMark("main_window_shown");
     CentreWindow(window, &window);
-    window.GameEngine().StartUp();
+    window.Controller().StartUp();
     window.Render();
 }
 

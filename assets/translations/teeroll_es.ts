@@ -245,7 +245,7 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
+        <location filename="../../results/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
         <translation>No se pudieron registrar los resultados de esta partida: no se ha elegido ningún archivo de campo.</translation>
     </message>
@@ -299,14 +299,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+215"/>
+        <location filename="../../ui/main_window.cpp" line="+201"/>
         <source>Sounds On</source>
         <translation>Sonido activado</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+116"/>
+        <location filename="../../ui/main_window.cpp" line="+117"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Quedan 3 tiradas</translation>
     </message>
@@ -678,7 +678,7 @@
         <translation>al estado de la partida le faltan campos</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>el campo «%1» no es un número dentro del rango</translation>
     </message>
@@ -758,7 +758,7 @@
         <translation>el campo «%1» contiene un valor que no es de ningún tipo de campo</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>bytes that are not CBOR</source>
         <translation>bytes que no son CBOR</translation>
     </message>
@@ -1622,13 +1622,13 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::EndOfGameWindow</name>
     <message>
-        <location filename="../../results/windows/end_of_game_window.cpp" line="+46"/>
+        <location filename="../../results/windows/end_of_game_window.cpp" line="+47"/>
         <source>none</source>
         <extracomment>For a screen reader: an empty cell</extracomment>
         <translation>nada</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>End of Game</source>
         <translation>Fin de la partida</translation>
     </message>
@@ -1689,7 +1689,7 @@ Do you want to replace it?</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, ida: %2</translation>
@@ -1719,7 +1719,7 @@ Do you want to replace it?</source>
         <translation>%1, partidas ganadas: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, total %2, skins %3</translation>
@@ -1946,7 +1946,7 @@ Do you want to replace it?</source>
 © 2026 Los desarrolladores de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-276"/>
+        <location filename="../../ui/main_window.cpp" line="-262"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Preparar partida nueva</translation>
@@ -1967,7 +1967,7 @@ Do you want to replace it?</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+104"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
@@ -2014,6 +2014,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <source>Let the Computer Play This Turn</source>
+        <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
+        <translation>Dejar que el ordenador juegue este turno</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -2033,7 +2040,7 @@ Do you want to replace it?</source>
         <translation>Jugar los turnos de los golfistas del ordenador sin pausa entre pasos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
@@ -2133,7 +2140,7 @@ Do you want to replace it?</source>
         <translation>Par:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+18"/>
+        <location filename="../../ui/play_keys.cpp" line="+19"/>
         <source>Roll the dice first.</source>
         <translation>Primero tira los dados.</translation>
     </message>
@@ -2166,7 +2173,7 @@ Do you want to replace it?</source>
         <translation>Jugador %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>your seat</source>
         <translation>tu puesto</translation>
     </message>
@@ -2257,67 +2264,92 @@ Do you want to replace it?</source>
         <translation>Tamaño real</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="+34"/>
+        <location filename="../../ui/network_game.cpp" line="-38"/>
         <source>Host Network Game</source>
         <translation>Crear partida en red</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - anfitrión de una partida en red</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 - waiting for %2</source>
+        <extracomment>The window&apos;s title while a network game waits for a player; %1 the title, %2 the player&apos;s name</extracomment>
+        <translation>%1 - esperando a %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Let the Computer Play for %1</source>
+        <extracomment>The hand-over item once it may be used; %1 the player&apos;s name</extracomment>
+        <translation>Dejar que el ordenador juegue por %1</translation>
     </message>
 </context>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+45"/>
+        <location filename="../../play/network_game.cpp" line="+106"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 se ha desconectado; el ordenador juega por %1 hasta que vuelva.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-19"/>
+        <location line="+30"/>
         <source>%1 is back.</source>
         <translation>%1 ha vuelto.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-73"/>
         <source>The host did not play that: %1.</source>
         <translation>El anfitrión no aceptó esa jugada: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation>Teeroll 1.0 - partida en red, puesto %1</translation>
+        <location line="+50"/>
+        <source>Too many moves sent while the game was busy.</source>
+        <translation>Demasiadas jugadas enviadas mientras la partida estaba ocupada.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
+        <source>%1 has not played for a while.</source>
+        <translation>%1 lleva un rato sin jugar.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The computer plays for %1 until they play again.</source>
+        <translation>El ordenador juega por %1 hasta que vuelva a jugar.</translation>
+    </message>
+    <message>
+        <location filename="../../play/game_controller.cpp" line="+249"/>
         <source>the computer plays this seat</source>
         <translation>el ordenador juega este puesto</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation>el anfitrión aún procesa la última jugada; vuelve a intentarlo</translation>
-    </message>
-    <message>
-        <location line="+48"/>
+        <location line="-36"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dados verificados: cada tirada de la partida salió de la semilla que crearon todos los jugadores.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Los dados NO se han podido verificar: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../play/network_game.cpp" line="+19"/>
         <source>Network Game</source>
         <translation>Partida en red</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
         <translation>La partida ha terminado aquí. Juego &gt; Repasar partida... aún muestra lo jugado hasta ahora.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/network_game.cpp" line="-10"/>
+        <source>Teeroll 1.0 - network game, seat %1</source>
+        <translation>Teeroll 1.0 - partida en red, puesto %1</translation>
     </message>
 </context>
 <context>
@@ -2507,7 +2539,7 @@ Do you want to replace it?</source>
         <translation>rechazada una jugada del puesto %1: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>secret revealed</source>
         <translation>secreto revelado</translation>
     </message>
@@ -2527,7 +2559,7 @@ Do you want to replace it?</source>
         <translation>%1 rechazado: demasiadas conexiones</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
@@ -2683,7 +2715,7 @@ Do you want to replace it?</source>
         <translation>un cambio antes de ningún estado de la partida</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The host revealed its secret before the game.</source>
         <translation>El anfitrión reveló su secreto antes de la partida.</translation>
     </message>

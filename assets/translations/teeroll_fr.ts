@@ -245,7 +245,7 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
+        <location filename="../../results/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
         <translation>Les scores de cette partie n&apos;ont pas pu être enregistrés&#xa0;: aucun fichier de parcours n&apos;a été choisi.</translation>
     </message>
@@ -299,14 +299,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+215"/>
+        <location filename="../../ui/main_window.cpp" line="+201"/>
         <source>Sounds On</source>
         <translation>Son activé</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+116"/>
+        <location filename="../../ui/main_window.cpp" line="+117"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Lancers restants = 3</translation>
     </message>
@@ -678,7 +678,7 @@
         <translation>il manque des champs à l&apos;état de la partie</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>le champ «&#xa0;%1&#xa0;» n&apos;est pas un nombre dans les limites</translation>
     </message>
@@ -758,7 +758,7 @@
         <translation>le champ «&#xa0;%1&#xa0;» contient une valeur d&apos;aucun type de champ</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>bytes that are not CBOR</source>
         <translation>des octets qui ne sont pas du CBOR</translation>
     </message>
@@ -1622,13 +1622,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::EndOfGameWindow</name>
     <message>
-        <location filename="../../results/windows/end_of_game_window.cpp" line="+46"/>
+        <location filename="../../results/windows/end_of_game_window.cpp" line="+47"/>
         <source>none</source>
         <extracomment>For a screen reader: an empty cell</extracomment>
         <translation>aucun</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>End of Game</source>
         <translation>Fin de partie</translation>
     </message>
@@ -1689,7 +1689,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, aller&#xa0;:&#xa0;%2</translation>
@@ -1719,7 +1719,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1, parties gagnées&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, total&#xa0;%2, skins&#xa0;%3</translation>
@@ -1946,7 +1946,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 © 2026 Les développeurs de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-276"/>
+        <location filename="../../ui/main_window.cpp" line="-262"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Préparer une nouvelle partie</translation>
@@ -1967,7 +1967,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+104"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -2014,6 +2014,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <source>Let the Computer Play This Turn</source>
+        <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
+        <translation>Laisser l&apos;ordinateur jouer ce tour</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -2033,7 +2040,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Jouer les tours des golfeurs de l&apos;ordinateur sans pause entre les étapes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>À p&amp;ropos</translation>
     </message>
@@ -2133,7 +2140,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Par&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+18"/>
+        <location filename="../../ui/play_keys.cpp" line="+19"/>
         <source>Roll the dice first.</source>
         <translation>Lancez d&apos;abord les dés.</translation>
     </message>
@@ -2166,7 +2173,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Joueur&#xa0;%1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>your seat</source>
         <translation>votre place</translation>
     </message>
@@ -2257,67 +2264,92 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Taille réelle</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="+34"/>
+        <location filename="../../ui/network_game.cpp" line="-38"/>
         <source>Host Network Game</source>
         <translation>Héberger une partie réseau</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - hôte d&apos;une partie réseau</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 - waiting for %2</source>
+        <extracomment>The window&apos;s title while a network game waits for a player; %1 the title, %2 the player&apos;s name</extracomment>
+        <translation>%1 - en attente de %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Let the Computer Play for %1</source>
+        <extracomment>The hand-over item once it may be used; %1 the player&apos;s name</extracomment>
+        <translation>Laisser l&apos;ordinateur jouer pour %1</translation>
     </message>
 </context>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+45"/>
+        <location filename="../../play/network_game.cpp" line="+106"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 a quitté la partie&#xa0;; l&apos;ordinateur joue pour %1 jusqu&apos;à son retour.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-19"/>
+        <location line="+30"/>
         <source>%1 is back.</source>
         <translation>%1 est de retour.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-73"/>
         <source>The host did not play that: %1.</source>
         <translation>L&apos;hôte a refusé cette action&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation>Teeroll 1.0 - partie réseau, place %1</translation>
+        <location line="+50"/>
+        <source>Too many moves sent while the game was busy.</source>
+        <translation>Trop de coups envoyés pendant que la partie était occupée.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
+        <source>%1 has not played for a while.</source>
+        <translation>%1 n&apos;a pas joué depuis un moment.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The computer plays for %1 until they play again.</source>
+        <translation>L&apos;ordinateur joue pour %1 jusqu&apos;à son prochain coup.</translation>
+    </message>
+    <message>
+        <location filename="../../play/game_controller.cpp" line="+249"/>
         <source>the computer plays this seat</source>
         <translation>l&apos;ordinateur joue cette place</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation>la partie de l&apos;hôte traite encore la dernière action&#xa0;; réessayez</translation>
-    </message>
-    <message>
-        <location line="+48"/>
+        <location line="-36"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dés vérifiés&#xa0;: chaque lancer de la partie vient de la graine créée par tous les joueurs.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Les dés n&apos;ont PAS pu être vérifiés&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../play/network_game.cpp" line="+19"/>
         <source>Network Game</source>
         <translation>Partie réseau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
         <translation>La partie s&apos;arrête ici. Partie &gt; Revoir la partie... montre encore la partie jouée.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/network_game.cpp" line="-10"/>
+        <source>Teeroll 1.0 - network game, seat %1</source>
+        <translation>Teeroll 1.0 - partie réseau, place %1</translation>
     </message>
 </context>
 <context>
@@ -2507,7 +2539,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>action de la place %1 refusée&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>secret revealed</source>
         <translation>secret révélé</translation>
     </message>
@@ -2527,7 +2559,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 refusé&#xa0;: trop de connexions</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>%1 connected</source>
         <translation>%1 connecté</translation>
     </message>
@@ -2683,7 +2715,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>une modification avant tout état de la partie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The host revealed its secret before the game.</source>
         <translation>L&apos;hôte a révélé son secret avant la partie.</translation>
     </message>

@@ -244,7 +244,7 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
+        <location filename="../../results/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
         <translation>このゲームのスコアを記録できませんでした：コースファイルが選ばれていません。</translation>
     </message>
@@ -298,14 +298,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+215"/>
+        <location filename="../../ui/main_window.cpp" line="+201"/>
         <source>Sounds On</source>
         <translation>サウンド オン</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+116"/>
+        <location filename="../../ui/main_window.cpp" line="+117"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>残り投数 = 3</translation>
     </message>
@@ -677,7 +677,7 @@
         <translation>ゲーム状態に項目が足りません</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>項目「%1」が範囲内の数値ではありません</translation>
     </message>
@@ -757,7 +757,7 @@
         <translation>項目「%1」にどの項目の型でもない値があります</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>bytes that are not CBOR</source>
         <translation>CBOR ではないバイト列</translation>
     </message>
@@ -1616,13 +1616,13 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::EndOfGameWindow</name>
     <message>
-        <location filename="../../results/windows/end_of_game_window.cpp" line="+46"/>
+        <location filename="../../results/windows/end_of_game_window.cpp" line="+47"/>
         <source>none</source>
         <extracomment>For a screen reader: an empty cell</extracomment>
         <translation>なし</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>End of Game</source>
         <translation>ゲーム終了</translation>
     </message>
@@ -1683,7 +1683,7 @@ Do you want to replace it?</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1、前半：%2</translation>
@@ -1713,7 +1713,7 @@ Do you want to replace it?</source>
         <translation>%1、勝利数：%2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1、合計 %2、スキン %3</translation>
@@ -1940,7 +1940,7 @@ Do you want to replace it?</source>
 © 2026 Teeroll 開発者</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-276"/>
+        <location filename="../../ui/main_window.cpp" line="-262"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>新しいゲームの設定</translation>
@@ -1961,7 +1961,7 @@ Do you want to replace it?</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+104"/>
         <source>&amp;Game</source>
         <translation>ゲーム(&amp;G)</translation>
     </message>
@@ -2008,6 +2008,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <source>Let the Computer Play This Turn</source>
+        <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
+        <translation>この番をコンピューターにプレーさせる</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
@@ -2027,7 +2034,7 @@ Do you want to replace it?</source>
         <translation>コンピューター ゴルファーの番を、手順の間に間を置かずに進めます</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
@@ -2127,7 +2134,7 @@ Do you want to replace it?</source>
         <translation>パー:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+18"/>
+        <location filename="../../ui/play_keys.cpp" line="+19"/>
         <source>Roll the dice first.</source>
         <translation>先にダイスを振ってください。</translation>
     </message>
@@ -2160,7 +2167,7 @@ Do you want to replace it?</source>
         <translation>プレイヤー %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>your seat</source>
         <translation>あなたの席</translation>
     </message>
@@ -2251,67 +2258,92 @@ Do you want to replace it?</source>
         <translation>実際のサイズ</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="+34"/>
+        <location filename="../../ui/network_game.cpp" line="-38"/>
         <source>Host Network Game</source>
         <translation>ネットワークゲームを主催</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - ネットワークゲームを主催中</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 - waiting for %2</source>
+        <extracomment>The window&apos;s title while a network game waits for a player; %1 the title, %2 the player&apos;s name</extracomment>
+        <translation>%1 - %2 を待っています</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Let the Computer Play for %1</source>
+        <extracomment>The hand-over item once it may be used; %1 the player&apos;s name</extracomment>
+        <translation>%1 の代わりにコンピューターにプレーさせる</translation>
     </message>
 </context>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+45"/>
+        <location filename="../../play/network_game.cpp" line="+106"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 の接続が切れました。%1 が戻るまでコンピューターが代わりにプレーします。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-19"/>
+        <location line="+30"/>
         <source>%1 is back.</source>
         <translation>%1 が戻りました。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-73"/>
         <source>The host did not play that: %1.</source>
         <translation>ホストはその手を受け付けませんでした：%1。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation>Teeroll 1.0 - ネットワークゲーム、席 %1</translation>
+        <location line="+50"/>
+        <source>Too many moves sent while the game was busy.</source>
+        <translation>ゲームの処理中に送られた手が多すぎます。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
+        <source>%1 has not played for a while.</source>
+        <translation>%1 がしばらくプレーしていません。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The computer plays for %1 until they play again.</source>
+        <translation>%1 が再びプレーするまでコンピューターが代わりにプレーします。</translation>
+    </message>
+    <message>
+        <location filename="../../play/game_controller.cpp" line="+249"/>
         <source>the computer plays this seat</source>
         <translation>コンピューターがこの席をプレー中</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation>ホストのゲームは直前の手を処理中です。もう一度試してください</translation>
-    </message>
-    <message>
-        <location line="+48"/>
+        <location line="-36"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>ダイスを検証しました：このゲームのすべての投は、全プレイヤーで作ったシードから生まれたものです。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>ダイスを検証できませんでした：%1。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../play/network_game.cpp" line="+19"/>
         <source>Network Game</source>
         <translation>ネットワークゲーム</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
         <translation>ゲームはここで終了しました。ゲーム &gt; ゲームの振り返り... で、ここまでのゲームを見られます。</translation>
+    </message>
+    <message>
+        <location filename="../../ui/network_game.cpp" line="-10"/>
+        <source>Teeroll 1.0 - network game, seat %1</source>
+        <translation>Teeroll 1.0 - ネットワークゲーム、席 %1</translation>
     </message>
 </context>
 <context>
@@ -2501,7 +2533,7 @@ Do you want to replace it?</source>
         <translation>席 %1 からの手を拒否：%2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>secret revealed</source>
         <translation>秘密を公開</translation>
     </message>
@@ -2521,7 +2553,7 @@ Do you want to replace it?</source>
         <translation>%1 を拒否：接続が多すぎます</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>%1 connected</source>
         <translation>%1 が接続</translation>
     </message>
@@ -2677,7 +2709,7 @@ Do you want to replace it?</source>
         <translation>ゲーム状態より前の変更</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The host revealed its secret before the game.</source>
         <translation>ホストがゲーム開始前に秘密を明かしました。</translation>
     </message>

@@ -245,7 +245,7 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
+        <location filename="../../results/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
         <translation>De scores van dit spel konden niet worden opgeslagen: er is geen baanbestand gekozen.</translation>
     </message>
@@ -299,14 +299,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+215"/>
+        <location filename="../../ui/main_window.cpp" line="+201"/>
         <source>Sounds On</source>
         <translation>Geluid aan</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+116"/>
+        <location filename="../../ui/main_window.cpp" line="+117"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Worpen over = 3</translation>
     </message>
@@ -678,7 +678,7 @@
         <translation>de spelstand mist velden</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>het veld &quot;%1&quot; is geen getal binnen het bereik</translation>
     </message>
@@ -758,7 +758,7 @@
         <translation>het veld &quot;%1&quot; bevat een waarde die bij geen enkel veld past</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>bytes that are not CBOR</source>
         <translation>bytes die geen CBOR zijn</translation>
     </message>
@@ -1622,13 +1622,13 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::EndOfGameWindow</name>
     <message>
-        <location filename="../../results/windows/end_of_game_window.cpp" line="+46"/>
+        <location filename="../../results/windows/end_of_game_window.cpp" line="+47"/>
         <source>none</source>
         <extracomment>For a screen reader: an empty cell</extracomment>
         <translation>geen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>End of Game</source>
         <translation>Einde van het spel</translation>
     </message>
@@ -1689,7 +1689,7 @@ Wil je het vervangen?</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, voorste negen: %2</translation>
@@ -1719,7 +1719,7 @@ Wil je het vervangen?</translation>
         <translation>%1, spellen gewonnen: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, totaal %2, skins %3</translation>
@@ -1946,7 +1946,7 @@ Wil je het vervangen?</translation>
 © 2026 De ontwikkelaars van Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-276"/>
+        <location filename="../../ui/main_window.cpp" line="-262"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Nieuw spel instellen</translation>
@@ -1967,7 +1967,7 @@ Wil je het vervangen?</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+104"/>
         <source>&amp;Game</source>
         <translation>&amp;Spel</translation>
     </message>
@@ -2014,6 +2014,13 @@ Wil je het vervangen?</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <source>Let the Computer Play This Turn</source>
+        <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
+        <translation>Computer deze beurt laten spelen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Exit</source>
         <translation>Afsluiten</translation>
     </message>
@@ -2033,7 +2040,7 @@ Wil je het vervangen?</translation>
         <translation>Beurten van computergolfers spelen zonder pauze tussen de stappen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>O&amp;ver</translation>
     </message>
@@ -2133,7 +2140,7 @@ Wil je het vervangen?</translation>
         <translation>Par:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+18"/>
+        <location filename="../../ui/play_keys.cpp" line="+19"/>
         <source>Roll the dice first.</source>
         <translation>Gooi eerst de stenen.</translation>
     </message>
@@ -2166,7 +2173,7 @@ Wil je het vervangen?</translation>
         <translation>Speler %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>your seat</source>
         <translation>jouw plaats</translation>
     </message>
@@ -2257,67 +2264,92 @@ Wil je het vervangen?</translation>
         <translation>Ware grootte</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="+34"/>
+        <location filename="../../ui/network_game.cpp" line="-38"/>
         <source>Host Network Game</source>
         <translation>Netwerkspel hosten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - host van een netwerkspel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 - waiting for %2</source>
+        <extracomment>The window&apos;s title while a network game waits for a player; %1 the title, %2 the player&apos;s name</extracomment>
+        <translation>%1 - wacht op %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Let the Computer Play for %1</source>
+        <extracomment>The hand-over item once it may be used; %1 the player&apos;s name</extracomment>
+        <translation>Computer laten spelen voor %1</translation>
     </message>
 </context>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+45"/>
+        <location filename="../../play/network_game.cpp" line="+106"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 is weggevallen; de computer speelt voor %1 tot die speler terugkomt.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-19"/>
+        <location line="+30"/>
         <source>%1 is back.</source>
         <translation>%1 is terug.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-73"/>
         <source>The host did not play that: %1.</source>
         <translation>De host heeft dat niet gespeeld: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation>Teeroll 1.0 - netwerkspel, plaats %1</translation>
+        <location line="+50"/>
+        <source>Too many moves sent while the game was busy.</source>
+        <translation>Te veel zetten verstuurd terwijl het spel bezig was.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
+        <source>%1 has not played for a while.</source>
+        <translation>%1 heeft een tijdje niet gespeeld.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The computer plays for %1 until they play again.</source>
+        <translation>De computer speelt voor %1 tot die speler weer speelt.</translation>
+    </message>
+    <message>
+        <location filename="../../play/game_controller.cpp" line="+249"/>
         <source>the computer plays this seat</source>
         <translation>de computer speelt deze plaats</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation>het spel van de host is nog bezig met de vorige zet; probeer het opnieuw</translation>
-    </message>
-    <message>
-        <location line="+48"/>
+        <location line="-36"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Stenen gecontroleerd: elke worp van het spel kwam uit de startwaarde die alle spelers samen maakten.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>De stenen konden NIET worden gecontroleerd: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../play/network_game.cpp" line="+19"/>
         <source>Network Game</source>
         <translation>Netwerkspel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
         <translation>Het spel is hier geëindigd. Spel &gt; Spelanalyse... toont nog het spel tot nu toe.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/network_game.cpp" line="-10"/>
+        <source>Teeroll 1.0 - network game, seat %1</source>
+        <translation>Teeroll 1.0 - netwerkspel, plaats %1</translation>
     </message>
 </context>
 <context>
@@ -2507,7 +2539,7 @@ Wil je het vervangen?</translation>
         <translation>zet van plaats %1 geweigerd: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>secret revealed</source>
         <translation>geheim onthuld</translation>
     </message>
@@ -2527,7 +2559,7 @@ Wil je het vervangen?</translation>
         <translation>%1 geweigerd: te veel verbindingen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>%1 connected</source>
         <translation>%1 verbonden</translation>
     </message>
@@ -2683,7 +2715,7 @@ Wil je het vervangen?</translation>
         <translation>een wijziging vóór de eerste spelstand</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The host revealed its secret before the game.</source>
         <translation>De host heeft zijn geheim vóór het spel onthuld.</translation>
     </message>

@@ -246,7 +246,7 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <location filename="../../results/windows/end_of_game_results.cpp" line="+67"/>
+        <location filename="../../results/end_of_game_results.cpp" line="+67"/>
         <source>The scores of this game could not be recorded: no course file has been chosen.</source>
         <translation>Nie można zapisać wyników tej gry: nie wybrano pliku pola.</translation>
     </message>
@@ -300,14 +300,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+215"/>
+        <location filename="../../ui/main_window.cpp" line="+201"/>
         <source>Sounds On</source>
         <translation>Dźwięk włączony</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+116"/>
+        <location filename="../../ui/main_window.cpp" line="+117"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Pozostałe rzuty = 3</translation>
     </message>
@@ -679,7 +679,7 @@
         <translation>w stanie gry brakuje pól</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>pole „%1” nie jest liczbą z zakresu</translation>
     </message>
@@ -759,7 +759,7 @@
         <translation>pole „%1” zawiera wartość, która nie pasuje do żadnego pola</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>bytes that are not CBOR</source>
         <translation>bajty, które nie są CBOR</translation>
     </message>
@@ -1628,13 +1628,13 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::EndOfGameWindow</name>
     <message>
-        <location filename="../../results/windows/end_of_game_window.cpp" line="+46"/>
+        <location filename="../../results/windows/end_of_game_window.cpp" line="+47"/>
         <source>none</source>
         <extracomment>For a screen reader: an empty cell</extracomment>
         <translation>brak</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>End of Game</source>
         <translation>Koniec gry</translation>
     </message>
@@ -1695,7 +1695,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>%1, front nine: %2</source>
         <extracomment>For a screen reader: %1 is a player&apos;s name, %2 a number or &quot;none&quot;</extracomment>
         <translation>%1, pierwsza dziewiątka: %2</translation>
@@ -1725,7 +1725,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1, wygrane gry: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1, total %2, skins %3</source>
         <extracomment>Announced: %1 is a player&apos;s name, %2 the total, %3 the skins won</extracomment>
         <translation>%1, razem %2, skins %3</translation>
@@ -1952,7 +1952,7 @@ Czy chcesz go zastąpić?</translation>
 © 2026 Twórcy Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-276"/>
+        <location filename="../../ui/main_window.cpp" line="-262"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Ustawienia nowej gry</translation>
@@ -1973,7 +1973,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+104"/>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -2020,6 +2020,13 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <source>Let the Computer Play This Turn</source>
+        <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
+        <translation>Niech komputer zagra tę turę</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
@@ -2039,7 +2046,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Rozgrywaj tury golfistów komputerowych bez przerw między krokami</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>O p&amp;rogramie</translation>
     </message>
@@ -2139,7 +2146,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Par:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+18"/>
+        <location filename="../../ui/play_keys.cpp" line="+19"/>
         <source>Roll the dice first.</source>
         <translation>Najpierw rzuć kośćmi.</translation>
     </message>
@@ -2172,7 +2179,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Gracz %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>your seat</source>
         <translation>twoje miejsce</translation>
     </message>
@@ -2263,67 +2270,92 @@ Czy chcesz go zastąpić?</translation>
         <translation>Rzeczywisty rozmiar</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="+34"/>
+        <location filename="../../ui/network_game.cpp" line="-38"/>
         <source>Host Network Game</source>
         <translation>Utwórz grę sieciową</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - host gry sieciowej</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 - waiting for %2</source>
+        <extracomment>The window&apos;s title while a network game waits for a player; %1 the title, %2 the player&apos;s name</extracomment>
+        <translation>%1 - czekanie na gracza %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Let the Computer Play for %1</source>
+        <extracomment>The hand-over item once it may be used; %1 the player&apos;s name</extracomment>
+        <translation>Niech komputer gra za gracza %1</translation>
     </message>
 </context>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../ui/network_play.cpp" line="+45"/>
+        <location filename="../../play/network_game.cpp" line="+106"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>Gracz %1 wypadł z gry; komputer gra za gracza %1, dopóki ten nie wróci.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-19"/>
+        <location line="+30"/>
         <source>%1 is back.</source>
         <translation>Gracz %1 wrócił do gry.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-73"/>
         <source>The host did not play that: %1.</source>
         <translation>Host nie wykonał tego ruchu: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Teeroll 1.0 - network game, seat %1</source>
-        <translation>Teeroll 1.0 - gra sieciowa, miejsce %1</translation>
+        <location line="+50"/>
+        <source>Too many moves sent while the game was busy.</source>
+        <translation>Za dużo ruchów wysłanych, gdy gra była zajęta.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
+        <source>%1 has not played for a while.</source>
+        <translation>Gracz %1 od dłuższego czasu nie gra.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The computer plays for %1 until they play again.</source>
+        <translation>Komputer gra za gracza %1, dopóki ten znów nie zagra.</translation>
+    </message>
+    <message>
+        <location filename="../../play/game_controller.cpp" line="+249"/>
         <source>the computer plays this seat</source>
         <translation>komputer gra na tym miejscu</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the host&apos;s game is busy with the last move; try again</source>
-        <translation>gra hosta wciąż przetwarza ostatni ruch; spróbuj ponownie</translation>
-    </message>
-    <message>
-        <location line="+48"/>
+        <location line="-36"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Kości sprawdzone: każdy rzut w tej grze pochodził z ziarna utworzonego wspólnie przez wszystkich graczy.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>NIE udało się sprawdzić kości: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../play/network_game.cpp" line="+19"/>
         <source>Network Game</source>
         <translation>Gra sieciowa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The game has ended here. Game &gt; Review Game... still shows the game so far.</source>
         <translation>Gra się tu zakończyła. Gra &gt; Przegląd gry... nadal pokazuje dotychczasowy przebieg gry.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/network_game.cpp" line="-10"/>
+        <source>Teeroll 1.0 - network game, seat %1</source>
+        <translation>Teeroll 1.0 - gra sieciowa, miejsce %1</translation>
     </message>
 </context>
 <context>
@@ -2513,7 +2545,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>odrzucono ruch z miejsca %1: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>secret revealed</source>
         <translation>sekret ujawniony</translation>
     </message>
@@ -2533,7 +2565,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>odprawiono %1: za dużo połączeń</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>%1 connected</source>
         <translation>połączono: %1</translation>
     </message>
@@ -2689,7 +2721,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>zmiana przed jakimkolwiek stanem gry</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The host revealed its secret before the game.</source>
         <translation>Host ujawnił swój sekret przed grą.</translation>
     </message>

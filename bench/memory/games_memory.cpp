@@ -131,6 +131,16 @@ private:
     }
 };
 
+// Until the step a click or key made has played its boxes and sounds, or waits in End of
+// Game: a player sees the step out before the next move.
+void Settle(MainWindow& window) {
+    const bool settled = QTest::qWaitFor([&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return !window.Controller().Busy() || (modal && !qobject_cast<QMessageBox*>(modal));
+    }, 10000);
+    if (!settled) std::fprintf(stderr, "a step did not end within 10 s\n");
+}
+
 // A key as a player presses it: to the focused control of the active main window.
 void Press(MainWindow& window, int key) {
     if (!window.isActiveWindow()) {
@@ -139,11 +149,13 @@ void Press(MainWindow& window, int key) {
     }
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target ? target : &window, Qt::Key(key));
+    Settle(window);
 }
 
 void PlayGame(MainWindow& window, std::mt19937& player, bool keyboard) {
     auto click = [&](const QString& name) {
         QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+        Settle(window);
     };
     const GameState& state = window.GameEngine().State();
     for (int turn = 0; turn < 18 * state.PlayerCount; ++turn) {
@@ -168,6 +180,7 @@ void PlayGame(MainWindow& window, std::mt19937& player, bool keyboard) {
                 for (int k = 0; k < 2; ++k) {
                     const QString die = QStringLiteral("Image%1").arg(6 + int(player() % 5));
                     QTest::mouseClick(window.findChild<QWidget*>(die), Qt::LeftButton);
+                    Settle(window);
                 }
                 click(QStringLiteral("SSCommand1"));
             }
@@ -256,6 +269,8 @@ int main(int argc, char** argv) {
         trigger(zoomSteps[game % 6]);
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("btn1")), Qt::LeftButton);
         PlayGame(*window, player, game % 2 == 0);
+        // End of Game, answered as it shows, has started the next game.
+        if (!QTest::qWaitFor([&] { return !window->Controller().Busy(); }, 10000)) return 2;
         pixmapPeakMiB = std::max(pixmapPeakMiB, QPixmapCache::totalUsed());
         trigger("ReviewGame_cmd");
         const char* other = windows[game % 4];

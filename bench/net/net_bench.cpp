@@ -28,7 +28,6 @@
 #include "net/host_session.h"
 #include "net/join_session.h"
 #include "ui/main_window.h"
-#include "ui/network_play.h"
 #include "ui/startup.h"
 
 using namespace teeroll;
@@ -103,6 +102,13 @@ void StartFourSeats(MainWindow& host, const std::array<Int16, kSeats>& computers
         s.CourseYards[h] = 350;
     }
     host.GameEngine().StartGame();
+    host.Controller().GameStarted();
+}
+
+// The game has ended at this window: End of Game is open over it.
+bool EndOfGameOpen(MainWindow& window) {
+    QWidget* end = window.findChild<QWidget*>(QStringLiteral("Form5"));
+    return end && end->isVisible();
 }
 
 int Latency() {
@@ -131,7 +137,6 @@ int Latency() {
     StartFourSeats(host, {0, 0, 0, 0}, {"Ann", "Bob", "Cy", "Di"});
     net::HostSession* hostSession = session.get();
     host.BeginHosting(std::move(session));
-    host.onEndOfGame = [&host] { host.Network()->GameEnded(); };
     // A missed hand's message is answered at once, as a quick player would.
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
@@ -161,7 +166,7 @@ int Latency() {
     // A window shows the host's game once its state and its dice are the host's.
     auto shows = [&](MainWindow* w) {
         const GameState& m = w->GameEngine().State();
-        return m.CurrentPlayer == s.CurrentPlayer && m.RollStage == s.RollStage && m.TurnsLeft == s.TurnsLeft &&
+        return !host.Controller().Busy() && m.CurrentPlayer == s.CurrentPlayer && m.RollStage == s.RollStage && m.TurnsLeft == s.TurnsLeft &&
                w->GameEngine().Display().DiePictures == host.GameEngine().Display().DiePictures;
     };
     // One click of `seat`'s window, and, for a joined seat, the time until every other
@@ -245,12 +250,8 @@ int Memory(const QString& player) {
         MainWindow local(dice);
         local.show();
         local.findChild<QAction*>(QStringLiteral("ComputerAtOnce_cmd"))->setChecked(true);
-        bool over = false;
-        local.onEndOfGame = [&] { over = true; };
         StartFourSeats(local, {3, 3, 3, 3}, {"A", "B", "C", "D"});
-        // The toolbar's handler with no button renders and sets the computer going.
-        local.ToolbarClicked(0);
-        if (!WaitUntil([&] { return over; }, 60000)) return 1;
+        if (!WaitUntil([&] { return EndOfGameOpen(local); }, 60000)) return 1;
         report("local game, four computers, at its end:");
     }
     // The same window hosting: seat 1 a computer, the others three joined players.
@@ -268,11 +269,9 @@ int Memory(const QString& player) {
                                        session->Code(), QString::fromLatin1(name)});
     }
     if (!WaitUntil([&] { return session->AllSeatsFilled(); }, 10000)) return 1;
-    bool over = false;
-    host.onEndOfGame = [&] { over = true; };
     StartFourSeats(host, {3, 0, 0, 0}, {"A", "Bob", "Cy", "Di"});
     host.BeginHosting(std::move(session));
-    const bool ended = WaitUntil([&] { return over; }, 120000);
+    const bool ended = WaitUntil([&] { return EndOfGameOpen(host); }, 120000);
     report("host, a computer and three joined players, at its end:");
     for (auto& p : players) p->kill();
     for (auto& p : players) p->waitForFinished();

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -60,17 +61,14 @@ QLabel* MakeHead(QWidget* frame, int number, const TwipBox& box, const QString& 
 
 }  // namespace
 
-EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent, const NetworkEnd* network)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      game_(game),
-      effects_(effects),
-      joined_(network && network->joined),
-      diceCheck_(network ? network->diceCheck : QString()) {
+EndOfGameWindow::EndOfGameWindow(const GameEnding& ending, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ending_(ending) {
+    const QString diceCheck = Text(ending_.diceCheck);
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(tr("End of Game"));
     setModal(true);
     // A network game's window is taller, for the dice check under the results.
-    SetTwipSize(*this, 6645, diceCheck_.isEmpty() ? 2760 : 3390, true);
+    SetTwipSize(*this, 6645, diceCheck.isEmpty() ? 2760 : 3390, true);
 
     auto* review = new QGroupBox(tr("Game Review"), this);
     review->setObjectName(QStringLiteral("SSFrame1"));
@@ -94,19 +92,19 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent, 
 
     // A joined player's next game is not the host's to start: the button only closes.
     //: The End of Game window's button at a network game's joined player
-    auto* newGame = new QPushButton(joined_ ? tr("Close") : tr("New Game"), this);
+    auto* newGame = new QPushButton(ending_.joined ? tr("Close") : tr("New Game"), this);
     newGame->setObjectName(QStringLiteral("Command1"));
     Place(*newGame, Twips(5490, 360, 975, 375));
     newGame->setDefault(true);
     connect(newGame, &QPushButton::clicked, this, [this] { NewGameClicked(); });
     ShrinkCaptionsToFit({newGame});
-    if (!diceCheck_.isEmpty()) {
+    if (!diceCheck.isEmpty()) {
         QLabel* dice = MakeLabel(this, QStringLiteral("DiceCheck"), Twips(120, 2610, 6405, 630));
         dice->setWordWrap(true);
         dice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         dice->setFocusPolicy(Qt::StrongFocus);
-        SetSpokenName(*dice, diceCheck_);
-        dice->setText(diceCheck_);
+        SetSpokenName(*dice, diceCheck);
+        dice->setText(diceCheck);
         setTabOrder(newGame, dice);
     }
 
@@ -114,10 +112,9 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent, 
 
     CentreWindow(*this, MainWindowForCentring());
 
-    results_ = ConcludeGame(game_.State(), game_.Display());
     QList<QLabel*> numbers;
     for (int p = 1; p <= kSeats; ++p) {
-        const EndOfGameRow& row = results_.Rows[p];
+        const EndOfGameRow& row = ending_.results.Rows[p];
         const int i = p - 1;
         MakeCell(review, 1 + i, 120, 1695, i, row.Name);
         // Rows without a player stay silent.
@@ -135,8 +132,6 @@ EndOfGameWindow::EndOfGameWindow(Game& game, Effects& effects, QWidget* parent, 
                 << MakeCell(games, 26 + i, 360, 375, i, row.Games, QStringLiteral(" 888"), spoken(tr("%1, games won: %2")), name);
     }
     ShareSmallestFont(numbers);
-    // The best scores are the host's to keep.
-    if (!joined_) recordError_ = RecordFinishedGame(game_.State(), results_.Entries);
 }
 
 void EndOfGameWindow::showEvent(QShowEvent* event) {
@@ -144,10 +139,10 @@ void EndOfGameWindow::showEvent(QShowEvent* event) {
     // The end of the game for a screen reader: who scored what, as the window shows.
     QStringList totals;
     for (int p = 1; p <= kSeats; ++p) {
-        const EndOfGameRow& row = results_.Rows[p];
+        const EndOfGameRow& row = ending_.results.Rows[p];
         if (row.Name.empty()) continue;
         const QString skins = Text(row.Skins).trimmed();
-        if (game_.State().SkinsMode == 1 && !skins.isEmpty())
+        if (ending_.skinsMode == 1 && !skins.isEmpty())
             //: Announced: %1 is a player's name, %2 the total, %3 the skins won
             totals << tr("%1, total %2, skins %3").arg(Text(row.Name), Text(row.Total).trimmed(), skins);
         else
@@ -157,12 +152,18 @@ void EndOfGameWindow::showEvent(QShowEvent* event) {
     //: Announced when the game ends; %1 lists each player's total
     //~ The list's parts are joined by "; "
     const QString end = tr("End of Game: %1").arg(totals.join(tr("; ", "joins the players' totals in the announcement")));
-    Announce(*this, diceCheck_.isEmpty() ? end : end + u' ' + diceCheck_);
-    if (recordError_.empty() || errorTold_) return;
+    const QString diceCheck = Text(ending_.diceCheck);
+    Announce(*this, diceCheck.isEmpty() ? end : end + u' ' + diceCheck);
+    if (ending_.recordError.empty() || errorTold_) return;
     errorTold_ = true;
     // Over the window, once it stands, so that the user sees which results went unsaved.
     QTimer::singleShot(0, this, [this] {
-        effects_.ShowMessage(recordError_, MessageIcon::Exclamation, "");
+        auto* box = new QMessageBox(QMessageBox::Warning, QString(), Text(ending_.recordError), QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("MessageBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        PrepareMessageBox(*box);
+        box->show();
     });
 }
 
@@ -184,16 +185,10 @@ void EndOfGameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EndOfGameWindow::NewGameClicked() {
-    if (!joined_) game_.StartGame();
+    if (leaving_) return;
     leaving_ = true;
+    emit leaving();
     accept();
-}
-
-void OpenEndOfGame(Game& game, Effects& effects, QWidget* parent,
-                   const std::function<void()>& refreshMain, const NetworkEnd* network) {
-    EndOfGameWindow window(game, effects, parent, network);
-    if (refreshMain) refreshMain();
-    window.exec();
 }
 
 }  // namespace teeroll

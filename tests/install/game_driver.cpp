@@ -2,7 +2,7 @@
 // LD_PRELOAD, and writes what it saw to the file named by TEEROLL_DRIVER_REPORT:
 //   help FOUND-PATH | help missing      the toolbar's Help button
 //   hint TEXT                           the Hint item during the first turn
-//   first_roll_ms MS                    how long the first roll (with its sound) held the game
+//   first_roll_ms MS                    how long the first roll's dice waited for its sound
 //   end_of_game                         the End of Game window opened
 //   working_folder PATH
 // The program's windows are found by their object names; nothing in the program knows
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -71,17 +72,19 @@ private:
         switch (phase_) {
         case Phase::Roll:
             if (auto* roll = Child<QAbstractButton>(main, QStringLiteral("SSCommand1"))) {
-                QElapsedTimer held;
-                held.start();
+                if (!firstRollTimed_) rollClock_.start();
                 roll->click();
-                if (!firstRollTimed_) {
-                    firstRollTimed_ = true;
-                    Say(QStringLiteral("first_roll_ms %1").arg(held.elapsed()));
-                }
                 phase_ = Phase::Accept;
             }
             return;
         case Phase::Accept:
+            if (!firstRollTimed_) {
+                // The dice show once the roll's sound has played; the window goes on meanwhile.
+                auto* total = main->findChild<QLabel*>(QStringLiteral("DieTotal"));
+                if (!total || total->text().isEmpty()) return;
+                firstRollTimed_ = true;
+                Say(QStringLiteral("first_roll_ms %1").arg(rollClock_.elapsed()));
+            }
             if (!hintAsked_) {
                 hintAsked_ = true;
                 if (auto* hint = main->findChild<QAction*>(QStringLiteral("Hint_cmd"))) hint->trigger();
@@ -141,6 +144,7 @@ private:
     enum class Phase { Roll, Accept, Claim };
     Phase phase_ = Phase::Roll;
     bool firstRollTimed_ = false;
+    QElapsedTimer rollClock_;
     bool helpAsked_ = false;
     bool hintAsked_ = false;
     bool finished_ = false;

@@ -79,7 +79,7 @@ hint=$(value hint)
 [ -n "$hint" ] && [ "${hint#No hint}" = "$hint" ] || fail "the Hint said '$hint'"
 length_ms=$(sox --i -D "$prefix/share/teeroll/dice1.wav" | awk '{ printf "%d", $1 * 1000 }')
 roll_ms=$(value first_roll_ms)
-[ "${roll_ms:-0}" -ge $((length_ms - 20)) ] || fail "the first roll held ${roll_ms:-?} ms, its sound lasts $length_ms ms"
+[ "${roll_ms:-0}" -ge $((length_ms - 20)) ] || fail "the first roll's dice showed after ${roll_ms:-?} ms, its sound lasts $length_ms ms"
 
 [ "$(snapshot)" = "$before" ] || fail "the prefix changed"
 [ "$failed" -eq 0 ] && echo "installed program: game played, scores in $folder, prefix unchanged"

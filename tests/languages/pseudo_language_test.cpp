@@ -175,7 +175,9 @@ TEST_F(PseudoLanguage, EveryTextOfEveryWindowIsTranslated) {
     EXPECT_GE(catcher.boxes.size(), 5u);
     EXPECT_GE(catcher.others.size(), 3u);
 
-    EndOfGameWindow endOfGame(window->GameEngine(), window->GameEffects(), window.get());
+    GameEnding ending;
+    ending.results = ConcludeGame(window->GameEngine().State(), window->GameEngine().Display());
+    EndOfGameWindow endOfGame(ending, window.get());
     Check(endOfGame);
     BestScoresView view;
     view.Heading = "LAKES";

@@ -17,15 +17,16 @@ allowed() {
     courses/editor) echo "courses/editor courses files kit engine" ;;
     results)       echo "results courses files engine" ;;
     results/windows) echo "results/windows results courses files kit engine" ;;
+    play)          echo "play net results courses files engine engine/solver" ;;
     setup)         echo "setup net courses results files kit engine engine/solver" ;;
     ui/media|ui/help) echo "$1 kit files engine" ;;
-    ui)            echo "ui ui/media ui/help setup results/windows results courses/editor courses net files kit engine engine/solver" ;;
+    ui)            echo "ui ui/media ui/help setup play results/windows results courses/editor courses net files kit engine engine/solver" ;;
     *) return 1 ;;
   esac
 }
 
 problems=$(
-for folder in engine engine/solver files kit net courses courses/editor results results/windows setup ui/media ui/help ui; do
+for folder in engine engine/solver files kit net courses courses/editor results results/windows play setup ui/media ui/help ui; do
   ok=$(allowed "$folder")
   for source in "$folder"/*.cpp "$folder"/*.h; do
     [ -f "$source" ] || continue

@@ -1,11 +1,12 @@
-// Sound through the main window: ROLL DICE waits for the dice sound, the Options menu's
-// item switches it off, and a close asked for meanwhile ends the program after the sound.
-// Needs an audio output device, else skips.
+// Sound through the main window: the dice of a roll show once its sound has played, while
+// the window goes on taking events; the Options menu's item switches the sound off; a close
+// asked for meanwhile is taken at once. Needs an audio output device, else skips.
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,36 +74,48 @@ protected:
     }
 };
 
-TEST_F(WindowSound, RollWaitsForTheDiceAndTheMenuSilencesThem) {
+TEST_F(WindowSound, TheDiceShowAfterTheirSoundAndTheWindowGoesOnMeanwhile) {
     auto* roll = window->findChild<QPushButton*>("SSCommand1");
+    auto* total = window->findChild<QLabel*>("DieTotal");
     auto* sounds = window->findChild<QAction*>("Sounds_cmd");
-    ASSERT_TRUE(roll && sounds);
+    ASSERT_TRUE(roll && total && sounds);
 
     const double length = SecondsOfDice1();
     ASSERT_GT(length, 0.2);
 
-    EXPECT_GE(SecondsToClick(roll), length - 0.02);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_LT(SecondsToClick(roll), 0.1) << "the click waits for nothing";
+    EXPECT_TRUE(window->Controller().Busy());
+    EXPECT_TRUE(total->text().isEmpty()) << "no dice before their sound";
+    // The event loop turns while the sound plays: a timer fires in the middle of it.
+    bool ticked = false;
+    QTimer::singleShot(int(length * 500), [&] { ticked = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !total->text().isEmpty(); }, int(length * 1000) + 3000));
+    const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(ticked);
+    EXPECT_GE(shown, length - 0.02) << "the dice came before the sound's end";
     EXPECT_EQ(window->GameEngine().State().RollStage, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Controller().Busy(); }, 1000));
 
     sounds->trigger();
     EXPECT_EQ(window->GameEngine().State().SoundOn, 0);
-    for (int die = 1; die <= 5; ++die) window->GameEngine().ToggleRerollMark(die);
-    EXPECT_LT(SecondsToClick(roll), 0.2) << "no sound with the sounds off";
+    for (int die = 1; die <= 5; ++die) QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("Image%1").arg(5 + die)), Qt::LeftButton);
+    EXPECT_LT(SecondsToClick(roll), 0.1);
+    EXPECT_FALSE(window->Controller().Busy()) << "no sound with the sounds off: the roll is over at once";
     EXPECT_EQ(window->GameEngine().State().RollStage, 3);
 }
 
-// The player closes the window from its title bar while the dice sound plays: the sound
-// plays to its end, the roll goes on, and then the program ends.
-TEST_F(WindowSound, CloseDuringTheSoundEndsTheProgramAfterIt) {
+// The player closes the window from its title bar while the dice sound plays: the window
+// goes at once, and the program ends without waiting on the game.
+TEST_F(WindowSound, CloseDuringTheSoundIsTakenAtOnce) {
     auto* roll = window->findChild<QPushButton*>("SSCommand1");
     ASSERT_TRUE(roll);
     const double length = SecondsOfDice1();
-    ASSERT_GT(length, 0.2);
+    ASSERT_GT(length, 0.4);
     QWindow* handle = window->windowHandle();
     ASSERT_TRUE(handle);
 
     const auto start = std::chrono::steady_clock::now();
-    double held = 0;
     std::thread windowSystem;
     QTimer::singleShot(0, [&] {
         // The window system's close arrives from outside the game's thread.
@@ -110,7 +123,7 @@ TEST_F(WindowSound, CloseDuringTheSoundEndsTheProgramAfterIt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             QCoreApplication::postEvent(handle, new QCloseEvent);
         });
-        held = SecondsToClick(roll);
+        roll->click();
     });
     bool lost = false;
     QTimer::singleShot(std::chrono::milliseconds(int(length * 1000) + 5000), [&] {
@@ -122,10 +135,10 @@ TEST_F(WindowSound, CloseDuringTheSoundEndsTheProgramAfterIt) {
     windowSystem.join();
 
     EXPECT_FALSE(lost) << "the close was lost: the program still runs";
-    EXPECT_GE(held, length - 0.02) << "the sound was cut short";
-    EXPECT_GE(ended, length - 0.02);
-    EXPECT_EQ(window->GameEngine().State().RollStage, 2) << "the roll went on after the sound";
+    EXPECT_LT(ended, length - 0.1) << "the close waited for the sound";
     EXPECT_FALSE(window->isVisible());
+    // The window goes with the sound still playing: the sound ends, nothing is left behind.
+    window.reset();
 }
 
 }  // namespace

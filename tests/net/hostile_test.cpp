@@ -43,7 +43,7 @@ struct Raw {
 };
 
 struct Hostile : ::testing::Test {
-    HostTable host{QStringLiteral("NN"), false};
+    HeadlessHost host{QStringLiteral("NN"), false};
     QStringList log;
     void SetUp() override {
         host.session.limits.helloMs = 400;

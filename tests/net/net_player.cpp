@@ -4,7 +4,7 @@
 //                                                 prints the scorecard
 //   net_player join ADDRESS PORT CODE NAME        plays its seat, prints the scorecard and
 //                                                 whether the dice were verified
-// Seats as for HostTable: N a network player, 1-4 a computer of that strength.
+// Seats as for HeadlessHost: N a network player, 1-4 a computer of that strength.
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(3);
     });
     if (args.size() == 5 && args[1] == QLatin1String("host")) {
-        HostTable host(args[3], args[4] == QLatin1String("skins"));
+        HeadlessHost host(args[3], args[4] == QLatin1String("skins"));
         QObject::connect(&host.session, &HostSession::logged, [](const QString& line) {
             std::fprintf(stderr, "host: %s\n", line.toLocal8Bit().constData());
         });
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(0);
         };
         QObject::connect(&host.session, &HostSession::seatsChanged, &app, leaveWhenAlone);
-        QObject::connect(&host, &HostTable::finished, &app, [&] {
+        QObject::connect(&host, &HeadlessHost::finished, &app, [&] {
             Print(Summary(host.game.State(), host.game.Display()) + QStringLiteral("bytes sent %1\n").arg(host.session.BytesSent()));
             over = true;
             QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(0); });

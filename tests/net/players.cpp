@@ -28,66 +28,28 @@ QString Summary(const GameState& state, const MainDisplay& display) {
     return out;
 }
 
-// Messages of the game go to every player, as the window's do.
-class HostTable::Effects : public Silent {
-public:
-    explicit Effects(HostTable& table) : table_(table) {}
-    void ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) override {
-        table_.session.Notify(Notice{QString::fromUtf8(text.data(), qsizetype(text.size())),
-                                     QString::fromUtf8(title.data(), qsizetype(title.size())), icon,
-                                     table_.game.State().CurrentPlayer});
-    }
-    void OpenEndOfGame() override { table_.over_ = true; }
-
-private:
-    HostTable& table_;
-};
-
-// One draw of the dice other than the seed's: the host that changes a roll.
-class HostTable::Cheat : public RandomSource {
-public:
-    explicit Cheat(HostTable& table) : table_(table) {}
-    double Next() override {
-        const double fair = table_.fair_.Next();
-        return draws_++ == table_.alterDraw ? (fair < 0.5 ? fair + 0.5 : fair - 0.5) : fair;
-    }
-    void SeedFromClock() override { table_.fair_.SeedFromClock(); }
-
-private:
-    HostTable& table_;
-    int draws_ = 0;
-};
-
-HostTable::HostTable(const QString& seats, bool skins, QObject* parent)
+HeadlessHost::HeadlessHost(const QString& seats, bool skins, QObject* parent)
     : QObject(parent),
-      effects_(std::make_unique<Effects>(*this)),
-      cheat_(std::make_unique<Cheat>(*this)),
-      game(*effects_, *cheat_),
+      owned_(std::make_unique<HostSession>()),
+      session(*owned_),
+      game(controller.Live()),
       seats_(seats),
       skins_(skins) {
     std::array<bool, kSeats> network{};
     for (int i = 0; i < kSeats && i < seats.size(); ++i) network[i] = seats[i] == u'N';
     session.SetNetworkSeats(network);
-    connect(&session, &HostSession::actionArrived, this, [this](int seat, Action action) {
-        const QString no = Refusal(game.State(), seat, action);
-        if (!no.isEmpty() || SeatStrength(game.State(), seat)) return session.Deny(seat, no.isEmpty() ? QStringLiteral("the computer plays this seat") : no);
-        Apply(game, action);
-        Publish();
-    });
-    connect(&session, &HostSession::seatDropped, this, [this](int seat) {
-        game.State().SeatComputer[seat] = Int16(Strength::Club);
-        Publish();
-    });
-    connect(&session, &HostSession::seatRejoined, this, [this](int seat) {
-        game.State().SeatComputer[seat] = 0;
-        Publish();
-    });
+    connect(&stage, &HeadlessStage::ended, this, &HeadlessHost::finished);
+    // Nobody watches: the computers' steps follow one another at once, boxes and all.
+    controller.computerStepMs = 0;
+    controller.alterDice = [this](int draw, double fair) {
+        return draw == alterDraw ? (fair < 0.5 ? fair + 0.5 : fair - 0.5) : fair;
+    };
 }
 
-HostTable::~HostTable() = default;
+HeadlessHost::~HeadlessHost() = default;
 
-bool HostTable::StartIfReady() {
-    if (!session.AllSeatsFilled()) return false;
+bool HeadlessHost::StartIfReady() {
+    if (!owned_ || !session.AllSeatsFilled()) return false;
     GameState& s = game.State();
     s.PlayerCount = 0;
     for (int i = 0; i < kSeats; ++i) {
@@ -109,37 +71,11 @@ bool HostTable::StartIfReady() {
     s.CoursePar[19] = Int16(front);
     s.CoursePar[20] = Int16(back);
     s.CoursePar[21] = Int16(front + back);
-    session.BeginGame();
-    fair_.UseSeed(session.Seed());
     game.ShowCourse();
     game.StartGame();
-    Publish();
+    controller.GameStarted();
+    controller.Host(std::move(owned_));
     return true;
-}
-
-void HostTable::Publish() {
-    session.Publish(TakeSnapshot(game), game.Moves().Turns());
-    if (over_) {
-        if (!session.Running() || finishedSent_) return;
-        finishedSent_ = true;
-        session.Finish();
-        emit finished();
-        return;
-    }
-    // The computer's steps come one event at a time, so moves from the network interleave.
-    if (!stepping_ && ComputerToPlay(game.State())) {
-        stepping_ = true;
-        QTimer::singleShot(0, this, [this] {
-            stepping_ = false;
-            Step();
-        });
-    }
-}
-
-void HostTable::Step() {
-    if (over_ || !ComputerToPlay(game.State())) return;
-    PlayComputerStep(game, NoTable(), *SeatStrength(game.State(), game.State().CurrentPlayer));
-    Publish();
 }
 
 JoinedPlayer::JoinedPlayer(QObject* parent) : QObject(parent) {

@@ -12,6 +12,8 @@
 #include "net/fair_dice.h"
 #include "net/host_session.h"
 #include "net/join_session.h"
+#include "play/game_controller.h"
+#include "play/headless_stage.h"
 
 namespace teeroll::net::testing {
 
@@ -20,37 +22,33 @@ using Silent = SilentEffects;
 // The scorecard, skins and dice as a player's screen would show them, as text to compare.
 QString Summary(const GameState& state, const MainDisplay& display);
 
-// seats: 'N' a network player, '1'-'4' a computer of that strength, '.' empty.
-class HostTable : public QObject {
+// The program's own host, without a window: the game controller on a stage nobody watches,
+// set up as the New Game dialog would. seats: 'N' a network player, '1'-'4' a computer of
+// that strength, '.' empty.
+class HeadlessHost : public QObject {
     Q_OBJECT
-    class Effects;
-    class Cheat;
-    std::unique_ptr<Effects> effects_;
-    ClockRandom local_;
-    DiceSource fair_{local_};
-    std::unique_ptr<Cheat> cheat_;
+    std::unique_ptr<HostSession> owned_;
 
 public:
-    HostTable(const QString& seats, bool skins, QObject* parent = nullptr);
-    ~HostTable() override;
-    HostSession session;
-    Game game;
+    HeadlessHost(const QString& seats, bool skins, QObject* parent = nullptr);
+    ~HeadlessHost() override;
+    HeadlessStage stage;
+    ClockRandom local;
+    GameController controller{stage, local};
+    HostSession& session;
+    Game& game;
     // Changes one draw of the game's dice, as a cheating host would.
     int alterDraw = -1;
+    // Starts the game once every network seat has its player.
     bool StartIfReady();
-    bool Over() const { return over_; }
+    bool Over() const { return !stage.endings.empty(); }
 
 signals:
     void finished();
 
 private:
-    void Step();
-    void Publish();
     QString seats_;
     bool skins_;
-    bool over_ = false;
-    bool finishedSent_ = false;
-    bool stepping_ = false;
 };
 
 class JoinedPlayer : public QObject {

@@ -16,11 +16,11 @@ namespace teeroll::net::testing {
 namespace {
 
 struct Table {
-    std::unique_ptr<HostTable> host;
+    std::unique_ptr<HeadlessHost> host;
     std::vector<std::unique_ptr<JoinedPlayer>> players;
 
     Table(const QString& seats, bool skins, const QStringList& names) {
-        host = std::make_unique<HostTable>(seats, skins);
+        host = std::make_unique<HeadlessHost>(seats, skins);
         EXPECT_TRUE(host->session.Listen(QHostAddress::LocalHost, 0)) << host->session.ErrorText().toStdString();
         for (const QString& name : names) Join(name);
         EXPECT_TRUE(RunUntil([&] { return host->session.AllSeatsFilled(); }, 10000));

@@ -1,4 +1,4 @@
-#include "results/windows/end_of_game_results.h"
+#include "results/end_of_game_results.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,6 +16,8 @@
 #include "kit/announce.h"
 #include "tests/engine/game_fixture.h"
 #include "tests/results_windows/when_modal.h"
+#include "tests/ui/modal_catcher.h"
+#include "play/game_controller.h"
 
 namespace teeroll::testing {
 namespace {
@@ -24,25 +27,36 @@ QString LabelText(QWidget* window, int number) {
     return label ? label->text() : QStringLiteral("<no Label%1>").arg(number);
 }
 
+// The game's end as the controller works it out, shown in the window; its button is pressed
+// once the window has shown.
 class EndOfGameWindowTest : public GameFixture {
 protected:
     TempFolder folder;
     int refreshes = 0;
+    int left = 0;  // presses of the button that leaves the window
     std::vector<StoreImage> diceAtRefresh;
     std::function<void(QWidget*)> whileOpen;  // runs in the window, before New Game
-    const NetworkEnd* network = nullptr;
+    bool joined = false;
+    std::string diceCheck;
 
     void SetUp() override {
         fx.onEndOfGame = [this] {
-            WhenModalShows([this](QWidget* window) {
+            WhenModalShows([this](QWidget* modal) {
                 QCoreApplication::processEvents();  // the queued save message, if any
+                // The save message, when there is one, stands over the window.
+                QWidget* window = modal->objectName() == QLatin1String("Form5") ? modal : modal->parentWidget();
                 if (whileOpen) whileOpen(window);
                 QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
             });
-            OpenEndOfGame(game, fx, nullptr, [this] {
-                ++refreshes;
-                diceAtRefresh.assign(d.DiePictures.items.begin(), d.DiePictures.items.end());
-            }, network);
+            GameEnding ending = ConcludeAndRecord(game);
+            ending.joined = joined;
+            ending.diceCheck = diceCheck;
+            ++refreshes;
+            diceAtRefresh.assign(d.DiePictures.items.begin(), d.DiePictures.items.end());
+            EndOfGameWindow window(ending, nullptr);
+            QObject::connect(&window, &EndOfGameWindow::leaving, [this] { ++left; });
+            window.setModal(true);
+            window.exec();
         };
     }
 
@@ -92,44 +106,51 @@ TEST_F(EndOfGameWindowTest, OpensFromTheLastTurnShowsResultsAndNewGameStartsTheN
     EXPECT_EQ(diceAtRefresh, std::vector<StoreImage>(kDice, kBlankPicture));
     EXPECT_TRUE(fx.Messages().empty());
     EXPECT_EQ(folder.Read("Lakes.dat"), "\"Di\",79\r\n\"Ann\",80\r\n\"Bob\",81\r\n\"Cy\",82\r\n");
-    // New Game: the same players on a fresh card, the games won kept.
-    EXPECT_EQ(s.TurnsLeft, 72);
-    EXPECT_EQ(s.CurrentHole, 1);
-    EXPECT_EQ(d.Golfer[1][20].Text, "");
     EXPECT_EQ(s.GamesWon[4], 1);
-    EXPECT_EQ(s.SkinsWon, (OneBased<Int16, kSeats>{}));
+    // New Game was pressed once, and the window has gone.
+    EXPECT_EQ(left, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(EndOfGameWindowTest, AFailedSaveIsToldAndTheWindowStillWorks) {
-    std::vector<RecordedEvent> messagesWhileOpen;
-    whileOpen = [&](QWidget*) { messagesWhileOpen = fx.Messages(); };
+    std::vector<SeenBox> boxesWhileOpen;
+    whileOpen = [&](QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QMessageBox*>() != nullptr; }));
+        auto* box = window->findChild<QMessageBox*>();
+        EXPECT_EQ(QApplication::activeModalWidget(), box) << "over End of Game";
+        boxesWhileOpen.push_back({box->text().toStdString(), box->icon(), box->windowTitle().toStdString(),
+                                  int(box->buttons().size()), box->standardButtons() == QMessageBox::Ok, {}});
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(box->isVisible());
+        box->button(QMessageBox::Ok)->click();
+    };
     PlayFourPlayerGame(folder.File("gone/Lakes.gpf"));
 
-    ASSERT_EQ(messagesWhileOpen.size(), 1u);
-    const RecordedEvent& message = messagesWhileOpen.front();
-    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    ASSERT_EQ(boxesWhileOpen.size(), 1u);
+    const SeenBox& message = boxesWhileOpen.front();
+    EXPECT_EQ(message.icon, QMessageBox::Warning);
+    EXPECT_EQ(message.title, "");
+    EXPECT_TRUE(message.onlyOk);
     EXPECT_NE(message.text.find("could not be recorded"), std::string::npos) << message.text;
     EXPECT_NE(message.text.find(folder.File("gone/Lakes.dat")), std::string::npos) << message.text;
-    // The game was still counted, and New Game still started the next.
+    // The game was still counted, and New Game still left the window.
     EXPECT_EQ(s.GamesWon[4], 1);
-    EXPECT_EQ(s.TurnsLeft, 72);
+    EXPECT_EQ(left, 1);
 }
 
-// A network game: the dice check stands under the results on every screen; the host's window
-// records and starts the next game, a joined player's only closes.
+// A network game: the dice check stands under the results on every screen; a joined
+// player's button only closes (the controller starts nothing there).
 TEST_F(EndOfGameWindowTest, ANetworkGameSaysTheDiceCheckAndOnlyTheHostRecords) {
     struct Case {
         bool joined;
         const char* button;
-        const char* recorded;
-        int turnsLeftAfter;
     };
     const QString check = QStringLiteral("The dice could NOT be verified: hole 3, <b>Bob</b>, roll 2: die 4 is not what the seed throws.");
-    for (const Case& c : {Case{true, "Close", "", 0}, Case{false, "New Game", "\"Di\",79\r\n\"Ann\",80\r\n\"Bob\",81\r\n\"Cy\",82\r\n", 72}}) {
+    for (const Case& c : {Case{true, "Close"}, Case{false, "New Game"}}) {
         SCOPED_TRACE(c.button);
-        const NetworkEnd end{c.joined, check};
-        network = &end;
+        joined = c.joined;
+        diceCheck = check.toStdString();
+        left = 0;
         whileOpen = [&](QWidget* window) {
             EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), c.button);
             EXPECT_EQ(LabelText(window, 17), " 79") << "the results as ever";
@@ -144,10 +165,8 @@ TEST_F(EndOfGameWindowTest, ANetworkGameSaysTheDiceCheckAndOnlyTheHostRecords) {
             EXPECT_TRUE(dice->isVisible());
             EXPECT_LE(dice->geometry().bottom(), window->height());
         };
-        folder.Write("Lakes.dat", "");
         PlayFourPlayerGame(folder.File("Lakes.gpf"));
-        EXPECT_EQ(folder.Read("Lakes.dat"), c.recorded);
-        EXPECT_EQ(s.TurnsLeft, c.turnsLeftAfter);
+        EXPECT_EQ(left, 1);
     }
 }
 
@@ -189,7 +208,7 @@ TEST_P(ResultsWindowsAtZoom, EndOfGameWindow) {
     game.State().CourseFile = folder.File("Zoom.gpf");
     game.StartGame();
     game.Display().Golfer[1][20].Text = " 72";
-    EndOfGameWindow window(game, fx, nullptr);
+    EndOfGameWindow window(ConcludeAndRecord(game), nullptr);
     EXPECT_EQ(window.size(), QSize(Px(6645), Px(2760)));
     ExpectPlaced(window, {{"SSFrame1", 120, 240, 3975, 2295},
                           {"SSFrame2", 4200, 240, 1215, 2295},

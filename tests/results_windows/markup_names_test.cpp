@@ -69,7 +69,8 @@ TEST_F(MarkupNamesTest, MainWindowEndOfGameAndBestScores) {
             window->AcceptClicked();
             window->CategoryClicked(category);
         }
-    ASSERT_TRUE(ended);
+    // The last claim's step waits for End of Game's button without holding the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended && !window->Controller().Busy(); }, 5000));
 
     bool listed = false;
     WhenModalShows([&](QWidget* bestScores) {

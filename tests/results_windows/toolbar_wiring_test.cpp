@@ -104,6 +104,8 @@ TEST_F(ToolbarWiringTest, LastTurnOpensEndOfGameOverBlankDiceAndNewGameStartsAga
         window->AcceptClicked();
         window->CategoryClicked(category);
     }
+    // The last claim's step waits for End of Game's button without holding the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.TurnsLeft == 18; }, 5000));
 
     EXPECT_EQ(opened, "Form5");
     EXPECT_EQ(diceWhileOpen, QStringList(5, PictureStore::DieName(kBlankPicture)));

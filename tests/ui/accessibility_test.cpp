@@ -82,6 +82,7 @@ protected:
         if (auto* button = qobject_cast<QAbstractButton*>(iface->object())) {
             ASSERT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, 2000)) << name.toStdString();
         }
+        Settle();
     }
     // The announcements since the last call, as "object: what it says".
     QStringList Alerts() { return std::exchange(heard, {}); }

@@ -1,6 +1,7 @@
 // A whole skins game of two players, played with the mouse and the keys, from the New Game
 // dialog to the End of Game point.
 
+#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -118,8 +119,6 @@ protected:
 };
 
 TEST_F(GameThroughClicks, SkinsGameOfTwoReachesTheEndWithItsScorecard) {
-    int endOfGame = 0;
-    window->onEndOfGame = [&] { ++endOfGame; };
     StartGameThroughTheDialog();
     ASSERT_EQ(window->GameEngine().State().RollStage, 1);
     EXPECT_EQ(window->GameEngine().State().SkinsMode, 1);
@@ -142,7 +141,8 @@ TEST_F(GameThroughClicks, SkinsGameOfTwoReachesTheEndWithItsScorecard) {
         EXPECT_TRUE(Find(QStringLiteral("Command%1").arg(hole))->isVisible());
         PlainTurn(hole, 2);
     }
-    EXPECT_EQ(endOfGame, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !catcher.others.empty() && catcher.others.back() == "Form5"; }, 5000));
+    EXPECT_EQ(std::count(catcher.others.begin(), catcher.others.end(), "Form5"), 1) << "End of Game, once";
     EXPECT_TRUE(random.draws.empty());
 
     // Every miss of seat 2 was told in an information box without a title.

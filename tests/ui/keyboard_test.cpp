@@ -23,6 +23,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QWidget* target = QApplication::focusWidget();
         QTest::keyClick(target ? target : window.get(), Qt::Key(key), modifiers);
+        Settle();
     }
     // Tab until `name` has the focus; false when a whole round of the window never reaches it.
     bool TabTo(const QString& name) {
@@ -129,7 +130,7 @@ TEST_F(KeyboardTest, AWholeGameTakesAFewHundredKeys) {
         // The End of Game window: Enter on its one button.
         over = true;
         ++keys;
-        static_cast<QDialog*>(dialog)->accept();
+        QTest::keyClick(dialog, Qt::Key_Return);
     };
     StartOnePlayerGame();
     const GameState& s = window->GameEngine().State();
@@ -170,7 +171,7 @@ TEST_F(KeyboardTest, AWholeGameTakesAFewHundredKeys) {
             break;
         }
     }
-    EXPECT_TRUE(over);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return over; }, 5000)) << "End of Game";
     keys += int(catcher.boxes.size());  // Enter on each missed hand's message
     std::printf("keys for a whole game of one, every move the table's best: %d\n", keys);
     EXPECT_LE(keys, 400);

@@ -9,7 +9,6 @@
 #include "net/join_session.h"
 #include "net/play_rules.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/network_play.h"
 
 namespace teeroll::testing {
 namespace {
@@ -63,7 +62,7 @@ protected:
 };
 
 TEST_F(NetworkWindows, TheJoinedWindowShowsEveryStepAndPlaysOnlyItsOwnTurn) {
-    EXPECT_EQ(joined->Network()->OwnSeat(), 2);
+    EXPECT_EQ(joined->Controller().OwnSeat(), 2);
     EXPECT_TRUE(joined->findChild<QLabel*>(QStringLiteral("Player2"))->font().underline()) << "own seat marked";
     EXPECT_FALSE(joined->findChild<QLabel*>(QStringLiteral("Player1"))->font().underline());
 
@@ -116,7 +115,7 @@ TEST_F(NetworkWindows, WhenTheHostGoesTheJoinedPlayerIsToldAndKeepsTheReview) {
     }, 5000));
     EXPECT_EQ(told->textFormat(), Qt::PlainText);
     EXPECT_TRUE(told->text().contains(QStringLiteral("Review Game")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return joined->Network() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !joined->Controller().Joined(); }, 3000));
     EXPECT_TRUE(joined->findChild<QAction*>(QStringLiteral("ReviewGame_cmd"))->isEnabled());
     // The rest of the game is not this window's to play.
     const GameState before = joined->GameEngine().State();

@@ -21,7 +21,7 @@ protected:
         catcher.onOther = [](QWidget* dialog) {
             QTest::mouseClick(dialog->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
         };
-        window->GameEngine().StartUp();
+        window->Controller().StartUp();
         window->Render();
         catcher.onOther = nullptr;
         ASSERT_EQ(catcher.others, std::vector<std::string>{"Form2"});

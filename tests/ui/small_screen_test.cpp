@@ -90,7 +90,9 @@ TEST(SmallScreen, EveryOfferedStepKeepsEveryWindowOnTheScreen) {
         BestScoresView view;
         view.Heading = "LAKESIDE";
         BestScoresWindow bestScores(view, &window);
-        EndOfGameWindow endOfGame(window.GameEngine(), window.GameEffects(), &window);
+        GameEnding ending;
+        ending.results = ConcludeGame(window.GameEngine().State(), window.GameEngine().Display());
+        EndOfGameWindow endOfGame(ending, &window);
         CourseEditor editor(effects, &window);
         ReviewWindow review(GameReview{}, &window);
         for (QWidget* other : std::initializer_list<QWidget*>{&newGame, &bestScores, &endOfGame, &editor, &review}) {

@@ -173,6 +173,12 @@ protected:
     }
     // Brings every open window to the step under test.
     void ToStep() { SetZoom(Step()); }
+    // The end of the game in play, as End of Game is handed it; nothing is recorded.
+    GameEnding Ending() {
+        GameEnding ending;
+        ending.results = ConcludeGame(window->GameEngine().State(), window->GameEngine().Display());
+        return ending;
+    }
     // Back to where the next window is built.
     void ToBuildZoom() { SetZoom(BuildZoom()); }
 };
@@ -209,7 +215,7 @@ TEST_P(TextFit, OtherWindows) {
     for (int h = 1; h <= 18; ++h) s.CoursePar[h] = 4;
     window->GameEngine().StartGame();
     {
-        EndOfGameWindow endOfGame(window->GameEngine(), window->GameEffects(), window.get());
+        EndOfGameWindow endOfGame(Ending(), window.get());
         ToStep();
         ExpectEveryLabelFits(endOfGame, kEndOfGame);
         ToBuildZoom();
@@ -221,8 +227,10 @@ TEST_P(TextFit, OtherWindows) {
                                .arg(where, QStringLiteral("3"), QStringLiteral("1, 2, 3, 4, 5"));
     for (const QString& check : {tr("teeroll::NetworkPlay", "The dice could NOT be verified: %1.").arg(reason),
                                  tr("teeroll::NetworkPlay", "Dice verified: every roll of the game came from the seed all the players made.")}) {
-        const NetworkEnd end{true, check};
-        EndOfGameWindow endOfGame(window->GameEngine(), window->GameEffects(), window.get(), &end);
+        GameEnding end = Ending();
+        end.joined = true;
+        end.diceCheck = check.toStdString();
+        EndOfGameWindow endOfGame(end, window.get());
         ToStep();
         ExpectEveryLabelFits(endOfGame, kEndOfGame);
         ToBuildZoom();
@@ -270,7 +278,7 @@ TEST_P(TextFit, NumbersOfOneWindowShareOneSize) {
     ToStep();
     EXPECT_EQ(NumberSizes(*window, "^(Golfer\\d|HolePar)_\\d+$").size(), 1u);
     ToBuildZoom();
-    EndOfGameWindow endOfGame(window->GameEngine(), window->GameEffects(), window.get());
+    EndOfGameWindow endOfGame(Ending(), window.get());
     ToStep();
     EXPECT_EQ(NumberSizes(endOfGame, "^Label([6-9]|1[0-9]|2[0-1]|2[6-9])$").size(), 1u);
 }

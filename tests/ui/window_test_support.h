@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,18 +60,28 @@ protected:
     }
     QString TextOf(const QString& name) { return Find<QLabel>(name)->text(); }
 
-    // A click where a player can click: the widget must be on screen.
+    // A click where a player can click: the widget must be on screen. It returns once the
+    // step it made has played its boxes and sounds, as a player waits to see it.
     void Click(const QString& name) {
         QWidget* w = Find(name);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is hidden";
         QTest::mouseClick(w, Qt::LeftButton);
+        Settle();
     }
     // A key pressed while the main window is the active one, as after any dialog closes.
     void Key(Qt::Key key) {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(window.get(), key);
+        Settle();
+    }
+    // Until the step in play has played to its end, or waits in a window that is no box
+    // (End of Game).
+    void Settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return Settled(*window); }, 10000)); }
+    static bool Settled(MainWindow& w) {
+        QWidget* modal = QApplication::activeModalWidget();
+        return !w.Controller().Busy() || (modal && !qobject_cast<QMessageBox*>(modal));
     }
 
     // A game of one player on all par-4 holes, started as the New Game dialog's OK would.

@@ -1,4 +1,4 @@
-#include "results/windows/end_of_game_results.h"
+#include "results/end_of_game_results.h"
 
 #include "engine/local_text.h"
 

@@ -27,6 +27,15 @@ struct EndOfGameResults {
     std::vector<BestScoreEntry> Entries;  // seats in play, in seat order
 };
 
+// The end of a game as every screen shows it.
+struct GameEnding {
+    EndOfGameResults results;
+    std::string recordError;  // why the best scores were not written; empty when they were
+    bool joined = false;      // a joined player's screen: nothing starts, nothing is recorded
+    std::string diceCheck;    // a network game's dice check, in plain words
+    int skinsMode = 0;
+};
+
 // The opening steps after placing the window: blanks the main window's dice, counts
 // SkinsWon (every hole of a carried skin), counts the winner's game in GamesWon and gives
 // the table and the entries to record. Call once per finished game.
