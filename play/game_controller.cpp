@@ -228,6 +228,7 @@ void GameController::Finish() {
         game_.StartGame();
         LeaveNetwork();
         effects_.clear();
+        moves_.clear();
         PlayNext();
     });
 }

@@ -8,7 +8,7 @@ void HeadlessStage::ShowBox(const BoxRequest& box, std::function<void()> closed)
     boxes.push_back(box);
     boxOpen = true;
     closeBox_ = std::move(closed);
-    const int ms = boxMs;
+    const int ms = boxMs >= 0 ? boxMs : box.closeAfterMs;
     const int id = ++boxId_;
     if (ms >= 0) QTimer::singleShot(ms, this, [this, id] {
         if (id == boxId_) Close();
@@ -23,13 +23,23 @@ void HeadlessStage::Close() {
 
 void HeadlessStage::PlaySound(const std::string& fileName, std::function<void()> ended) {
     sounds.push_back(fileName);
-    ended();
+    endSound_ = std::move(ended);
+    if (!holdSounds) EndSound();
+}
+
+void HeadlessStage::EndSound() {
+    if (auto ended = std::exchange(endSound_, nullptr)) ended();
 }
 
 void HeadlessStage::ShowEnding(const GameEnding& ending, std::function<void()> closed) {
     endings.push_back(ending);
+    newGame_ = std::move(closed);
     emit ended();
-    if (newGameAtEnd) closed();
+    if (newGameAtEnd) PressNewGame();
+}
+
+void HeadlessStage::PressNewGame() {
+    if (auto pressed = std::exchange(newGame_, nullptr)) pressed();
 }
 
 }  // namespace teeroll

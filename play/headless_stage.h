@@ -19,16 +19,23 @@ public:
     void Draw() override { ++draws; }
     void ShowBox(const BoxRequest& box, std::function<void()> closed) override;
     void ShowNotice(const BoxRequest& box) override { notices.push_back(box); }
-    int SoundDevices() override { return 0; }
+    int SoundDevices() override { return devices; }
     void PlaySound(const std::string& fileName, std::function<void()> ended) override;
     void ShowEnding(const GameEnding& ending, std::function<void()> closed) override;
     void Say(const QString& text) override { said.push_back(text); }
     const StrategyTable& Strategy() override { return table; }
 
-    // How long a box stays open; -1 keeps it until Close().
+    // How long a box stays open; -1: as long as the box asks (a turn played at another screen
+    // closes by itself, a person's waits for Close()).
     int boxMs = 0;
     // End of Game's button is pressed at once: the next game starts.
     bool newGameAtEnd = false;
+    // Sound devices the stage reports; with holdSounds a sound lasts until EndSound().
+    int devices = 0;
+    bool holdSounds = false;
+    void EndSound();
+    // End of Game's button, when it was not pressed at once.
+    void PressNewGame();
     StrategyTable table;
     std::vector<BoxRequest> boxes, notices;
     std::vector<std::string> sounds;
@@ -43,7 +50,7 @@ signals:
     void ended();
 
 private:
-    std::function<void()> closeBox_;
+    std::function<void()> closeBox_, endSound_, newGame_;
     int boxId_ = 0;
 };
 

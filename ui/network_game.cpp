@@ -19,6 +19,7 @@ void MainWindow::HostNetworkGame() {
     if (dialog.exec() == QDialog::Accepted) {
         controller_.GameStarted();
         BeginHosting(std::move(session));
+        SayIfStrategyMissing();
     }
     Render();
 }

@@ -10,11 +10,11 @@ class QObject;
 namespace teeroll {
 
 int WaveOutputDeviceCount();
-// Plays one of the program's wave files, by its bare name, on a thread of its own; `ended`
-// runs in `context`'s thread once the sound is over (at once, in effect, when it cannot be
-// played). Nothing runs if `context` is gone by then. One sound at a time: a second waits.
+// Plays one of the program's wave files, by its bare name, on the sound thread; `ended` runs
+// in the main thread once the sound is over (at once, in effect, when it cannot be played),
+// unless `context` has gone by then. One sound at a time: a second waits for the first.
 void PlayWaveFile(std::string_view fileName, QObject* context, std::function<void()> ended);
-// Waits for the sound in play; the window calls it as it goes, before the application does.
+// Lets the sound in play end and drops those waiting; the window calls it as it goes.
 void FinishSounds();
 
 }  // namespace teeroll

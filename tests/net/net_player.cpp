@@ -4,11 +4,17 @@
 //                                                 prints the scorecard
 //   net_player join ADDRESS PORT CODE NAME        plays its seat, prints the scorecard and
 //                                                 whether the dice were verified
+//   net_player leave ADDRESS PORT CODE NAME MS    in its first turn presses Accept before
+//                                                 rolling, then after MS milliseconds goes
+//                                                 without a word (MS -1: half a message first)
 // Seats as for HeadlessHost: N a network player, 1-4 a computer of that strength.
 
 #include <QCoreApplication>
+#include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/net/players.h"
 
@@ -76,6 +82,34 @@ int main(int argc, char** argv) {
         player.session.Join(args[2], quint16(args[3].toUInt()), args[4], args[5]);
         return app.exec();
     }
-    Print(QStringLiteral("usage: net_player host ADDRESS SEATS stroke|skins | join ADDRESS PORT CODE NAME\n"));
+    if (args.size() == 7 && args[1] == QLatin1String("leave")) {
+        // A player whose Teeroll goes while the host shows the box their move caused.
+        JoinedPlayer player;
+        player.idle = true;
+        const int ms = args[6].toInt();
+        bool pressed = false;
+        QObject::connect(&player.session, &JoinSession::snapshotArrived, &app, [&] {
+            const teeroll::GameState& s = player.session.Latest()->state;
+            if (pressed || s.CurrentPlayer != player.session.Seat() || s.RollStage != 1) return;
+            pressed = true;
+            player.session.Send(Action{ActionKind::Accept, 0});
+            Print(QStringLiteral("pressed\n"));
+            QTimer::singleShot(std::max(ms, 0), &app, [&player, ms] {
+                if (ms < 0) {
+                    // The start of a frame whose rest never comes.
+                    if (auto* socket = player.session.findChild<QTcpSocket*>()) {
+                        socket->write(QByteArray("\0\0\0\x20\xa2", 5));
+                        socket->flush();
+                        socket->waitForBytesWritten(1000);
+                    }
+                }
+                std::_Exit(0);
+            });
+        });
+        player.session.Join(args[2], quint16(args[3].toUInt()), args[4], args[5]);
+        return app.exec();
+    }
+    Print(QStringLiteral("usage: net_player host ADDRESS SEATS stroke|skins | join ADDRESS PORT CODE NAME"
+                         " | leave ADDRESS PORT CODE NAME MS\n"));
     return 2;
 }

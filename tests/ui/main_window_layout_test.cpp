@@ -205,7 +205,8 @@ TEST_P(MainWindowLayout, MenusHoldTheirItems) {
     QStringList items;
     for (QAction* item : game) items << (item->isSeparator() ? QStringLiteral("-") : item->text());
     EXPECT_EQ(items, (QStringList{"New Game", "Hint", "Claim a Hand...", "Say the State", "Best Scores...",
-                                  "Review Game...", "Host Network Game...", "Join Network Game...", "-", "Exit"}));
+                                  "Review Game...", "Host Network Game...", "Join Network Game...",
+                                  "Let the Computer Play This Turn", "-", "Exit"}));
 
     EXPECT_EQ(top[1]->menu()->objectName(), "opt_cmd");
     auto* sounds = window.findChild<QAction*>("Sounds_cmd");
