@@ -119,6 +119,7 @@ private:
     struct Waiting {
         int seat = 0;
         int seconds = 0;
+        bool offered = false;  // the host's player may hand the turn over
     };
     struct Move {
         int seat;  // 0 for this screen

@@ -44,7 +44,7 @@ void GameController::Join(std::unique_ptr<net::JoinSession> session) {
         Announce(Words(QT_TRANSLATE_NOOP("teeroll::NetworkPlay", "The host did not play that: %1.")).arg(reason));
     });
     connect(join_.get(), &net::JoinSession::waiting, this, [this](int seat, int seconds) {
-        waited_ = {seat, seconds};
+        waited_ = {seat, seconds, seconds > 0};
         emit networkChanged();
     });
     connect(join_.get(), &net::JoinSession::diceChecked, this, &GameController::JoinedEnd);
@@ -144,21 +144,18 @@ void GameController::WatchTurn() {
 }
 
 void GameController::SetWaiting(int seat, int seconds) {
-    const bool offered = seat && qint64(seconds) * 1000 >= waits.offerMs;
-    const bool wasOffered = CanHandOver();
-    const bool changed = seat != waited_.seat || offered != wasOffered;
-    waited_ = {seat, seconds};
+    const bool offered = seat && turnSince_.isValid() && turnSince_.elapsed() >= waits.offerMs;
+    const bool changed = seat != waited_.seat || offered != waited_.offered;
+    waited_ = {seat, seconds, offered};
     if (!changed) return;
-    if (host_) host_->TellWaiting(seat, offered ? seconds : 0);
+    if (host_) host_->TellWaiting(seat, offered ? std::max(seconds, 1) : 0);
     if (offered)
         Announce(Words(QT_TRANSLATE_NOOP("teeroll::NetworkPlay", "%1 has not played for a while."))
                      .arg(Text(game_.State().PlayerNames[seat])));
     emit networkChanged();
 }
 
-bool GameController::CanHandOver() const {
-    return host_ && waited_.seat && (turnSince_.isValid() && turnSince_.elapsed() >= waits.offerMs);
-}
+bool GameController::CanHandOver() const { return host_ && waited_.seat && waited_.offered; }
 
 void GameController::HandOver() {
     const int seat = turnSeat_;

@@ -67,9 +67,10 @@ TEST_F(Turns, ASilentPlayerIsWaitedForThenPlayedForUntilTheyMoveAgain) {
     EXPECT_FALSE(c.CanHandOver()) << "not before the offer";
     c.HandOver();
     EXPECT_EQ(host->game.State().SeatComputer[1], 0) << "a hand-over before the offer does nothing";
+    // Every player is told whom the game waits for, and when it may be handed over.
+    ASSERT_TRUE(RunUntil([&] { return !bobHeardWaiting.empty() && bobHeardWaiting.back() == std::pair{1, 0}; }, 2000));
     ASSERT_TRUE(RunUntil([&] { return c.CanHandOver(); }, 2000));
-    // Every player is told whom the game waits for.
-    ASSERT_TRUE(RunUntil([&] { return !bobHeardWaiting.empty() && bobHeardWaiting.back().first == 1; }, 2000));
+    ASSERT_TRUE(RunUntil([&] { return bobHeardWaiting.back().first == 1 && bobHeardWaiting.back().second > 0; }, 2000));
     EXPECT_EQ(ann.session.Seat(), 1);
     // Nobody hands it over: it goes to the computer by itself, the seat still Ann's.
     ASSERT_TRUE(RunUntil([&] { return host->game.State().SeatComputer[1] == 3; }, 3000));

@@ -101,6 +101,28 @@ TEST_F(NetworkWindows, TheJoinedWindowShowsEveryStepAndPlaysOnlyItsOwnTurn) {
     EXPECT_TRUE(window->GameEngine().Moves().Turns()[1].Complete());
 }
 
+// Bob does nothing in his turn: both windows say the game waits for him; once the offer's
+// wait is over the host's Game menu hands his turn to the computer, which plays it.
+TEST_F(NetworkWindows, ASilentPlayersTurnIsWaitedForThenHandedToTheComputerFromTheMenu) {
+    window->Controller().waits = {300, 600000};
+    auto* handOver = Find<QAction>("HandOver_cmd");
+    window->RollClicked();
+    window->AcceptClicked();
+    window->CategoryClicked(kChance);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host().CurrentPlayer == 2 && !window->Controller().Busy(); }, 5000));
+    for (MainWindow* w : {window.get(), joined.get()})
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->windowTitle().endsWith(QStringLiteral(" - waiting for Bob")); }, 3000))
+            << w->windowTitle().toStdString();
+    EXPECT_FALSE(handOver->isEnabled()) << "not before the offer";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handOver->isEnabled(); }, 3000));
+    EXPECT_EQ(handOver->text(), "Let the Computer Play for Bob");
+    handOver->trigger();
+    EXPECT_EQ(Host().SeatComputer[2], 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host().CurrentPlayer == 1; }, 10000)) << "the computer plays Bob's turn";
+    EXPECT_FALSE(handOver->isEnabled());
+    EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("waiting")));
+}
+
 TEST_F(NetworkWindows, WhenTheHostGoesTheJoinedPlayerIsToldAndKeepsTheReview) {
     window->RollClicked();
     window->AcceptClicked();
