@@ -252,7 +252,9 @@ int main(int argc, char** argv) {
     std::mt19937 player(7);
     auto* window = new MainWindow(random);
     window->show();
-    if (!sounds) window->findChild<QAction*>(QStringLiteral("Sounds_cmd"))->trigger();
+    // A window that has not run start-up has its sounds off: the item turns them on when asked.
+    if ((window->GameEngine().State().SoundOn == -1) != sounds)
+        window->findChild<QAction*>(QStringLiteral("Sounds_cmd"))->trigger();
     const long rssAtStart = ResidentKiB(), heapAtStart = HeapKiB();
 
     long rssAt10 = -1, heapAt10 = 0;
