@@ -6,7 +6,9 @@
 //                       step and the three repaints are done one after another.
 //   net_bench memory    resident memory and live heap at the end of a four-seat game:
 //                       a local game of computers, against a host whose three other seats
-//                       are joined players (headless players in processes of their own)
+//                       are joined players (headless players in processes of their own);
+//                       and how long the local game of four computers at once takes to
+//                       reach End of Game
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -250,8 +252,11 @@ int Memory(const QString& player) {
         MainWindow local(dice);
         local.show();
         local.findChild<QAction*>(QStringLiteral("ComputerAtOnce_cmd"))->setChecked(true);
+        QElapsedTimer played;
+        played.start();
         StartFourSeats(local, {3, 3, 3, 3}, {"A", "B", "C", "D"});
         if (!WaitUntil([&] { return EndOfGameOpen(local); }, 60000)) return 1;
+        std::printf("local game, four computers at once: End of Game after %.0f ms\n", played.nsecsElapsed() / 1e6);
         report("local game, four computers, at its end:");
     }
     // The same window hosting: seat 1 a computer, the others three joined players.
