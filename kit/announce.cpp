@@ -92,7 +92,9 @@ private:
         // reader itself, which would cut off an announcement made before.
         // Orca takes a moment over a window that has just become active.
         const bool settled = window()->isActiveWindow() && activeSince_.isValid() && activeSince_.hasExpired(kSettleMs);
-        if (!window()->isVisible() || !waiting_.hasExpired(notBefore_) ||
+        // elapsed() against the delay: hasExpired(0) is false in the millisecond of the request,
+        // which held a prompt announcement back to be joined with the next one.
+        if (!window()->isVisible() || waiting_.elapsed() < notBefore_ ||
             (!settled && !waiting_.hasExpired(kWaitForWindowMs))) {
             flush_.start(kPollMs);
             return;

@@ -116,6 +116,19 @@ void GameController::Input(const net::Action& action) {
     Apply(action, Owner::Person);
 }
 
+void GameController::StandAndClaim(HandCategory category) {
+    const bool standing = game_.State().RollStage >= 4;
+    if (stopped_ || join_ || playing_ || !LocalTurn()) {
+        if (!standing) Input({net::ActionKind::Accept, 0});
+        Input({net::ActionKind::Claim, category});
+        return;
+    }
+    owner_ = Owner::Person;
+    if (!standing) game_.AcceptDice();
+    game_.ClaimCategory(category);
+    PlayNext();
+}
+
 void GameController::ToggleSounds() {
     game_.ToggleSounds();
     // The menu shows the setting at once, whatever moment of a step is on screen.

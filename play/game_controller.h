@@ -59,6 +59,9 @@ public:
 
     // The player at this screen: a click or key. Joined, it goes to the host.
     void Input(const net::Action& action);
+    // The claim list's choice: the dice stand (as Accept, unheard) and the hand is claimed,
+    // one step.
+    void StandAndClaim(HandCategory category);
     void ToggleSounds();
     // The seat whose turn it is may be played from this screen now.
     bool LocalTurn() const;

@@ -103,6 +103,9 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     BuildMenus();
     StartupMark("mw_menus");
     connect(&controller_, &GameController::networkChanged, this, &MainWindow::NetworkChanged);
+    connect(&controller_, &GameController::settled, this, [this] {
+        if (std::exchange(focusRollWhenSettled_, false)) rollButton_->setFocus(Qt::OtherFocusReason);
+    });
     // The window keeps its designed size; the menu bar stands above the designed area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(Px(1470), Px(1455));
@@ -424,7 +427,14 @@ void MainWindow::CategoryClicked(int category) {
     const bool mine = controller_.LocalTurn() && !controller_.Busy() && controller_.Live().State().RollStage == 4;
     controller_.Input({net::ActionKind::Claim, category});
     // After a claim the keyboard goes on from ROLL DICE for the next turn.
-    if (mine && controller_.Live().Moves().Turns().back().Complete()) rollButton_->setFocus(Qt::OtherFocusReason);
+    if (mine && controller_.Live().Moves().Turns().back().Complete()) FocusRollWhenSettled();
+}
+
+void MainWindow::FocusRollWhenSettled() {
+    // Once the claim's boxes have closed and its outcome is shown, as a screen reader would
+    // otherwise cut the outcome short to say the button.
+    if (!controller_.Busy()) return rollButton_->setFocus(Qt::OtherFocusReason);
+    focusRollWhenSettled_ = true;
 }
 
 void MainWindow::ToolbarClicked(int position) {

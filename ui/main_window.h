@@ -115,6 +115,8 @@ private:
     void BuildScorecard(QWidget* canvas);
     // The window's title and the hand-over item, as the network game stands.
     void NetworkChanged();
+    // After a claim the keyboard goes on from ROLL DICE for the next turn.
+    void FocusRollWhenSettled();
     // Once a run, when a game with a Club or Pro seat starts without the table.
     void SayIfStrategyMissing();
 
@@ -130,6 +132,7 @@ private:
     QAction* reviewItem_ = nullptr;
     QAction* atOnceItem_ = nullptr;
     QAction* handOverItem_ = nullptr;
+    bool focusRollWhenSettled_ = false;
     QActionGroup* zoomItems_ = nullptr;
     PlayNarrator narrator_;  // what screen readers are told of the play
     int lastPlayer_ = 0, lastHole_ = 0;

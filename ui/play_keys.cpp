@@ -36,9 +36,8 @@ void MainWindow::OpenClaimList() {
     if (!chosen || !controller_.LocalTurn()) return;
     const HandCategory category = chosen->data().toInt();
     // Choosing stands the dice first, as Accept would, unheard: the claim says it all.
-    if (controller_.Live().State().RollStage < 4) controller_.Input({net::ActionKind::Accept, 0});
-    controller_.Input({net::ActionKind::Claim, category});
-    rollButton_->setFocus(Qt::OtherFocusReason);
+    controller_.StandAndClaim(category);
+    FocusRollWhenSettled();
 }
 
 void MainWindow::SayState() { Announce(*this, SpokenState(controller_.Shown())); }
