@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
@@ -12,6 +13,9 @@
 #include <array>
 
 namespace teeroll {
+
+// What reaches the screen reader, when it does: QT_LOGGING_RULES="teeroll.announce.info=true".
+Q_LOGGING_CATEGORY(lcAnnounce, "teeroll.announce", QtWarningMsg)
 
 namespace {
 
@@ -22,6 +26,11 @@ constexpr char kNoteText[] = "teeroll_note";
 constexpr int kPollMs = 20;
 constexpr qint64 kWaitForWindowMs = 2000;
 constexpr qint64 kSettleMs = 150;
+// About fifteen characters a second: a screen reader's default voice, a little slow.
+constexpr qint64 kSpeechMsPerChar = 65;
+// Steps a moment apart are told as one: each notification costs the screen reader events
+// to read, and a computer playing at once would otherwise send one per step.
+constexpr qint64 kJoinMs = 250;
 
 class AnnouncerPart : public QAccessibleWidget {
 public:
@@ -71,6 +80,12 @@ public:
         show();
     }
 
+    int SpokenInMs() const {
+        if (!pending_.isEmpty()) return kPollMs + int(pending_.join(QLatin1Char(' ')).size() * kSpeechMsPerChar);
+        if (!lastShown_.isValid()) return 0;
+        return int(std::max<qint64>(0, lastLength_ * kSpeechMsPerChar - lastShown_.elapsed()));
+    }
+
     void Add(const QString& text, int afterMs) {
         if (pending_.isEmpty()) waiting_.start();
         pending_ << text;
@@ -94,15 +109,23 @@ private:
         const bool settled = window()->isActiveWindow() && activeSince_.isValid() && activeSince_.hasExpired(kSettleMs);
         // elapsed() against the delay: hasExpired(0) is false in the millisecond of the request,
         // which held a prompt announcement back to be joined with the next one.
-        if (!window()->isVisible() || waiting_.elapsed() < notBefore_ ||
+        const bool joining = lastShown_.isValid() && !lastShown_.hasExpired(kJoinMs);
+        if (!window()->isVisible() || waiting_.elapsed() < notBefore_ || joining ||
             (!settled && !waiting_.hasExpired(kWaitForWindowMs))) {
             flush_.start(kPollMs);
             return;
         }
         QWidget* note = notes_[next_];
         next_ = (next_ + 1) % notes_.size();
-        note->setProperty(kNoteText, pending_.join(QLatin1Char(' ')));
+        const QString text = pending_.join(QLatin1Char(' '));
+        note->setProperty(kNoteText, text);
+        qCInfo(lcAnnounce).noquote() << text;
         pending_.clear();
+        // A notification a moment after the last is queued behind it, not over it.
+        const qint64 unspoken =
+            lastShown_.isValid() ? std::max<qint64>(0, lastLength_ * kSpeechMsPerChar - lastShown_.elapsed()) : 0;
+        lastLength_ = text.size() + unspoken / kSpeechMsPerChar;
+        lastShown_.start();
         notBefore_ = 0;
         note->hide();
         note->show();
@@ -115,9 +138,22 @@ private:
     QElapsedTimer waiting_;
     int notBefore_ = 0;
     QElapsedTimer activeSince_;  // invalid until seen active
+    QElapsedTimer lastShown_;
+    qint64 lastLength_ = 0;  // characters still to speak when the last was shown
 };
 
+Announcer* AnnouncerOf(QWidget& where) {
+    // Only this file makes children of that name.
+    return static_cast<Announcer*>(
+        where.window()->findChild<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly));
+}
+
 }  // namespace
+
+int AnnouncementsSpokenInMs(QWidget& where) {
+    const Announcer* announcer = QAccessible::isActive() ? AnnouncerOf(where) : nullptr;
+    return announcer ? announcer->SpokenInMs() : 0;
+}
 
 void ListenToAnnouncements(AnnouncementListener listener) { g_listener = listener; }
 
@@ -125,11 +161,8 @@ void Announce(QWidget& where, const QString& text, int afterMs) {
     if (g_listener) g_listener(where, text);
     // Without a screen reader listening nothing is built.
     if (!QAccessible::isActive() || text.isEmpty()) return;
-    QWidget& window = *where.window();
-    // Only this file makes children of that name.
-    auto* announcer = static_cast<Announcer*>(
-        window.findChild<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly));
-    if (!announcer) announcer = new Announcer(window);
+    Announcer* announcer = AnnouncerOf(where);
+    if (!announcer) announcer = new Announcer(*where.window());
     announcer->Add(text, afterMs);
 }
 

@@ -16,6 +16,11 @@ namespace teeroll {
 // arrives while more than a hundred events wait, so it is shown once they have been read.
 void Announce(QWidget& where, const QString& text, int afterMs = 0);
 
+// How long, at a screen reader's usual pace, until what `where`'s window has announced has
+// been spoken: 0 when all has been, and always without a screen reader. A window that opens
+// cuts off what the reader still has to say; one that can wait for this, does.
+int AnnouncementsSpokenInMs(QWidget& where);
+
 // Hears every announcement as well; for tests, which run without a screen reader. Null to
 // stop.
 using AnnouncementListener = void (*)(QWidget& where, const QString& text);

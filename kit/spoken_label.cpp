@@ -39,6 +39,11 @@ void SetSpokenName(QLabel& label, const QString& name) {
     const QVariant old = label.property(kSpokenProperty);
     if (old.isValid() && old.toString() == name) return;
     label.setProperty(kSpokenProperty, name);
+    // A screen reader listening from the start may have met the label already, as a plain
+    // one that reads its text: it meets this one from now on.
+    if (!old.isValid() && QAccessible::isActive())
+        if (QAccessibleInterface* met = QAccessible::queryAccessibleInterface(&label); met && !dynamic_cast<SpokenLabel*>(met))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(met));
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(&label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);

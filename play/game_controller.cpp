@@ -76,7 +76,7 @@ void GameController::GameStarted() {
 // The rules' effects, kept with the game as it stands at each; played once the step is over.
 void GameController::ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
     if (quiet_) return;
-    effects_.push_back({Effect::Box, {std::string(text), icon, std::string(title), -1}, {}, game_});
+    effects_.push_back({Effect::Box, {std::string(text), icon, std::string(title), -1, {}}, {}, game_});
 }
 
 int GameController::WaveOutputDevices() { return stage_.SoundDevices(); }
@@ -172,6 +172,9 @@ void GameController::PlayNext() {
         BoxRequest box = effect.box;
         // A turn not played at this screen goes on by itself: nobody here is to answer.
         if (owner_ != Owner::Person) box.closeAfterMs = kComputerMessageMs;
+        const GameState& at = showing_->State();
+        if (at.CurrentPlayer >= 1 && at.CurrentPlayer <= kSeats)
+            box.who = QString::fromStdString(at.PlayerNames[at.CurrentPlayer]).trimmed();
         if (host_ && host_->Running())
             host_->Notify(net::Notice{QString::fromStdString(box.text), QString::fromStdString(box.title), box.icon,
                                       game_.State().CurrentPlayer});

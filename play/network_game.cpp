@@ -181,7 +181,7 @@ void GameController::JoinedSnapshot() {
 void GameController::JoinedNotice(const net::Notice& notice) {
     // The player whose turn it is answers; the others see it close by itself.
     const bool mine = join_ && notice.answeringSeat == join_->Seat();
-    stage_.ShowNotice({notice.text.toStdString(), notice.icon, notice.title.toStdString(), mine ? -1 : kComputerMessageMs});
+    stage_.ShowNotice({notice.text.toStdString(), notice.icon, notice.title.toStdString(), mine ? -1 : kComputerMessageMs, {}});
 }
 
 void GameController::JoinedEnd() {
@@ -216,7 +216,7 @@ void GameController::JoinedLost(const QString& reason) {
                                                 "The game has ended here. Game > Review Game... still shows the game so far.")))
                            .toStdString(),
                        MessageIcon::Exclamation, Words(QT_TRANSLATE_NOOP("teeroll::NetworkPlay", "Network Game")).toStdString(),
-                       -1});
+                       -1, {}});
     // Nothing more to mirror: the game so far stays for the review.
     game_.State().RollStage = 0;
     stage_.Draw();

@@ -19,6 +19,7 @@ struct BoxRequest {
     MessageIcon icon = MessageIcon::Information;
     std::string title;
     int closeAfterMs = -1;  // closes by itself after that long; -1 waits for the player
+    QString who;            // the player whose turn it tells of, for screen readers
 };
 
 class Stage {

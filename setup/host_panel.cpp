@@ -55,7 +55,8 @@ HostPanel::HostPanel(QWidget* parent, net::HostSession& session)
 
     status_ = MakeLabel(this, QStringLiteral("NetStatus"), Twips(120, 960, 4710, 480));
     status_->setWordWrap(true);
-    status_->setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab only once it has something to say.
+    status_->setFocusPolicy(Qt::NoFocus);
     setTabOrder(port_, code_);
     setTabOrder(code_, addresses_);
     setTabOrder(addresses_, status_);
@@ -71,6 +72,7 @@ void HostPanel::ListenOnPort() {
     // A port another program holds is said at once; the player picks another.
     if (!session_.Listen(QHostAddress::Any, quint16(port_->value()))) {
         status_->setText(tr("Cannot listen on port %1: %2. Choose another port.").arg(port_->value()).arg(session_.ErrorText()));
+        status_->setFocusPolicy(Qt::StrongFocus);
         SetSpokenName(*status_, status_->text());
         return;
     }
@@ -101,6 +103,7 @@ void HostPanel::ShowSeats() {
                          : lines.isEmpty() ? tr("Listening on port %1. Choose Network player for a seat.").arg(session_.Port())
                                            : lines.join(QStringLiteral("   "));
     status_->setText(text);
+    status_->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     SetSpokenName(*status_, text);
 }
 

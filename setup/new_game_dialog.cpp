@@ -163,6 +163,9 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
         // Shown as well as it decodes; opened by its bytes.
         auto* item = new QListWidgetItem(QString::fromUtf8(file.data(), qsizetype(file.size())), files_);
         item->setData(Qt::UserRole, QByteArray(file.data(), qsizetype(file.size())));
+        // Heard as the course's name: the file's ending is for the eye that knows the list.
+        if (QString spoken = item->text(); spoken.endsWith(QLatin1String(".gpf"), Qt::CaseInsensitive))
+            item->setData(Qt::AccessibleTextRole, spoken.chopped(4));
     }
     FitCourseList(*files_);
     WhenZoomed(*files_, [list = files_] { FitCourseList(*list); });

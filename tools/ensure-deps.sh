@@ -17,7 +17,7 @@ test=(
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev file
   dbus-daemon python3-dbus python3-gi
-  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-x11 python3-pyatspi
+  orca stress-ng speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-x11 python3-pyatspi
   iproute2 nftables fonts-vlgothic
 )
 

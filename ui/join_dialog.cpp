@@ -63,7 +63,8 @@ JoinDialog::JoinDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
 
     status_ = MakeLabel(this, QStringLiteral("JoinStatus"), Twips(120, 1800, 5010, 600));
     status_->setWordWrap(true);
-    status_->setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab only once it has something to say.
+    status_->setFocusPolicy(Qt::NoFocus);
 
     join_ = new QPushButton(tr("&Join"), this);
     join_->setObjectName(QStringLiteral("JoinOk"));
@@ -84,6 +85,7 @@ JoinDialog::JoinDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
 
 void JoinDialog::Say(const QString& text) {
     status_->setText(text);
+    status_->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     SetSpokenName(*status_, text);
     Announce(*this, text);
 }

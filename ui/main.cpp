@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
     // Before the first window, so that desktops group the windows under the menu entry.
     QApplication::setApplicationName(QStringLiteral("Teeroll"));
     QApplication::setDesktopFileName(QString::fromLatin1(teeroll::kDesktopFileName));
+    // Qt 6.4 asks once, at start, whether a screen reader runs, and never follows the answer:
+    // a reader started after the game would not find it. Joined to the accessibility bus
+    // whenever the desktop has one, the game is there for a reader that comes later.
+    // QT_ACCESSIBILITY=0 leaves this out.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") && qgetenv("QT_ACCESSIBILITY") != "0")
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     std::optional<teeroll::DisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();

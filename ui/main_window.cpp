@@ -31,6 +31,7 @@
 #include "kit/key_button.h"
 #include "kit/picture_store.h"
 #include "kit/picture_button.h"
+#include "kit/press_keys.h"
 #include "kit/twips.h"
 #include "kit/zoom.h"
 #include "ui/sound_output.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(RandomSource& random, QWidget* parent)
     BuildScorecard(canvas);
     StartupMark("mw_scorecard");
     BuildMenus();
+    TakeSingleKeysAsPresses(*this);
     StartupMark("mw_menus");
     connect(&controller_, &GameController::networkChanged, this, &MainWindow::NetworkChanged);
     connect(&controller_, &GameController::settled, this, [this] {
@@ -248,6 +250,7 @@ void MainWindow::BuildUpperArea(QWidget* canvas) {
         // Enter presses a focused button, as Space does.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, k] { CategoryClicked(k); });
+        button->installEventFilter(this);
         commands_[k - 1] = button;
     }
     // The chance button's caption becomes the turn's target, up to "Roll  30".
@@ -454,6 +457,8 @@ void MainWindow::OpenNewGame() {
     if (RunNewGameDialog(this, controller_.Live(), effects_)) {
         controller_.GameStarted();
         SayIfStrategyMissing();
+        // Play starts from ROLL DICE, not from the toolbar button that opened the dialog.
+        rollButton_->setFocus(Qt::OtherFocusReason);
     }
     Render();
 }

@@ -32,6 +32,7 @@ class JoinSession;
 
 namespace teeroll {
 
+class ClaimList;
 class PictureButton;
 class PictureView;
 class StrategyTable;
@@ -103,6 +104,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildToolbar(QWidget* canvas);
@@ -113,6 +115,8 @@ private:
     void OfferFittingZoomSteps();
     void BuildUpperArea(QWidget* canvas);
     void BuildScorecard(QWidget* canvas);
+    // A category button's name for screen readers, as the dice and the focus stand.
+    void NameCategory(int k);
     // The window's title and the hand-over item, as the network game stands.
     void NetworkChanged();
     // After a claim the keyboard goes on from ROLL DICE for the next turn.
@@ -133,6 +137,7 @@ private:
     QAction* atOnceItem_ = nullptr;
     QAction* handOverItem_ = nullptr;
     bool focusRollWhenSettled_ = false;
+    ClaimList* claimList_ = nullptr;  // made at its first use
     QActionGroup* zoomItems_ = nullptr;
     PlayNarrator narrator_;  // what screen readers are told of the play
     int lastPlayer_ = 0, lastHole_ = 0;

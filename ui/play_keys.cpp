@@ -1,12 +1,13 @@
 // Keys that shorten a turn for a player who cannot see the board: the claim list and the
 // state of play on demand.
 
-#include <QMenu>
+#include <QApplication>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
 
 #include "kit/announce.h"
+#include "ui/claim_list.h"
 #include "ui/main_window.h"
 
 namespace teeroll {
@@ -25,19 +26,19 @@ void MainWindow::OpenClaimList() {
         if (game.Display().CategoryVisible[k]) open.push_back({!JudgeHand(k, state.Dice, state.ChanceRoll), k});
     std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    QMenu list(this);
-    list.setObjectName(QStringLiteral("ClaimList"));
-    list.setTitle(tr("Claim a Hand"));
-    list.setAccessibleName(list.title());
-    for (const auto& [missed, k] : open) list.addAction(SpokenClaimChoice(state, k))->setData(k);
-    if (list.actions().isEmpty()) return;
-    list.setActiveAction(list.actions().front());
-    QAction* chosen = list.exec(rollButton_->mapToGlobal(QPoint(0, 0)), list.actions().front());
-    if (!chosen || !controller_.LocalTurn()) return;
-    const HandCategory category = chosen->data().toInt();
-    // Choosing stands the dice first, as Accept would, unheard: the claim says it all.
-    controller_.StandAndClaim(category);
-    FocusRollWhenSettled();
+    QList<std::pair<QString, int>> items;
+    for (const auto& [missed, k] : open) items.push_back({SpokenClaimChoice(state, k), k});
+    if (items.isEmpty()) return;
+    if (!claimList_) {
+        claimList_ = new ClaimList(centralWidget());
+        // Choosing stands the dice first, as Accept would, unheard: the claim says it all.
+        connect(claimList_, &ClaimList::claimed, this, [this](int category) {
+            if (!controller_.LocalTurn() || controller_.Busy()) return;
+            controller_.StandAndClaim(category);
+            FocusRollWhenSettled();
+        });
+    }
+    claimList_->Open(items, rollButton_->mapTo(centralWidget(), QPoint(0, 0)), rollButton_);
 }
 
 void MainWindow::SayState() { Announce(*this, SpokenState(controller_.Shown())); }

@@ -1,6 +1,7 @@
 // Copies MainDisplay into the widgets: texts, colours, pictures, visibility.
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,6 +33,30 @@ void SetSpoken(QWidget& widget, const QString& name) {
 
 }  // namespace
 
+// The captions' abbreviations written out, the chance target once drawn. Once the dice stand,
+// the button with the focus also says whether they make it: naming all eighteen at every
+// stand and every turn flooded the screen reader with events it then dropped, our
+// announcements among them.
+void MainWindow::NameCategory(int k) {
+    const Game& game = controller_.Shown();
+    const GameState& state = game.State();
+    QPushButton& button = *commands_[k - 1];
+    const QString spoken = SpokenCategory(k, state.ChanceRoll);
+    if (state.RollStage != 4 || !button.hasFocus()) return SetSpoken(button, spoken);
+    //: A category button for a screen reader once the dice stand: %1 the category
+    SetSpoken(button, JudgeHand(k, state.Dice, state.ChanceRoll) ? tr("%1, made").arg(spoken)
+                                                                  //: A category button for a screen reader once the dice stand: %1 the category
+                                                                  : tr("%1, not made").arg(spoken));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Before the screen reader hears of the focus, which Qt tells it after FocusIn.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        for (int k = 1; k <= kCategories; ++k)
+            if (watched == commands_[k - 1]) NameCategory(k);
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::Render() {
     const Game& game = controller_.Shown();
     const MainDisplay& d = game.Display();
@@ -57,9 +82,7 @@ void MainWindow::Render() {
         tees_[die - 1]->setVisible(d.TeeVisible[die]);
     }
 
-    // Once the dice stand, each category says whether they make it.
     const GameState& state = game.State();
-    const bool standing = state.RollStage == 4;
     for (int k = 1; k <= kCategories; ++k) {
         QPushButton& button = *commands_[k - 1];
         button.setVisible(d.CategoryVisible[k]);
@@ -67,13 +90,7 @@ void MainWindow::Render() {
             const QString chance = Text(d.Command14Caption);
             if (button.text() != chance) button.setText(chance);
         }
-        // The captions' abbreviations written out; the chance target once drawn.
-        const QString spoken = k == kChance && state.ChanceRoll == 0 ? button.text() : SpokenCategory(k, state.ChanceRoll);
-        const bool made = standing && JudgeHand(k, state.Dice, state.ChanceRoll);
-        //: A category button for a screen reader once the dice stand: %1 the category
-        SetSpoken(button, !standing ? spoken : made ? tr("%1, made").arg(spoken)
-                                                    //: A category button for a screen reader once the dice stand: %1 the category
-                                                    : tr("%1, not made").arg(spoken));
+        NameCategory(k);
     }
 
     for (int k = 0; k < 21; ++k) {

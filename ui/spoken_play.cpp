@@ -111,8 +111,10 @@ QString SpokenCategory(HandCategory category, int target) {
     case kLowStraight: return Spoken::tr("Low Straight");
     case kHighStraight: return Spoken::tr("High Straight");
     case kMixedHouse: return Spoken::tr("Mixed House");
-    //: %1 is the turn's chance target
-    case kChance: return Spoken::tr("Chance Roll of %1").arg(target);
+    //: The chance category before its target is drawn; the button then shows "Roll ???"
+    case kChance: if (target == 0) return Spoken::tr("Chance Roll");
+        //: %1 is the turn's chance target
+        return Spoken::tr("Chance Roll of %1").arg(target);
     case kThreeKind: return Spoken::tr("3 of a Kind");
     case kFourKind: return Spoken::tr("4 of a Kind");
     case kFiveKind: return Spoken::tr("5 of a Kind");

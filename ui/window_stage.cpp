@@ -37,6 +37,18 @@ void WindowStage::ShowBox(const BoxRequest& request, std::function<void()> close
     // answered, the window painted, while the player reads it.
     box->setWindowModality(Qt::ApplicationModal);
     QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
+    // A screen reader says whose turn the box tells of, as it says the box.
+    const QString text = FromUtf8(request.text);
+    //: A box of a player's turn, for a screen reader: %1 the player, %2 the box's text
+    const QString spoken = request.who.isEmpty() ? text : QCoreApplication::translate("teeroll::WindowStage", "%1: %2").arg(request.who, text);
+    box->setAccessibleName(spoken);
+    if (request.closeAfterMs >= 0) {
+        // Nobody here answers it: it leaves the focus where it is, since a screen reader cuts
+        // off all it has still to say whenever the active window changes, and says the box
+        // in its turn with the play instead.
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        Announce(window_, spoken);
+    }
     box->show();
 }
 
@@ -57,6 +69,16 @@ void WindowStage::PlaySound(const std::string& fileName, std::function<void()> e
 }
 
 void WindowStage::ShowEnding(const GameEnding& ending, std::function<void()> closed) {
+    // A screen reader cuts off what it has still to say when a window opens: the last
+    // hole's results are heard first.
+    if (const int unspoken = AnnouncementsSpokenInMs(window_); unspoken > 0 && endingWaits_ < kMaxEndingWaits) {
+        ++endingWaits_;
+        QTimer::singleShot(std::min(unspoken, 500), &window_, [this, ending, closed = std::move(closed)]() mutable {
+            ShowEnding(ending, std::move(closed));
+        });
+        return;
+    }
+    endingWaits_ = 0;
     auto* end = new EndOfGameWindow(ending, &window_);
     end->setAttribute(Qt::WA_DeleteOnClose);
     end->setWindowModality(Qt::ApplicationModal);

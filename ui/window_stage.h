@@ -29,6 +29,8 @@ public:
 
 private:
     MainWindow& window_;
+    int endingWaits_ = 0;  // half-seconds End of Game has waited for the screen reader
+    static constexpr int kMaxEndingWaits = 30;
 };
 
 }  // namespace teeroll

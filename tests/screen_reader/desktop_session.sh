@@ -63,13 +63,18 @@ for attempt in 1 2 3 4; do
   : >"$ORCA_LOG"
   # Orca's --debug-file logs every detail of every event, which slows it to seconds a key;
   # what it speaks is logged at its INFO level.
+  # Orca refuses to start beside any other Orca of the same user, and --replace would end
+  # them all, a developer's own screen reader on their own desktop included. This one lives
+  # in the private session above, so the check for others is left out instead.
   /usr/bin/python3 -c '
 import runpy, sys
 from orca import debug
 debug.debugLevel = debug.LEVEL_INFO
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
-sys.argv = ["orca", "--replace"]
-runpy.run_path("/usr/bin/orca", run_name="__main__")' "$ORCA_LOG" >"$work/orca.out" 2>&1 &
+sys.argv = ["orca"]
+launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())' "$ORCA_LOG" >"$work/orca.out" 2>&1 &
   orca_pid=$!
   for _ in $(seq 150); do
     grep -q "SPEECH OUTPUT: 'Screen reader on" "$ORCA_LOG" 2>/dev/null && { orca_started=1; break; }

@@ -105,7 +105,7 @@ TEST_F(Accessibility, MainWindowNamesEveryControl) {
         {"SSCommand1", QAccessible::Button, "ROLL DICE"},
         {"SSCommand2", QAccessible::Button, "Accept"},
         {"Command12", QAccessible::Button, "Full House"},
-        {"Command14", QAccessible::Button, "Roll ???"},
+        {"Command14", QAccessible::Button, "Chance Roll"},
         {"Golfer1_2", QAccessible::StaticText, "Player 1, hole 3: none"},
         {"Golfer4_18", QAccessible::StaticText, "Player 4, in: none"},
         {"Golfer2_20", QAccessible::StaticText, "Player 2, total: none"},
@@ -200,10 +200,22 @@ TEST_F(Accessibility, WholeTurnThroughActionsAlone) {
 
     Press("SSCommand2");
     EXPECT_EQ(Alerts(), QStringList{"Form1: Ann accepts the dice, for the par. Choose a Poker hand."});
-    EXPECT_EQ(Name("Command3"), "Three's, made");
-    EXPECT_EQ(Name("Command15"), "3 of a Kind, made");
-    EXPECT_EQ(Name("Command12"), "Full House, not made");
-    EXPECT_EQ(Name("Command4"), "Four's, not made");
+    // The button with the focus says whether the dice make it; the others keep their names,
+    // so that a stand does not rename eighteen controls at once.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const struct {
+        const char* focused;
+        const char* name;
+    } focusing[] = {{"Command3", "Three's, made"}, {"Command15", "3 of a Kind, made"},
+                    {"Command12", "Full House, not made"}, {"Command4", "Four's, not made"}};
+    for (const auto& f : focusing) {
+        Find(f.focused)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(Name(f.focused), f.name);
+    }
+    EXPECT_EQ(Name("Command3"), "Three's");
+    EXPECT_EQ(Name("Command12"), "Full House");
+    EXPECT_EQ(Name("Command14"), "Chance Roll of 5");
 
     Press("Command3");
     EXPECT_EQ(Name("Golfer1_0"), "Ann, hole 1: 4");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QListWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -86,15 +87,19 @@ TEST_F(KeyboardTest, ClaimListOffersWhatEachHandWouldScore) {
     const GameState& s = window->GameEngine().State();
     PushFirstRoll(5, {{{3, 1}, {3, 2}, {3, 1}, {2, 2}, {2, 1}}});
     Press(Qt::Key_R);
-    QStringList offered;
-    QTimer::singleShot(0, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        ASSERT_NE(popup, nullptr);
-        for (QAction* item : popup->actions()) offered << item->text();
-        QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Return);
-    });
     Press(Qt::Key_C);
+    auto* list = window->findChild<QListWidget*>("ClaimList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    QStringList offered;
+    for (int i = 0; i < list->count(); ++i) offered << list->item(i)->text();
+    // Every item whole, none cut to the list's width.
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), list->viewport()->width()) << i;
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
     ASSERT_EQ(offered.size(), kCategories);
     const QStringList first{"Three's: made, birdie, 3 strokes", "1 Pair: made, birdie, 3 strokes",
                             "2 Pair: made, birdie, 3 strokes", "Full House: made, birdie, 3 strokes",
@@ -108,12 +113,21 @@ TEST_F(KeyboardTest, ClaimListOffersWhatEachHandWouldScore) {
     EXPECT_EQ(window->focusWidget()->objectName(), "SSCommand1");
 
     // Before the turn's first roll there is nothing to claim.
-    QTimer::singleShot(0, [&] {
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    });
     Press(Qt::Key_C);
+    EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(s.CurrentHole, 2);
     EXPECT_EQ(s.HandAvailable[1][kOnes], 1);
+
+    // Escape leaves the list with nothing claimed, and the keyboard back on ROLL DICE.
+    PushFirstRoll(5, {{{3, 1}, {3, 2}, {3, 1}, {2, 2}, {2, 1}}});
+    Press(Qt::Key_R);
+    Press(Qt::Key_C);
+    ASSERT_TRUE(list->isVisible());
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(s.CurrentHole, 2);
+    EXPECT_EQ(s.RollStage, 2);
+    EXPECT_EQ(window->focusWidget()->objectName(), "SSCommand1");
 }
 
 // A whole game of one by keys alone, every move the table's best, as a player following the
@@ -159,13 +173,9 @@ TEST_F(KeyboardTest, AWholeGameTakesAFewHundredKeys) {
                 const bool made = JudgeHand(k, s.Dice, s.ChanceRoll);
                 if ((made && !bestMade) || (made == bestMade && k < best.claim)) ++position;
             }
-            QTimer::singleShot(0, [&, position] {
-                QWidget* popup = QApplication::activePopupWidget();
-                ASSERT_NE(popup, nullptr);
-                for (int i = 0; i < position; ++i) QTest::keyClick(popup, Qt::Key_Down);
-                QTest::keyClick(popup, Qt::Key_Return);
-            });
             Press(Qt::Key_C);
+            for (int i = 0; i < position; ++i) Press(Qt::Key_Down);
+            Press(Qt::Key_Return);
             keys += 2 + position;
             EXPECT_EQ(s.HandAvailable[1][best.claim], 0) << "the list's item " << position << " was not the best claim";
             break;

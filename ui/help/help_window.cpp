@@ -17,6 +17,8 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner) : QDialog(owner)
     resize(Zoomed(QSize(560, 420)));
 
     browser_->setObjectName(QStringLiteral("HelpText"));
+    //: The help's text, as a screen reader names it
+    browser_->setAccessibleName(tr("Help text"));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     // The name says nothing of the format; the file is HTML.

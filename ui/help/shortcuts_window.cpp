@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -117,6 +118,8 @@ ShortcutsWindow::ShortcutsWindow(const QVector<KeyGroup>& groups, QWidget* owner
         bold.setBold(true);
         heading->setFont(0, bold);
         heading->setFirstColumnSpanned(true);
+        // The spanned row still has a second cell for screen readers: it names the group too.
+        heading->setData(1, Qt::AccessibleTextRole, group.window);
         for (const KeyEntry& key : group.keys) new QTreeWidgetItem(heading, {key.keys, key.does});
     }
     list_->expandAll();
@@ -131,6 +134,11 @@ ShortcutsWindow::ShortcutsWindow(const QVector<KeyGroup>& groups, QWidget* owner
     layout->addWidget(list_);
     layout->addWidget(buttons);
     list_->setFocus();
+    // Chosen once the list has the focus, so that a screen reader hears the row it is on.
+    QTimer::singleShot(0, list_, [list = list_] {
+        if (list->topLevelItemCount() > 0 && list->topLevelItem(0)->childCount() > 0)
+            list->setCurrentItem(list->topLevelItem(0)->child(0));
+    });
 
     CentreWindow(*this, owner);
 }
