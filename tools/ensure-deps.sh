@@ -15,7 +15,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-qpa-plugins x11-utils xdotool xvfb xauth imagemagick openbox
   pulseaudio pulseaudio-utils sox
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   dbus-daemon python3-dbus python3-gi
   orca stress-ng speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-x11 python3-pyatspi
   iproute2 nftables fonts-vlgothic

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: cpack builds teeroll_*.deb from the build folder into a temporary
-# folder; its contents list (dpkg-deb -c) holds the program, its sound module and data,
-# the desktop entry, icons, metainfo and manual page, and its dependencies were worked out
-# from the shared libraries. The package is never installed. The packaged desktop entry and
+# folder; its contents list (dpkg-deb -c) holds the program (in /usr/games, as Debian keeps
+# games), its sound module and data, the desktop entry, icons, metainfo, manual page,
+# copyright file and changelog, and its dependencies were worked out from the shared
+# libraries. The package is never installed. The packaged desktop entry and
 # metainfo are checked by Debian's validators.
 #   debian_package.sh BUILD_DIR
 set -euo pipefail
@@ -24,19 +25,21 @@ failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 id=org.example.teeroll
 grep -qE '^/usr/lib/(.*/)?teeroll/teeroll_wave\.so$' <<<"$contents" || fail "the sound module is not in the package"
-for path in /usr/bin/teeroll \
+for path in /usr/games/teeroll \
     /usr/share/teeroll/dice1.wav /usr/share/teeroll/dice2.wav /usr/share/teeroll/dice3.wav \
     /usr/share/teeroll/putt.wav /usr/share/teeroll/Teeroll.HLP /usr/share/teeroll/teeroll-strategy.bin \
     "/usr/share/teeroll/Heron Creek.gpf" "/usr/share/teeroll/Old Quarry Links.gpf" \
     "/usr/share/teeroll/Windmill Hill.gpf" \
     /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
-    /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man6/teeroll.6.gz; do
+    /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man6/teeroll.6.gz \
+    /usr/share/doc/teeroll/copyright /usr/share/doc/teeroll/changelog.gz; do
   grep -qxF "$path" <<<"$contents" || fail "$path is not in the package"
 done
 for size in 16 22 24 32 48 64 128 256; do
   path=/usr/share/icons/hicolor/${size}x$size/apps/$id.png
   grep -qxF "$path" <<<"$contents" || fail "$path is not in the package"
 done
+grep -q '^/usr/bin/' <<<"$contents" && fail "a program left in /usr/bin beside /usr/games"
 # Nothing of the build folder or the tests comes along.
 if grep -E '_tests$|bench|\.a$' <<<"$contents"; then fail "files that are not the game's"; fi
 

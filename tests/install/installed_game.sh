@@ -4,11 +4,12 @@
 # HOME and XDG_DATA_HOME are temporary folders, through one whole scripted one-player game.
 # Checks that the best scores land in the player's folder, that help, sounds and the Hint's
 # table are found, and that the prefix is unchanged. Nothing is installed outside the
-# temporary folder.
-#   installed_game.sh BUILD_DIR DRIVER_LIBRARY SOURCE_DIR
+# temporary folder. With `deb`, the program is the Debian package's instead, unpacked: from
+# /usr/games it must find the same data and sound module.
+#   installed_game.sh BUILD_DIR DRIVER_LIBRARY SOURCE_DIR [deb]
 # Exits 77 (skipped) when no sound server can be started for the player.
 set -euo pipefail
-build=$1 driver=$2 source=$3
+build=$1 driver=$2 source=$3 how=${4:-install}
 
 work=$(mktemp -d)
 cleanup() {
@@ -17,9 +18,19 @@ cleanup() {
 }
 trap cleanup EXIT
 chmod 755 "$work"
-prefix=$work/prefix
 player=$work/player
-cmake --install "$build" --prefix "$prefix" >/dev/null
+if [ "$how" = deb ]; then
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"; exit 1; }
+  dpkg-deb -x "$work"/deb/teeroll_*.deb "$work/root"
+  rm -rf "$work/deb"
+  prefix=$work/root/usr
+  program=$prefix/games/teeroll
+else
+  prefix=$work/prefix
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  program=$prefix/bin/teeroll
+fi
 cp "$driver" "$work/driver.so"
 cp "$source/tests/media/pulse_null_sink.sh" "$work/"
 chmod -R a-w "$prefix"
@@ -37,19 +48,19 @@ fi
 # The player's session: a sound server of its own with a null sink, then the game.
 cat >"$work/session.sh" <<'SESSION'
 set -u
-work=$1 player=$2
+work=$1 player=$2 program=$3
 cd "$player/tmp"
 . "$work/pulse_null_sink.sh"
 teeroll_pulse_start >/dev/null
 trap teeroll_pulse_stop EXIT
 if [ -z "${PULSE_SERVER:-}" ]; then echo "no sound server" >"$player/tmp/no-sound"; exit 0; fi
 LD_PRELOAD="$work/driver.so" TEEROLL_DRIVER_REPORT="$player/tmp/report" \
-  timeout 120 "$work/prefix/bin/teeroll" >"$player/tmp/output" 2>&1
+  timeout 120 "$program" >"$player/tmp/output" 2>&1
 echo $? >"$player/tmp/status"
 SESSION
 "${as_player[@]}" env -i PATH=/usr/bin:/bin HOME="$player/home" XDG_DATA_HOME="$player/data" \
   XDG_RUNTIME_DIR="$player/runtime" TMPDIR="$player/tmp" QT_QPA_PLATFORM=offscreen \
-  bash "$work/session.sh" "$work" "$player"
+  bash "$work/session.sh" "$work" "$player" "$program"
 
 if [ -e "$player/tmp/no-sound" ]; then
   echo "no sound server could be started for the player: skipped"
