@@ -125,6 +125,7 @@ void GameController::StandAndClaim(HandCategory category) {
     }
     owner_ = Owner::Person;
     if (!standing) game_.AcceptDice();
+    quietStand_ = !standing;
     game_.ClaimCategory(category);
     PlayNext();
 }
@@ -152,6 +153,7 @@ void GameController::PlayNext() {
     if (effects_.empty()) {
         playing_ = false;
         quiet_ = false;
+        quietStand_ = false;
         showing_.reset();
         Show(game_);
         // Moves that waited are taken from the event loop, one step at a time.

@@ -62,6 +62,8 @@ public:
     // The claim list's choice: the dice stand (as Accept, unheard) and the hand is claimed,
     // one step.
     void StandAndClaim(HandCategory category);
+    // True while a claim list's choice plays: the dice it stood are not news of their own.
+    bool QuietStand() const { return quietStand_; }
     void ToggleSounds();
     // The seat whose turn it is may be played from this screen now.
     bool LocalTurn() const;
@@ -175,6 +177,7 @@ private:
     Game game_;
     std::optional<Game> showing_;
     std::deque<Effect> effects_;
+    bool quietStand_ = false;
     bool playing_ = false;
     bool quiet_ = false;     // a computer playing at once waits for nothing
     Owner owner_ = Owner::Person;

@@ -115,7 +115,7 @@ void MainWindow::Render() {
     const bool newTurn = state.CurrentPlayer != lastPlayer_ || state.CurrentHole != lastHole_;
     lastPlayer_ = state.CurrentPlayer;
     lastHole_ = state.CurrentHole;
-    for (const QString& change : narrator_.Changes(game)) Announce(*this, change, newTurn ? kAfterNewTurnMs : 0);
+    for (const QString& change : narrator_.Changes(game, !controller_.QuietStand())) Announce(*this, change, newTurn ? kAfterNewTurnMs : 0);
 
     // The setting as it is now, whatever moment of a step is on screen.
     const MainDisplay& live = controller_.Live().Display();

@@ -172,7 +172,7 @@ QString SpokenState(const Game& game) {
     return parts.join(Spoken::tr(" ", "between sentences"));
 }
 
-QStringList PlayNarrator::Changes(const Game& game) {
+QStringList PlayNarrator::Changes(const Game& game, bool tellStand) {
     const GameState& state = game.State();
     const std::vector<TurnRecord>& turns = game.Moves().Turns();
     Seen now;
@@ -235,13 +235,14 @@ QStringList PlayNarrator::Changes(const Game& game) {
             if (now.marks[d - 1] == before.marks[d - 1]) continue;
             (now.marks[d - 1] ? marked : cleared) << d;
         }
-        if (now.accepted != 0 && before.accepted == 0)
-            //: %1 is a player's name
-            said << (now.rolls == 1 ? Spoken::tr("%1 accepts the dice, for the birdie. Choose a Poker hand.")
-                     : now.rolls == 2 ? Spoken::tr("%1 accepts the dice, for the par. Choose a Poker hand.")
-                                      : Spoken::tr("%1 accepts the dice, for the bogey. Choose a Poker hand."))
-                         .arg(who);
-        else {
+        if (now.accepted != 0 && before.accepted == 0) {
+            if (tellStand)
+                //: %1 is a player's name
+                said << (now.rolls == 1 ? Spoken::tr("%1 accepts the dice, for the birdie. Choose a Poker hand.")
+                         : now.rolls == 2 ? Spoken::tr("%1 accepts the dice, for the par. Choose a Poker hand.")
+                                          : Spoken::tr("%1 accepts the dice, for the bogey. Choose a Poker hand."))
+                             .arg(who);
+        } else {
             if (!marked.isEmpty()) said << prefixed(Spoken::tr("%1 marked to roll again.").arg(Capitalised(DiceNumbers(marked))));
             //: %1 is "Die 3" or "Dice 2 and 4"
             if (!cleared.isEmpty()) said << prefixed(Spoken::tr("%1 not marked.").arg(Capitalised(DiceNumbers(cleared))));

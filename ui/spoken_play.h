@@ -26,8 +26,9 @@ QString SpokenState(const Game& game);
 
 class PlayNarrator {
 public:
-    // The announcements for what changed since the last call, in the order they happened.
-    QStringList Changes(const Game& game);
+    // The announcements for what changed since the last call, in the order they happened;
+    // dice stood by the claim list are no news when not `tellStand`.
+    QStringList Changes(const Game& game, bool tellStand = true);
 
 private:
     struct Seen {

@@ -35,7 +35,7 @@ void WindowStage::ShowBox(const BoxRequest& request, std::function<void()> close
     QMessageBox* box = MakeBox(&window_, request);
     // Modal as the design's box, but the event loop turns on: the network is read and
     // answered, the window painted, while the player reads it.
-    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowModality(request.closeAfterMs >= 0 ? Qt::NonModal : Qt::ApplicationModal);
     QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
     // A screen reader says whose turn the box tells of, as it says the box.
     const QString text = FromUtf8(request.text);
@@ -46,7 +46,10 @@ void WindowStage::ShowBox(const BoxRequest& request, std::function<void()> close
         // Nobody here answers it: it leaves the focus where it is, since a screen reader cuts
         // off all it has still to say whenever the active window changes, and says the box
         // in its turn with the play instead.
+        // Nothing here is the player's to click meanwhile: the controller drops it. Modal, the
+        // window manager would give the box the focus all the same.
         box->setAttribute(Qt::WA_ShowWithoutActivating);
+        box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         Announce(window_, spoken);
     }
     box->show();

@@ -24,6 +24,13 @@ namespace {
 // (-1) in the middle of a message.
 constexpr int kLeaveAfterMs[] = {0, 40, 150, 400, 800, 1300, 1700, -1};
 
+// A box of another seat's move: open beside the window, not modal to it.
+bool BoxOpen() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(top) && top->isVisible()) return true;
+    return false;
+}
+
 TEST(HostSurvives, APlayerGoingWhileTheBoxOfTheirMoveIsOpen) {
     for (int run = 0; run < TEEROLL_REPETITIONS; ++run) {
         const int leaveMs = kLeaveAfterMs[run % std::size(kLeaveAfterMs)];
@@ -53,7 +60,7 @@ TEST(HostSurvives, APlayerGoingWhileTheBoxOfTheirMoveIsOpen) {
         host.BeginHosting(std::move(session));
 
         // The host shows the box of Bob's Accept before his roll.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return BoxOpen(); }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return player.state() == QProcess::NotRunning; }, 10000));
         // The computer takes Bob's seat and plays his turn; then it is Ann's, at the host.
         ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentPlayer == 2 && !host.Controller().Busy(); }, 10000))
@@ -61,7 +68,7 @@ TEST(HostSurvives, APlayerGoingWhileTheBoxOfTheirMoveIsOpen) {
         EXPECT_EQ(SeatStrength(s, 1), Strength::Club);
         EXPECT_FALSE(hosted->SeatConnected(1));
         EXPECT_TRUE(hosted->Running());
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box closed by itself";
+        EXPECT_FALSE(BoxOpen()) << "the box closed by itself";
         // And the game is Ann's to play on.
         host.RollClicked();
         EXPECT_EQ(s.RollStage, 2);
