@@ -391,8 +391,9 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     }
     const int rowTops[kSeats] = {840, 1200, 1560, 1920};
     QString widestComputer;
+    // Numbered too: a second seat of one strength is told apart by its number only.
     for (Strength strength : kStrengths) {
-        const QString name = QString::fromStdString(ComputerName(static_cast<Int16>(strength)));
+        const QString name = QString::fromStdString(ComputerName(static_cast<Int16>(strength), kSeats));
         if (card->fontMetrics().horizontalAdvance(name) > card->fontMetrics().horizontalAdvance(widestComputer))
             widestComputer = name;
     }
