@@ -33,6 +33,8 @@
 #include "kit/picture_button.h"
 #include "kit/twips.h"
 #include "kit/zoom.h"
+#include "ui/help/help_key.h"
+#include "ui/help/show_help.h"
 #include "ui/sound_output.h"
 #include "ui/spoken_names.h"
 #include "ui/startup_probe.h"
@@ -226,6 +228,10 @@ void MainWindow::BuildMenus() {
     QAction* keys = help->addAction(tr("&Keyboard Shortcuts"), this, [this] { ShowShortcuts(); });
     keys->setObjectName(QStringLiteral("Shortcuts_cmd"));
     keys->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Question));
+    // F1 in the other windows, modal ones too, at their own sections.
+    new HelpKey(*this, [this](QWidget& owner, const QString& section) {
+        teeroll::ShowHelp(controller_.Live().State(), &owner, section);
+    });
 
     // The menus keep the system size at every zoom.
     bar->setFont(SystemSansFont());
