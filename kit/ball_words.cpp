@@ -52,9 +52,10 @@ double PaintLine(QPainter& painter, const QString& text, const Band& band, const
     QTransform place;
     place.translate((kBallUnits - textWidth) / 2, baseline);
     place.scale(scale, scale);
-    painter.setBrush(colour);
-    painter.setPen(outlined ? QPen(Qt::white, 0.6) : QPen(Qt::NoPen));
-    painter.drawPath(place.map(path));
+    const QPainterPath placed = place.map(path);
+    // The white edge under the letters, not over them: thin strokes keep their colour.
+    if (outlined) painter.strokePath(placed, QPen(Qt::white, 1.2));
+    painter.fillPath(placed, colour);
     return size;
 }
 
