@@ -130,6 +130,28 @@ TEST_F(DesktopLookTest, BestScoresHeadingsReadOnTheirGreenAsDrawn) {
     }
 }
 
+TEST_F(DesktopLookTest, HighContrastDrawsEveryEdgeOfABox) {
+    QLabel* cell = Find<QLabel>("Golfer1_0");  // a sunken box of the scorecard
+    for (Look look : {Look::HighContrast, Look::HighContrastDark}) {
+        ApplyLook(*qApp, look);
+        QCoreApplication::processEvents();
+        // The box and a pixel of the window around it.
+        const QRect around(cell->mapTo(window.get(), QPoint(-1, -1)), cell->size() + QSize(2, 2));
+        const QImage image = window->grab(around).toImage();
+        ASSERT_EQ(image.size(), around.size());
+        const QColor ground = window->palette().color(QPalette::Window);
+        const int w = image.width(), h = image.height();
+        const struct {
+            const char* edge;
+            QPoint at;
+        } edges[] = {{"top", {w / 2, 1}}, {"bottom", {w / 2, h - 2}}, {"left", {1, h / 2}}, {"right", {w - 2, h / 2}}};
+        for (const auto& e : edges) {
+            const double ratio = ContrastRatio(QColor(image.pixel(e.at)), ground);
+            EXPECT_GE(ratio, RequiredContrast(look)) << e.edge << " edge, look " << int(look);
+        }
+    }
+}
+
 TEST_F(DesktopLookTest, MenusAndTheWindowFollowTheLook) {
     ApplyLook(*qApp, Look::Dark);
     QCoreApplication::processEvents();  // the palette reaches the widgets by posted events
