@@ -368,7 +368,7 @@
 <context>
     <name>GolfBall</name>
     <message>
-        <location filename="../../kit/ball_words.cpp" line="+65"/>
+        <location filename="../../kit/ball_words.cpp" line="+66"/>
         <source>For The</source>
         <extracomment>On the golf ball beside ROLL DICE, above the large word: &quot;For The&quot; BIRDIE. About nine characters fit.</extracomment>
         <translation>Para o</translation>
@@ -1534,7 +1534,7 @@
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
