@@ -13,6 +13,13 @@ bool ComputerToPlay(const GameState& state) {
     return state.RollStage >= 1 && state.TurnsLeft > 0 && SeatStrength(state, state.CurrentPlayer);
 }
 
+bool ComputersOnly(const GameState& state) {
+    if (state.PlayerCount < 1) return false;
+    for (int seat = 1; seat <= state.PlayerCount && seat <= kSeats; ++seat)
+        if (!SeatStrength(state, seat)) return false;
+    return true;
+}
+
 ComputerStep PlayComputerStep(Game& game, const StrategyTable& table, Strength strength) {
     return PlayStep(game, [&](const GameState& s) { return ChooseMove(s, table, strength); });
 }

@@ -18,6 +18,9 @@ std::optional<Strength> SeatStrength(const GameState& state, int seat);
 // A game is in progress and the seat whose turn it is belongs to the computer.
 bool ComputerToPlay(const GameState& state);
 
+// Every seat in play belongs to the computer: nobody at the screen plays the game.
+bool ComputersOnly(const GameState& state);
+
 // One step of the current player's turn: the roll, the marking of the dice to throw again
 // (all of them in one step), Accept, the claim. The turn is over after Claimed; None when
 // there was nothing to do.

@@ -101,7 +101,7 @@ std::string HintText(const GameState& state, const StrategyTable& table) {
         }
     if (!second)
         text += Translate("Hint", "There is no other choice.") + "\n";
-    else if (Fixed(second->value - best.value, false) == "0.00")
+    else if (RoundsToHundredths(second->value - best.value, 0))
         //: %1 is a move
         text += FillIn(Translate("Hint", "Equally good: %1."), {Describe(*second, turn)}) + "\n";
     else

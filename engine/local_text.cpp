@@ -1,11 +1,13 @@
 #include "engine/local_text.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace teeroll {
 namespace {
 
 TextTranslator translator = nullptr;
+DecimalFormatter decimals = nullptr;
 
 }  // namespace
 
@@ -14,6 +16,15 @@ void SetTextTranslator(TextTranslator t) { translator = t; }
 std::string Translate(const char* context, const char* source, const char* disambiguation, int n) {
     if (translator) return translator(context, source, disambiguation, n);
     return n >= 0 ? EnglishText(source, n) : std::string(source);
+}
+
+void SetDecimalFormatter(DecimalFormatter formatter) { decimals = formatter; }
+
+std::string DecimalText(double value, int places, bool sign) {
+    if (decimals) return decimals(value, places, sign);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, sign ? "%+.*f" : "%.*f", places, value);
+    return buffer;
 }
 
 std::string EnglishText(std::string_view source, int n) {

@@ -27,6 +27,13 @@ std::string Translate(const char* context, const char* source, const char* disam
 // The English reading of a source: %n filled in, "(s)" read as "" for 1 and "s" otherwise.
 std::string EnglishText(std::string_view source, int n);
 
+// Decimal numbers in the player's form ("0,25" in German): the window layer, which knows the
+// language, points this at its own; without one the C form ("0.25") stands. `sign` puts a
+// plus before a positive number.
+using DecimalFormatter = std::string (*)(double value, int decimals, bool sign);
+void SetDecimalFormatter(DecimalFormatter formatter);
+std::string DecimalText(double value, int decimals, bool sign);
+
 // Fills %1 to %9 in one pass, so an argument that holds "%2" (a player's name) stays as it is.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> args);
 

@@ -3,7 +3,6 @@
 #include "engine/local_text.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "engine/number_text.h"
@@ -49,10 +48,10 @@ std::string ClaimMove(bool alreadyAccepted, bool made, const std::string& captio
 }
 
 std::string Fixed(double value, bool sign) {
-    if (std::fabs(value) < 0.005) value = 0;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, sign ? "%+.2f" : "%.2f", value);
-    return buffer;
+    if (RoundsToHundredths(value, 0)) value = 0;
+    return DecimalText(value, 2, sign);
 }
+
+bool RoundsToHundredths(double value, int hundredths) { return std::lround(value * 100) == hundredths; }
 
 }  // namespace teeroll

@@ -18,7 +18,9 @@ std::string DieList(int marks);
 std::string RollMove(int marks);
 std::string ClaimMove(bool alreadyAccepted, bool made, const std::string& caption);
 
-// A number with two decimals, with a sign when asked; never "-0.00".
+// A number with two decimals in the player's form, with a sign when asked; never "-0.00".
 std::string Fixed(double value, bool sign);
+// The value as Fixed writes it is `hundredths` / 100: 1.00 is said "1.00 stroke".
+bool RoundsToHundredths(double value, int hundredths);
 
 }  // namespace teeroll

@@ -10,7 +10,7 @@ namespace {
 std::string Strokes(double value) {
     const std::string number = Fixed(value, false);
     //: %1 is always 1.00
-    if (number == "1.00") return FillIn(Translate("Review", "%1 stroke"), {number});
+    if (RoundsToHundredths(value, 100)) return FillIn(Translate("Review", "%1 stroke"), {number});
     //: %1 is a number with two decimals, never 1.00
     return FillIn(Translate("Review", "%1 strokes"), {number});
 }

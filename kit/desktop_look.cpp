@@ -89,6 +89,11 @@ QPalette LookPalette(Look look, const QPalette& classic) {
     p.setColor(QPalette::Mid, dark ? g.window.lighter(110) : QColor(160, 160, 160));
     p.setColor(QPalette::Dark, dark ? QColor(25, 25, 25) : QColor(96, 96, 96));
     p.setColor(QPalette::Shadow, dark ? QColor(0, 0, 0) : QColor(64, 64, 64));
+    // High contrast: a box's edges in the text's colour, all four of them. Shaded for depth,
+    // the light two vanish into a white window and the dark two into a black one.
+    if (look == Look::HighContrast || look == Look::HighContrastDark)
+        for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            p.setColor(role, g.text);
     if (look == Look::Dark) {
         p.setColor(QPalette::Highlight, QColor(31, 95, 168));
         p.setColor(QPalette::HighlightedText, Qt::white);

@@ -54,6 +54,19 @@ std::string TranslateWithQt(const char* context, const char* source, const char*
     return text.toStdString();
 }
 
+QLocale& NumberLocale() {
+    static QLocale locale = QLocale::c();
+    return locale;
+}
+
+// The engine's decimals as the language writes them: "0,25" in German, "0.25" in Japanese.
+std::string DecimalWithQt(double value, int decimals, bool sign) {
+    const QLocale& locale = NumberLocale();
+    QString text = locale.toString(value, 'f', decimals);
+    if (sign && value >= 0) text.prepend(locale.positiveSign());
+    return text.toStdString();
+}
+
 }  // namespace
 
 QStringList DesktopLanguages(const ReadVariable& read) {
@@ -76,6 +89,10 @@ QString MatchLanguage(const QStringList& asked, const QStringList& shipped) {
         if (language == QLatin1String("en") && !shipped.contains(full)) return {};
         if (shipped.contains(full)) return full;
         if (shipped.contains(language)) return language;
+        // Another country's form of the language reads better than English: Portugal's
+        // Portuguese speakers get Brazil's.
+        for (const QString& other : shipped)
+            if (other.section(QLatin1Char('_'), 0, 0) == language) return other;
     }
     return {};
 }
@@ -101,6 +118,7 @@ QString TranslationsFolder(const QString& programDir) {
 QString InstallTranslations(QCoreApplication&, const QString& folder, const QString& language) {
     InUse().clear();
     SetTextTranslator(nullptr);
+    SetDecimalFormatter(nullptr);
     RemoveTranslators();
     if (language.isEmpty()) return {};
     auto own = std::make_unique<QTranslator>();
@@ -117,6 +135,9 @@ QString InstallTranslations(QCoreApplication&, const QString& folder, const QStr
     QCoreApplication::installTranslator(own.get());
     Own() = std::move(own);
     SetTextTranslator(&TranslateWithQt);
+    NumberLocale() = QLocale(language);
+    NumberLocale().setNumberOptions(QLocale::OmitGroupSeparator);
+    SetDecimalFormatter(&DecimalWithQt);
     InUse() = language;
     return language;
 }

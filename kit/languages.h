@@ -19,7 +19,8 @@ using ReadVariable = std::function<QString(const char* name)>;
 QStringList DesktopLanguages(const ReadVariable& read);
 
 // The first asked-for language that `shipped` holds ("pt_BR", "de"), trying each one with
-// and then without its country; empty for English, which is asked for or nothing matched.
+// and then without its country, then in another country's form ("pt_PT" gets "pt_BR");
+// empty for English, which is asked for or nothing matched.
 QString MatchLanguage(const QStringList& asked, const QStringList& shipped);
 
 // The languages whose teeroll_<language>.qm files lie in `folder`.

@@ -10,12 +10,17 @@
 #include <future>
 #include <unordered_map>
 
+#include "kit/ball_words.h"
+
 namespace teeroll {
 namespace {
 
 QString Key(const QString& name, QSize size, qreal dpr) {
     return QStringLiteral("%1@%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
 }
+
+// A ball with words is the plain ball with its words, in the language of the moment, over it.
+bool HasWords(const QString& name) { return name.startsWith(QLatin1String("ball_")) && name != QLatin1String("ball_plain"); }
 
 // Safe on any thread: SVG rendering into an image needs no window system.
 QImage Draw(const QString& name, QSize size, qreal dpr) {
@@ -24,11 +29,16 @@ QImage Draw(const QString& name, QSize size, qreal dpr) {
     // picture to Qt's thread pool and start its threads at start-up.
     if (image.isNull()) return image;
     std::memset(image.bits(), 0, std::size_t(image.sizeInBytes()));
-    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
+    const bool words = HasWords(name);
+    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(words ? QStringLiteral("ball_plain") : name));
     if (renderer.isValid()) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
+        if (const std::optional<BallWords> said = words ? WordsOfBall(name) : std::nullopt) {
+            painter.scale(image.width() / kBallUnits, image.height() / kBallUnits);
+            PaintBallWords(painter, *said);
+        }
     }
     image.setDevicePixelRatio(dpr);
     return image;
@@ -36,6 +46,7 @@ QImage Draw(const QString& name, QSize size, qreal dpr) {
 
 // Text needs Qt's fonts; such pictures are left to the GUI thread.
 bool HasText(const QString& name) {
+    if (HasWords(name)) return true;
     QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
     return file.open(QIODevice::ReadOnly) && file.readAll().contains("<text");
 }
@@ -67,7 +78,9 @@ QString PictureStore::BallName(BallPicture ball) {
 
 QPixmap PictureStore::Pixmap(const QString& name, QSize size, qreal dpr) {
     if (name.isEmpty() || size.isEmpty()) return {};
-    const QString key = Key(name, size, dpr);
+    QString key = Key(name, size, dpr);
+    if (const std::optional<BallWords> words = HasWords(name) ? WordsOfBall(name) : std::nullopt)
+        key += QLatin1Char('|') + words->upper + QLatin1Char('|') + words->lower;
     if (auto it = g_drawn.constFind(key); it != g_drawn.constEnd()) return *it;
 
     QImage image;

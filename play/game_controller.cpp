@@ -243,11 +243,18 @@ void GameController::Finish() {
         if (!self || generation != generation_) return;
         // The End of Game window's only way out starts the next game at this screen: a
         // hosted game's secret is out, so its dice would be known.
-        game_.StartGame();
+        const bool computersOnly = ComputersOnly(game_.State());
+        if (!computersOnly) game_.StartGame();
         LeaveNetwork();
         effects_.clear();
         moves_.clear();
-        PlayNext();
+        if (!computersOnly) return PlayNext();
+        // Computers alone, played at once, would replay for ever and hold the window: the
+        // person chooses the next game, or none. Once End of Game has gone.
+        OpenNewGame();
+        QTimer::singleShot(0, this, [this, self, generation] {
+            if (self && generation == generation_) PlayNext();
+        });
     });
 }
 

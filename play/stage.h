@@ -39,7 +39,7 @@ public:
     virtual void OpenNewGame() {}
     // A sentence for screen readers.
     virtual void Say(const QString&) {}
-    // True while the person has a window of their own open: a computer's turn waits.
+    // True while the person has a window or menu of their own open: a computer's turn waits.
     virtual bool Holding() const { return false; }
     // Read at the first computer turn that needs it; an empty table plays by rule of thumb.
     virtual const StrategyTable& Strategy() = 0;

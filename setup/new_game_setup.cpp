@@ -1,5 +1,7 @@
 #include "setup/new_game_setup.h"
 
+#include <algorithm>
+
 #include "engine/local_text.h"
 
 #include "engine/solver/policy.h"
@@ -30,15 +32,25 @@ std::string StrengthWord(Int16 computer) {
     return Translate("NewGame", kStrengthWords[computer - 1]);
 }
 
-std::string ComputerName(Int16 computer) {
+std::string ComputerName(Int16 computer, int number) {
     //: A computer seat's name when its name box is empty; %1 is its strength ("Pro"). About ten characters fit.
-    return FillIn(Translate("NewGame", "CPU %1"), {StrengthWord(computer)});
+    std::string name = FillIn(Translate("NewGame", "CPU %1"), {StrengthWord(computer)});
+    if (number < 2) return name;
+    //: A computer seat's name when an earlier seat has it already: %1 is the name ("CPU Club"), %2 a number from 2 on
+    return FillIn(Translate("NewGame", "%1 %2"), {name, std::to_string(number)});
 }
 
 std::array<std::string, kSeats> SeatNames(const NewGameEntries& entries) {
     std::array<std::string, kSeats> names = entries.names;
-    for (int i = 0; i < kSeats; ++i)
-        if (names[i].empty() && entries.computers[i] != 0) names[i] = ComputerName(entries.computers[i]);
+    const auto taken = [&names](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+    for (int i = 0; i < kSeats; ++i) {
+        if (!names[i].empty() || entries.computers[i] == 0) continue;
+        // Two seats of one strength must be told apart on the card, in the results and in
+        // the best scores: the second plays as "CPU Club 2".
+        int number = 1;
+        while (taken(ComputerName(entries.computers[i], number))) ++number;
+        names[i] = ComputerName(entries.computers[i], number);
+    }
     return names;
 }
 

@@ -21,11 +21,11 @@ struct NewGameEntries {
     std::array<Int16, kSeats> computers{};
 };
 
-// The name a computer seat plays under when its name box is empty: "CPU Pro" and the like,
-// short enough for the scorecard's name panel.
 // A strength (1 to 4) as the player reads it: "Beginner" ... "Pro".
 std::string StrengthWord(Int16 computer);
-std::string ComputerName(Int16 computer);
+// The name a computer seat plays under when its name box is empty: "CPU Pro" and the like,
+// short enough for the scorecard's name panel; from 2 on numbered, "CPU Pro 2".
+std::string ComputerName(Int16 computer, int number = 1);
 
 // The names the seats play under: as typed, or a computer seat's own name when its box is
 // empty. Such a seat counts as a player like any other name.

@@ -34,6 +34,8 @@
 #include "kit/press_keys.h"
 #include "kit/twips.h"
 #include "kit/zoom.h"
+#include "ui/help/help_key.h"
+#include "ui/help/show_help.h"
 #include "ui/sound_output.h"
 #include "ui/spoken_names.h"
 #include "ui/startup_probe.h"
@@ -228,6 +230,10 @@ void MainWindow::BuildMenus() {
     QAction* keys = help->addAction(tr("&Keyboard Shortcuts"), this, [this] { ShowShortcuts(); });
     keys->setObjectName(QStringLiteral("Shortcuts_cmd"));
     keys->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Question));
+    // F1 in the other windows, modal ones too, at their own sections.
+    new HelpKey(*this, [this](QWidget& owner, const QString& section) {
+        teeroll::ShowHelp(controller_.Live().State(), &owner, section);
+    });
 
     // The menus keep the system size at every zoom.
     bar->setFont(SystemSansFont());
@@ -394,8 +400,9 @@ void MainWindow::BuildScorecard(QWidget* canvas) {
     }
     const int rowTops[kSeats] = {840, 1200, 1560, 1920};
     QString widestComputer;
+    // Numbered too: a second seat of one strength is told apart by its number only.
     for (Strength strength : kStrengths) {
-        const QString name = QString::fromStdString(ComputerName(static_cast<Int16>(strength)));
+        const QString name = QString::fromStdString(ComputerName(static_cast<Int16>(strength), kSeats));
         if (card->fontMetrics().horizontalAdvance(name) > card->fontMetrics().horizontalAdvance(widestComputer))
             widestComputer = name;
     }

@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include <QFile>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -21,6 +22,11 @@
 #include "kit/data_folders.h"
 
 namespace teeroll {
+namespace {
+
+QString Key(Qt::Key key) { return QKeySequence(key).toString(QKeySequence::NativeText); }
+
+}  // namespace
 
 void MainWindow::OpenCourseEditor() { teeroll::OpenCourseEditor(effects_, this); }
 
@@ -32,11 +38,13 @@ void MainWindow::ShowShortcuts() {
     // The dialogs are built unseen just to read their keys: nothing is listed by hand.
     NewGameDialog newGame(this, controller_.Live(), effects_);
     CourseEditor editor(effects_, this);
+    // F1 works in every dialog, the modal ones too; the main window's is its Help menu item.
+    const QVector<KeyEntry> help = {{Key(Qt::Key_F1), tr("Open the help about this window")}};
     const QVector<KeyGroup> groups = {
         //: A group of the Keyboard Shortcuts window
         {tr("Main window"), KeysOf(*this)},
-        {newGame.windowTitle(), KeysOf(newGame)},
-        {editor.windowTitle(), KeysOf(editor)},
+        {newGame.windowTitle(), KeysOf(newGame) + help},
+        {editor.windowTitle(), KeysOf(editor) + help},
         //: A group of the Keyboard Shortcuts window
         {tr("Every window"),
          //: Key names as the keyboard shows them
@@ -44,7 +52,13 @@ void MainWindow::ShowShortcuts() {
           //: The space bar's key name
           {tr("Space"), tr("Press the button that has the focus")},
           //: The Escape key's name
-          {tr("Esc"), tr("Close a message box or a dialog without changing anything (not End of Game)")}}},
+          {tr("Esc"), tr("Close a message box or a dialog without changing anything (not End of Game)")},
+          help.front()}},
+        // The claim list is a menu: the keys of every list, shown here as nowhere else.
+        {tr("Claim a Hand"),
+         {{Key(Qt::Key_Up) + QStringLiteral(", ") + Key(Qt::Key_Down), tr("Go to the next or the previous hand")},
+          {Key(Qt::Key_Return), tr("Stand the dice and claim the hand")},
+          {tr("Esc"), tr("Close the list without claiming")}}},
     };
     ShortcutsWindow window(groups, this);
     window.exec();

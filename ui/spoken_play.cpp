@@ -140,9 +140,9 @@ QString SpokenState(const Game& game) {
     if (state.RollStage == 0) return Spoken::tr("No game. Control+N starts a new game.");
     const int hole = std::clamp<int>(state.CurrentHole, 1, kHoles);
     QStringList parts;
-    //: %1 a hole's number, %2 its par, %3 its yards
-    parts << Spoken::tr("Hole %1, par %2, %3 yards.")
-                 .arg(QString::number(hole), QString::number(state.CoursePar[hole]), QString::number(state.CourseYards[hole]));
+    //: %1 a hole's number, %2 its par, %n its yards
+    parts << Spoken::tr("Hole %1, par %2, %n yard(s).", nullptr, state.CourseYards[hole])
+                 .arg(QString::number(hole), QString::number(state.CoursePar[hole]));
     //: %1 is a player's name
     parts << Spoken::tr("%1 to play.").arg(SeatName(state, state.CurrentPlayer));
     parts << Sentence(Text(display.RollNum));
@@ -210,10 +210,9 @@ QStringList PlayNarrator::Changes(const Game& game, bool tellStand) {
             won = true;
             //: %1 is a player's name, %2 a hole's number
             said << (n == 1 ? Spoken::tr("%1 wins the skin of hole %2.").arg(SeatName(state, p), QString::number(turn.hole))
-                            //: %1 is a player's name, %2 the number of skins (2 or more), %3 and %4 the first and last hole
-                            : Spoken::tr("%1 wins %2 skins, holes %3 to %4.")
-                                  .arg(SeatName(state, p), QString::number(n), QString::number(turn.hole - n + 1),
-                                       QString::number(turn.hole)));
+                            //: %1 is a player's name, %n the number of skins (2 or more), %2 and %3 the first and last hole
+                            : Spoken::tr("%1 wins %n skins, holes %2 to %3.", nullptr, n)
+                                  .arg(SeatName(state, p), QString::number(turn.hole - n + 1), QString::number(turn.hole)));
         }
         if (!won && state.SkinsMode == 1 && state.PlayerCount > 1 && now.hole != turn.hole && state.TurnsLeft > 0)
             //: %1 is a hole's number

@@ -93,7 +93,11 @@ void WindowStage::OpenNewGame() { window_.OpenNewGame(); }
 
 void WindowStage::Say(const QString& text) { Announce(window_, text); }
 
-bool WindowStage::Holding() const { return QApplication::activeModalWidget() != nullptr; }
+// An open menu holds the computers too: played at once they would reach End of Game, which
+// shuts the menu, before the person could choose New Game or Exit.
+bool WindowStage::Holding() const {
+    return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+}
 
 const StrategyTable& WindowStage::Strategy() { return window_.Strategy(); }
 

@@ -299,14 +299,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+206"/>
         <source>Sounds On</source>
         <translation>Ton an</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+117"/>
+        <location filename="../../ui/main_window.cpp" line="+121"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Würfe übrig = 3</translation>
     </message>
@@ -363,6 +363,33 @@
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
         <translation>Keine Würfe mehr!</translation>
+    </message>
+</context>
+<context>
+    <name>GolfBall</name>
+    <message>
+        <location filename="../../kit/ball_words.cpp" line="+66"/>
+        <source>For The</source>
+        <extracomment>On the golf ball beside ROLL DICE, above the large word: &quot;For The&quot; BIRDIE. About nine characters fit.</extracomment>
+        <translation>Zum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BIRDIE</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now. About seven capitals fit.</extracomment>
+        <translation>BIRDIE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PAR</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BOGEY</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>BOGEY</translation>
     </message>
 </context>
 <context>
@@ -550,7 +577,7 @@
         <translation>Kein Royal Flush. Ein Double Bogey!</translation>
     </message>
     <message>
-        <location filename="../../engine/move_text.cpp" line="+15"/>
+        <location filename="../../engine/move_text.cpp" line="+14"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
         <translation>Wurf %1</translation>
@@ -559,7 +586,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../../ui/help/show_help.cpp" line="+51"/>
+        <location filename="../../ui/help/show_help.cpp" line="+53"/>
         <source>Teeroll Help not available</source>
         <translation>Teeroll-Hilfe nicht verfügbar</translation>
     </message>
@@ -877,7 +904,7 @@
 <context>
     <name>NewGame</name>
     <message>
-        <location filename="../../setup/new_game_setup.cpp" line="+10"/>
+        <location filename="../../setup/new_game_setup.cpp" line="+12"/>
         <source>You need two or more players to play Skins.</source>
         <translation>Für Skins braucht ihr mindestens zwei Spieler.</translation>
     </message>
@@ -919,7 +946,13 @@
         <translation>CPU %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>A computer seat&apos;s name when an earlier seat has it already: %1 is the name (&quot;CPU Club&quot;), %2 a number from 2 on</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
         <translation>Die Platzdatei „%1“ kann nicht gelesen werden: %2</translation>
@@ -1257,14 +1290,14 @@
         <location line="+9"/>
         <location line="+51"/>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+70"/>
         <location line="+1"/>
         <source>%1.</source>
         <extracomment>Ends a sentence made of a text the window shows</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-116"/>
         <source>Low Straight</source>
         <translation>Kleine Straße</translation>
     </message>
@@ -1315,14 +1348,25 @@
         <source>No game. Control+N starts a new game.</source>
         <translation>Kein Spiel. Strg+N startet ein neues Spiel.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>Hole %1, par %2, %3 yards.</source>
-        <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation>Loch %1, Par %2, %3 Yards.</translation>
+        <source>Hole %1, par %2, %n yard(s).</source>
+        <extracomment>%1 a hole&apos;s number, %2 its par, %n its yards</extracomment>
+        <translation>
+            <numerusform>Loch %1, Par %2, %n Yard.</numerusform>
+            <numerusform>Loch %1, Par %2, %n Yards.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+70"/>
+        <source>%1 wins %n skins, holes %2 to %3.</source>
+        <translation>
+            <numerusform>%1 gewinnt %n Skin, Löcher %2 bis %3.</numerusform>
+            <numerusform>%1 gewinnt %n Skins, Löcher %2 bis %3.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-67"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 ist dran.</translation>
@@ -1335,13 +1379,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+89"/>
+        <location line="+88"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1 zum erneuten Würfeln markiert.</translation>
     </message>
     <message numerus="yes">
-        <location line="-76"/>
+        <location line="-75"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1351,14 +1395,14 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+55"/>
+        <location line="+54"/>
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a spoken state</extracomment>
         <translation> </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-25"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
         <translation>%1: %2</translation>
@@ -1370,12 +1414,7 @@
         <translation>%1 gewinnt den Skin von Loch %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation>%1 gewinnt %2 Skins, Löcher %3 bis %4.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
         <translation>Niemand gewinnt Loch %1 allein: Der Skin wird übertragen.</translation>
@@ -1495,7 +1534,7 @@
         <translation>Score</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1561,13 +1600,13 @@ Möchtest du die Datei ersetzen?</translation>
         <location line="+9"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
-        <translation>In</translation>
+        <translation>1–9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation>Out</translation>
+        <translation>10–18</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1657,7 +1696,7 @@ Möchtest du die Datei ersetzen?</translation>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation>Summe</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1747,12 +1786,12 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::HelpWindow</name>
     <message>
-        <location filename="../../ui/help/help_window.cpp" line="+16"/>
+        <location filename="../../ui/help/help_window.cpp" line="+17"/>
         <source>Teeroll Help</source>
         <translation>Teeroll-Hilfe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Contents</source>
         <translation>Inhalt</translation>
     </message>
@@ -1822,7 +1861,7 @@ Möchtest du die Datei ersetzen?</translation>
     <message>
         <location line="+3"/>
         <source>Listening on port %1. Choose Network player for a seat.</source>
-        <translation>Lauscht auf Port %1. Wähle Netzwerkspieler für einen Sitz.</translation>
+        <translation>Port %1 ist offen. Wähle Netzwerkspieler für einen Sitz.</translation>
     </message>
 </context>
 <context>
@@ -1946,7 +1985,7 @@ Möchtest du die Datei ersetzen?</translation>
 © 2026 Die Teeroll-Entwickler</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-269"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Neues Spiel einrichten</translation>
@@ -1967,7 +2006,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
@@ -1977,13 +2016,14 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Neues Spiel</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../ui/shell_actions.cpp" line="+91"/>
+        <location filename="../../ui/help/help_key.cpp" line="+25"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
+        <location filename="../../ui/shell_actions.cpp" line="+105"/>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
         <source>Claim a Hand...</source>
         <translation>Hand wählen...</translation>
     </message>
@@ -2014,7 +2054,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Computer diesen Zug spielen lassen</translation>
@@ -2060,7 +2100,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
         <translation>Offene Pokerhände</translation>
@@ -2116,13 +2156,13 @@ Möchtest du die Datei ersetzen?</translation>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
         <extracomment>Scorecard heads: the sums of holes 1 to 9, 10 to 18 and all; room for about four characters</extracomment>
-        <translation>In</translation>
+        <translation>1–9</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation>Out</translation>
+        <translation>10–18</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2146,6 +2186,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>Hand wählen</translation>
     </message>
@@ -2178,7 +2219,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>dein Sitz</translation>
     </message>
     <message>
-        <location filename="../../ui/shell_actions.cpp" line="-54"/>
+        <location filename="../../ui/shell_actions.cpp" line="-13"/>
         <source>Main window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
         <translation>Hauptfenster</translation>
@@ -2213,14 +2254,35 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+6"/>
         <source>Esc</source>
         <extracomment>The Escape key&apos;s name</extracomment>
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-6"/>
         <source>Close a message box or a dialog without changing anything (not End of Game)</source>
         <translation>Meldung oder Dialog schließen, ohne etwas zu ändern (nicht Spielende)</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Open the help about this window</source>
+        <translation>Die Hilfe zu diesem Fenster öffnen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Go to the next or the previous hand</source>
+        <translation>Zur nächsten oder vorherigen Hand wechseln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand the dice and claim the hand</source>
+        <translation>Die Würfel annehmen und die Hand wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the list without claiming</source>
+        <translation>Die Liste schließen, ohne zu wählen</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2264,12 +2326,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Netzwerkspiel hosten</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - Host eines Netzwerkspiels</translation>
     </message>
@@ -2310,22 +2372,22 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Zu viele Züge gesendet, während das Spiel beschäftigt war.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 hat eine Weile nicht gespielt.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>Der Computer spielt für %1, bis er oder sie wieder spielt.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+270"/>
         <source>the computer plays this seat</source>
         <translation>der Computer spielt diesen Sitz</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-44"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Würfel geprüft: Jeder Wurf des Spiels stammt aus dem Startwert, den alle Spieler gemeinsam erzeugt haben.</translation>
@@ -2490,7 +2552,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
         <source>Open the %1 menu</source>
         <translation>Menü %1 öffnen</translation>
     </message>

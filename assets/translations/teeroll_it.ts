@@ -75,7 +75,7 @@
         <location line="+14"/>
         <source>Cannot save the best scores in &quot;%1&quot;: another copy of Teeroll kept them busy for too long. The scores of this game were not saved.</source>
         <extracomment>%1 is a file&apos;s path</extracomment>
-        <translation>Impossibile salvare i migliori punteggi in &quot;%1&quot;: un&apos;altra copia di Teeroll lo ha tenuto occupato troppo a lungo. I punteggi di questa partita non sono stati salvati.</translation>
+        <translation>Impossibile salvare i migliori punteggi in &quot;%1&quot;: un&apos;altra copia di Teeroll ha tenuto occupato il file troppo a lungo. I punteggi di questa partita non sono stati salvati.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -299,14 +299,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+206"/>
         <source>Sounds On</source>
         <translation>Suoni attivi</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+117"/>
+        <location filename="../../ui/main_window.cpp" line="+121"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Lanci rimasti = 3</translation>
     </message>
@@ -363,6 +363,33 @@
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
         <translation>Niente più lanci!</translation>
+    </message>
+</context>
+<context>
+    <name>GolfBall</name>
+    <message>
+        <location filename="../../kit/ball_words.cpp" line="+66"/>
+        <source>For The</source>
+        <extracomment>On the golf ball beside ROLL DICE, above the large word: &quot;For The&quot; BIRDIE. About nine characters fit.</extracomment>
+        <translation>Per il</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BIRDIE</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now. About seven capitals fit.</extracomment>
+        <translation>BIRDIE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PAR</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BOGEY</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>BOGEY</translation>
     </message>
 </context>
 <context>
@@ -550,7 +577,7 @@
         <translation>Nessuna scala reale. Doppio bogey!</translation>
     </message>
     <message>
-        <location filename="../../engine/move_text.cpp" line="+15"/>
+        <location filename="../../engine/move_text.cpp" line="+14"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
         <translation>Chance %1</translation>
@@ -559,7 +586,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../../ui/help/show_help.cpp" line="+51"/>
+        <location filename="../../ui/help/show_help.cpp" line="+53"/>
         <source>Teeroll Help not available</source>
         <translation>Guida di Teeroll non disponibile</translation>
     </message>
@@ -877,7 +904,7 @@
 <context>
     <name>NewGame</name>
     <message>
-        <location filename="../../setup/new_game_setup.cpp" line="+10"/>
+        <location filename="../../setup/new_game_setup.cpp" line="+12"/>
         <source>You need two or more players to play Skins.</source>
         <translation>Per giocare a skins servono almeno due giocatori.</translation>
     </message>
@@ -919,7 +946,13 @@
         <translation>CPU %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>A computer seat&apos;s name when an earlier seat has it already: %1 is the name (&quot;CPU Club&quot;), %2 a number from 2 on</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
         <translation>Impossibile leggere il file di percorso &quot;%1&quot;: %2</translation>
@@ -1257,14 +1290,14 @@
         <location line="+9"/>
         <location line="+51"/>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+70"/>
         <location line="+1"/>
         <source>%1.</source>
         <extracomment>Ends a sentence made of a text the window shows</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-116"/>
         <source>Low Straight</source>
         <translation>Scala bassa</translation>
     </message>
@@ -1315,14 +1348,25 @@
         <source>No game. Control+N starts a new game.</source>
         <translation>Nessuna partita. Control+N inizia una nuova partita.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>Hole %1, par %2, %3 yards.</source>
-        <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation>Buca %1, par %2, %3 yard.</translation>
+        <source>Hole %1, par %2, %n yard(s).</source>
+        <extracomment>%1 a hole&apos;s number, %2 its par, %n its yards</extracomment>
+        <translation>
+            <numerusform>Buca %1, par %2, %n yard.</numerusform>
+            <numerusform>Buca %1, par %2, %n yard.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+70"/>
+        <source>%1 wins %n skins, holes %2 to %3.</source>
+        <translation>
+            <numerusform>%1 vince %n skin, buche da %2 a %3.</numerusform>
+            <numerusform>%1 vince %n skin, buche da %2 a %3.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-67"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>Tocca a %1.</translation>
@@ -1335,13 +1379,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+89"/>
+        <location line="+88"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1 da rilanciare.</translation>
     </message>
     <message numerus="yes">
-        <location line="-76"/>
+        <location line="-75"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1351,14 +1395,14 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+55"/>
+        <location line="+54"/>
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a spoken state</extracomment>
         <translation> </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-25"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
         <translation>%1: %2</translation>
@@ -1370,12 +1414,7 @@
         <translation>%1 vince lo skin della buca %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation>%1 vince %2 skin, buche da %3 a %4.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
         <translation>Nessuno vince da solo la buca %1: il suo skin passa alla successiva.</translation>
@@ -1495,7 +1534,7 @@
         <translation>Punti</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1747,12 +1786,12 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::HelpWindow</name>
     <message>
-        <location filename="../../ui/help/help_window.cpp" line="+16"/>
+        <location filename="../../ui/help/help_window.cpp" line="+17"/>
         <source>Teeroll Help</source>
         <translation>Guida di Teeroll</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Contents</source>
         <translation>Sommario</translation>
     </message>
@@ -1946,7 +1985,7 @@ Vuoi sostituirlo?</translation>
 © 2026 Gli sviluppatori di Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-269"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Prepara una nuova partita</translation>
@@ -1967,7 +2006,7 @@ Vuoi sostituirlo?</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
@@ -1977,13 +2016,14 @@ Vuoi sostituirlo?</translation>
         <translation>Nuova partita</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../ui/shell_actions.cpp" line="+91"/>
+        <location filename="../../ui/help/help_key.cpp" line="+25"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
+        <location filename="../../ui/shell_actions.cpp" line="+105"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
         <source>Claim a Hand...</source>
         <translation>Scegli una combinazione...</translation>
     </message>
@@ -2014,7 +2054,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Fai giocare il computer in questo turno</translation>
@@ -2060,7 +2100,7 @@ Vuoi sostituirlo?</translation>
         <translation>&amp;Scorciatoie da tastiera</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
         <translation>Combinazioni libere</translation>
@@ -2146,6 +2186,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>Scegli una combinazione</translation>
     </message>
@@ -2178,7 +2219,7 @@ Vuoi sostituirlo?</translation>
         <translation>il tuo posto</translation>
     </message>
     <message>
-        <location filename="../../ui/shell_actions.cpp" line="-54"/>
+        <location filename="../../ui/shell_actions.cpp" line="-13"/>
         <source>Main window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
         <translation>Finestra principale</translation>
@@ -2213,14 +2254,35 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+6"/>
         <source>Esc</source>
         <extracomment>The Escape key&apos;s name</extracomment>
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-6"/>
         <source>Close a message box or a dialog without changing anything (not End of Game)</source>
         <translation>Chiudi un messaggio o una finestra di dialogo senza cambiare nulla (non Fine partita)</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Open the help about this window</source>
+        <translation>Apri la guida di questa finestra</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Go to the next or the previous hand</source>
+        <translation>Passa alla combinazione successiva o precedente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand the dice and claim the hand</source>
+        <translation>Accetta i dadi e scegli la combinazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the list without claiming</source>
+        <translation>Chiudi la lista senza scegliere</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2264,12 +2326,12 @@ Vuoi sostituirlo?</translation>
         <translation>Dimensione reale</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Ospita partita in rete</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - host di una partita in rete</translation>
     </message>
@@ -2291,13 +2353,13 @@ Vuoi sostituirlo?</translation>
     <message>
         <location filename="../../play/network_game.cpp" line="+106"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
-        <translation>%1 è uscito; il computer gioca per %1 finché non torna.</translation>
+        <translation>%1 ha perso la connessione; il computer gioca al posto di %1 finché non rientra.</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+30"/>
         <source>%1 is back.</source>
-        <translation>%1 è tornato.</translation>
+        <translation>%1 è di nuovo in gioco.</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -2310,22 +2372,22 @@ Vuoi sostituirlo?</translation>
         <translation>Troppe mosse inviate mentre la partita era occupata.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 non gioca da un po&apos;.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>Il computer gioca per %1 finché non torna a giocare.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+270"/>
         <source>the computer plays this seat</source>
         <translation>questo posto è giocato dal computer</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-44"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dadi verificati: ogni lancio della partita viene dal seme creato da tutti i giocatori.</translation>
@@ -2490,7 +2552,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
         <source>Open the %1 menu</source>
         <translation>Apri il menu %1</translation>
     </message>

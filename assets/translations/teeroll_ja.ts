@@ -13,7 +13,7 @@
         <location line="+6"/>
         <source>%1: Player %2, Score %3.</source>
         <extracomment>For a screen reader: one row of the best scores; %1 its place, %2 a name, %3 a score</extracomment>
-        <translation>%1位：プレイヤー %2、スコア %3。</translation>
+        <translation>%1位：プレーヤー %2、スコア %3。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -298,14 +298,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+206"/>
         <source>Sounds On</source>
         <translation>サウンド オン</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+117"/>
+        <location filename="../../ui/main_window.cpp" line="+121"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>残り投数 = 3</translation>
     </message>
@@ -362,6 +362,33 @@
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
         <translation>もう振れません！</translation>
+    </message>
+</context>
+<context>
+    <name>GolfBall</name>
+    <message>
+        <location filename="../../kit/ball_words.cpp" line="+66"/>
+        <source>For The</source>
+        <extracomment>On the golf ball beside ROLL DICE, above the large word: &quot;For The&quot; BIRDIE. About nine characters fit.</extracomment>
+        <translation>狙いは</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BIRDIE</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now. About seven capitals fit.</extracomment>
+        <translation>バーディ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PAR</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>パー</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BOGEY</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>ボギー</translation>
     </message>
 </context>
 <context>
@@ -549,7 +576,7 @@
         <translation>ロイヤルフラッシュではありません。ダブルボギー！</translation>
     </message>
     <message>
-        <location filename="../../engine/move_text.cpp" line="+15"/>
+        <location filename="../../engine/move_text.cpp" line="+14"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
         <translation>合計%1</translation>
@@ -558,7 +585,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../../ui/help/show_help.cpp" line="+51"/>
+        <location filename="../../ui/help/show_help.cpp" line="+53"/>
         <source>Teeroll Help not available</source>
         <translation>Teeroll ヘルプは利用できません</translation>
     </message>
@@ -799,7 +826,7 @@
     <message>
         <location line="+1"/>
         <source>it is not this player&apos;s turn</source>
-        <translation>このプレイヤーの番ではありません</translation>
+        <translation>このプレーヤーの番ではありません</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -876,14 +903,14 @@
 <context>
     <name>NewGame</name>
     <message>
-        <location filename="../../setup/new_game_setup.cpp" line="+10"/>
+        <location filename="../../setup/new_game_setup.cpp" line="+12"/>
         <source>You need two or more players to play Skins.</source>
-        <translation>スキンズには 2 人以上のプレイヤーが必要です。</translation>
+        <translation>スキンズには 2 人以上のプレーヤーが必要です。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You have entered NO players names</source>
-        <translation>プレイヤー名が入力されていません</translation>
+        <translation>プレーヤー名が入力されていません</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -918,7 +945,13 @@
         <translation>CPU %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>A computer seat&apos;s name when an earlier seat has it already: %1 is the name (&quot;CPU Club&quot;), %2 a number from 2 on</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
         <translation>コースファイル「%1」を読み込めません：%2</translation>
@@ -1045,7 +1078,7 @@
         <location line="+3"/>
         <source>%1. Best: %2, which would have saved %3.</source>
         <extracomment>%1 is what the player did, %2 the best move, %3 strokes (&quot;0.50 strokes&quot;)</extracomment>
-        <translation>%1。最善手は %2 で、%3 節約できました。</translation>
+        <translation>%1。最善手：%2。%3 節約できたはずです。</translation>
     </message>
 </context>
 <context>
@@ -1137,7 +1170,7 @@
         <location filename="../../ui/spoken_play.cpp" line="+25"/>
         <source>Player %1</source>
         <extracomment>A seat without a name; %1 is its number</extracomment>
-        <translation>プレイヤー %1</translation>
+        <translation>プレーヤー %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1252,14 +1285,14 @@
         <location line="+9"/>
         <location line="+51"/>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+70"/>
         <location line="+1"/>
         <source>%1.</source>
         <extracomment>Ends a sentence made of a text the window shows</extracomment>
         <translation>%1。</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-116"/>
         <source>Low Straight</source>
         <translation>ローストレート</translation>
     </message>
@@ -1310,14 +1343,23 @@
         <source>No game. Control+N starts a new game.</source>
         <translation>ゲームがありません。Control+N で新しいゲームを開始します。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>Hole %1, par %2, %3 yards.</source>
-        <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation>ホール %1、パー %2、%3 ヤード。</translation>
+        <source>Hole %1, par %2, %n yard(s).</source>
+        <extracomment>%1 a hole&apos;s number, %2 its par, %n its yards</extracomment>
+        <translation>
+            <numerusform>ホール %1、パー %2、%n ヤード。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+70"/>
+        <source>%1 wins %n skins, holes %2 to %3.</source>
+        <translation>
+            <numerusform>%1 が %n スキンを獲得、ホール %2 から %3。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-67"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 の番です。</translation>
@@ -1330,13 +1372,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+89"/>
+        <location line="+88"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1に振り直しの印。</translation>
     </message>
     <message numerus="yes">
-        <location line="-76"/>
+        <location line="-75"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1345,14 +1387,14 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+55"/>
+        <location line="+54"/>
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a spoken state</extracomment>
         <translation> </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-25"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
         <translation>%1：%2</translation>
@@ -1364,12 +1406,7 @@
         <translation>%1 がホール %2 のスキンを獲得。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation>%1 が %2 スキンを獲得、ホール %3 から %4。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
         <translation>ホール %1 は単独の勝者がいません：スキンは持ち越しです。</translation>
@@ -1480,7 +1517,7 @@
         <location line="+5"/>
         <source> Player</source>
         <extracomment>A column head over the names, led by a blank</extracomment>
-        <translation> プレイヤー</translation>
+        <translation> プレーヤー</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1489,7 +1526,7 @@
         <translation>スコア</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1634,7 +1671,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation>プレイヤー</translation>
+        <translation>プレーヤー</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1741,12 +1778,12 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::HelpWindow</name>
     <message>
-        <location filename="../../ui/help/help_window.cpp" line="+16"/>
+        <location filename="../../ui/help/help_window.cpp" line="+17"/>
         <source>Teeroll Help</source>
         <translation>Teeroll ヘルプ</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Contents</source>
         <translation>目次</translation>
     </message>
@@ -1801,7 +1838,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+16"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
-        <translation>ゲームを始めるには、すべてのネットワーク席にプレイヤーが必要です：席 %1 はまだ待機中です。</translation>
+        <translation>ゲームを始めるには、すべてのネットワーク席にプレーヤーが必要です：席 %1 はまだ待機中です。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1816,7 +1853,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Listening on port %1. Choose Network player for a seat.</source>
-        <translation>ポート %1 で待ち受け中です。席に「ネット プレイヤー」を選んでください。</translation>
+        <translation>ポート %1 で待ち受け中です。席に「ネット プレーヤー」を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1889,7 +1926,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Type your name as the others will see it.</source>
-        <translation>ほかのプレイヤーに表示される名前を入力してください。</translation>
+        <translation>ほかのプレーヤーに表示される名前を入力してください。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1940,7 +1977,7 @@ Do you want to replace it?</source>
 © 2026 Teeroll 開発者</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-269"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>新しいゲームの設定</translation>
@@ -1961,7 +1998,7 @@ Do you want to replace it?</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>ゲーム(&amp;G)</translation>
     </message>
@@ -1971,13 +2008,14 @@ Do you want to replace it?</source>
         <translation>新しいゲーム</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../ui/shell_actions.cpp" line="+91"/>
+        <location filename="../../ui/help/help_key.cpp" line="+25"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
+        <location filename="../../ui/shell_actions.cpp" line="+105"/>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
         <source>Claim a Hand...</source>
         <translation>役を宣言...</translation>
     </message>
@@ -2008,7 +2046,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>この番をコンピューターにプレーさせる</translation>
@@ -2054,7 +2092,7 @@ Do you want to replace it?</source>
         <translation>キーボード ショートカット(&amp;K)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
         <translation>使える役</translation>
@@ -2091,7 +2129,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Player</source>
-        <translation>プレイヤー</translation>
+        <translation>プレーヤー</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2140,6 +2178,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>役を宣言</translation>
     </message>
@@ -2164,7 +2203,7 @@ Do you want to replace it?</source>
         <location line="+6"/>
         <source>Player %1</source>
         <extracomment>A scorecard row without a name, for a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation>プレイヤー %1</translation>
+        <translation>プレーヤー %1</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -2172,7 +2211,7 @@ Do you want to replace it?</source>
         <translation>あなたの席</translation>
     </message>
     <message>
-        <location filename="../../ui/shell_actions.cpp" line="-54"/>
+        <location filename="../../ui/shell_actions.cpp" line="-13"/>
         <source>Main window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
         <translation>メイン ウィンドウ</translation>
@@ -2207,14 +2246,35 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+6"/>
         <source>Esc</source>
         <extracomment>The Escape key&apos;s name</extracomment>
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-6"/>
         <source>Close a message box or a dialog without changing anything (not End of Game)</source>
         <translation>何も変更せずにメッセージ ボックスやダイアログを閉じる（ゲーム終了を除く）</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Open the help about this window</source>
+        <translation>このウィンドウのヘルプを開く</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Go to the next or the previous hand</source>
+        <translation>次または前の役へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand the dice and claim the hand</source>
+        <translation>ダイスを確定して役を宣言</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the list without claiming</source>
+        <translation>宣言せずに一覧を閉じる</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2258,12 +2318,12 @@ Do you want to replace it?</source>
         <translation>実際のサイズ</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>ネットワークゲームを主催</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - ネットワークゲームを主催中</translation>
     </message>
@@ -2304,25 +2364,25 @@ Do you want to replace it?</source>
         <translation>ゲームの処理中に送られた手が多すぎます。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 がしばらくプレーしていません。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>%1 が再びプレーするまでコンピューターが代わりにプレーします。</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+270"/>
         <source>the computer plays this seat</source>
         <translation>コンピューターがこの席をプレー中</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-44"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>ダイスを検証しました：このゲームのすべての投は、全プレイヤーで作ったシードから生まれたものです。</translation>
+        <translation>ダイスを検証しました：このゲームのすべての投は、全プレーヤーで作ったシードから生まれたものです。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2357,13 +2417,13 @@ Do you want to replace it?</source>
         <location line="+8"/>
         <source>Player&apos;s Names</source>
         <extracomment>A frame&apos;s title: room for about twenty characters</extracomment>
-        <translation>プレイヤー名</translation>
+        <translation>プレーヤー名</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Player %1 name</source>
         <extracomment>For a screen reader; %1 is the seat&apos;s number</extracomment>
-        <translation>プレイヤー %1 の名前</translation>
+        <translation>プレーヤー %1 の名前</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2419,7 +2479,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Network player</source>
-        <translation>ネット プレイヤー</translation>
+        <translation>ネット プレーヤー</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2461,7 +2521,7 @@ Do you want to replace it?</source>
     <message>
         <location line="-30"/>
         <source>Players</source>
-        <translation>プレイヤー</translation>
+        <translation>プレーヤー</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2484,7 +2544,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
         <source>Open the %1 menu</source>
         <translation>%1 メニューを開く</translation>
     </message>
@@ -2520,7 +2580,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../net/host_session.cpp" line="+50"/>
         <source>The host has given your seat to another player.</source>
-        <translation>ホストがあなたの席をほかのプレイヤーに割り当てました。</translation>
+        <translation>ホストがあなたの席をほかのプレーヤーに割り当てました。</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2591,7 +2651,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+4"/>
         <source>A %1 message is not a joined player&apos;s to send.</source>
-        <translation>%1 メッセージは参加済みプレイヤーが送るものではありません。</translation>
+        <translation>%1 メッセージは参加済みプレーヤーが送るものではありません。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2611,17 +2671,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>A player needs a name.</source>
-        <translation>プレイヤーには名前が必要です。</translation>
+        <translation>プレーヤーには名前が必要です。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A player named %1 is already in this game.</source>
-        <translation>%1 という名前のプレイヤーがすでにこのゲームにいます。</translation>
+        <translation>%1 という名前のプレーヤーがすでにこのゲームにいます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The game has started. Only a player who dropped out can come back, under the same name.</source>
-        <translation>ゲームはすでに始まっています。戻れるのは接続が切れたプレイヤーだけで、同じ名前で参加する必要があります。</translation>
+        <translation>ゲームはすでに始まっています。戻れるのは接続が切れたプレーヤーだけで、同じ名前で参加する必要があります。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2636,7 +2696,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+20"/>
         <source>The player&apos;s computer stopped taking messages.</source>
-        <translation>プレイヤーのコンピューターがメッセージを受け取らなくなりました。</translation>
+        <translation>プレーヤーのコンピューターがメッセージを受け取らなくなりました。</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2646,7 +2706,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+20"/>
         <source>seat %1 is without its player</source>
-        <translation>席 %1 にプレイヤーがいません</translation>
+        <translation>席 %1 にプレーヤーがいません</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2686,12 +2746,12 @@ Do you want to replace it?</source>
     <message>
         <location line="-26"/>
         <source>The host welcomed this player twice.</source>
-        <translation>ホストがこのプレイヤーを 2 回迎え入れました。</translation>
+        <translation>ホストがこのプレーヤーを 2 回迎え入れました。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The host sent a %1 before welcoming this player.</source>
-        <translation>ホストがこのプレイヤーを迎え入れる前に %1 を送りました。</translation>
+        <translation>ホストがこのプレーヤーを迎え入れる前に %1 を送りました。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2701,7 +2761,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+4"/>
         <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>ホストがダイスからこのプレイヤーの分を外しました。</translation>
+        <translation>ホストがダイスからこのプレーヤーの分を外しました。</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -221,19 +221,19 @@
         <location line="+16"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
-        <translation>%1, worp %2: steen %3 is niet wat het zaad gooit</translation>
+        <translation>%1, worp %2: steen %3 is niet wat de startwaarde gooit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, roll %2: dice %3 are not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 lists the dice by their places, e.g. &quot;2, 5&quot;</extracomment>
-        <translation>%1, worp %2: stenen %3 zijn niet wat het zaad gooit</translation>
+        <translation>%1, worp %2: stenen %3 zijn niet wat de startwaarde gooit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
-        <translation>%1: het doel van de kanswurp is niet wat het zaad trekt</translation>
+        <translation>%1: het doel van de kansworp is niet wat de startwaarde trekt</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -299,14 +299,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+206"/>
         <source>Sounds On</source>
         <translation>Geluid aan</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+117"/>
+        <location filename="../../ui/main_window.cpp" line="+121"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Worpen over = 3</translation>
     </message>
@@ -363,6 +363,33 @@
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
         <translation>Geen worpen meer!</translation>
+    </message>
+</context>
+<context>
+    <name>GolfBall</name>
+    <message>
+        <location filename="../../kit/ball_words.cpp" line="+66"/>
+        <source>For The</source>
+        <extracomment>On the golf ball beside ROLL DICE, above the large word: &quot;For The&quot; BIRDIE. About nine characters fit.</extracomment>
+        <translation>Voor de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BIRDIE</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now. About seven capitals fit.</extracomment>
+        <translation>BIRDIE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PAR</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BOGEY</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>BOGEY</translation>
     </message>
 </context>
 <context>
@@ -550,7 +577,7 @@
         <translation>Geen royal flush. Een double bogey!</translation>
     </message>
     <message>
-        <location filename="../../engine/move_text.cpp" line="+15"/>
+        <location filename="../../engine/move_text.cpp" line="+14"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
         <translation>Worp %1</translation>
@@ -559,7 +586,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../../ui/help/show_help.cpp" line="+51"/>
+        <location filename="../../ui/help/show_help.cpp" line="+53"/>
         <source>Teeroll Help not available</source>
         <translation>Teeroll Help niet beschikbaar</translation>
     </message>
@@ -877,7 +904,7 @@
 <context>
     <name>NewGame</name>
     <message>
-        <location filename="../../setup/new_game_setup.cpp" line="+10"/>
+        <location filename="../../setup/new_game_setup.cpp" line="+12"/>
         <source>You need two or more players to play Skins.</source>
         <translation>Voor skins heb je twee of meer spelers nodig.</translation>
     </message>
@@ -919,7 +946,13 @@
         <translation>CPU %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>A computer seat&apos;s name when an earlier seat has it already: %1 is the name (&quot;CPU Club&quot;), %2 a number from 2 on</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
         <translation>Het baanbestand „%1” kan niet worden gelezen: %2</translation>
@@ -1257,14 +1290,14 @@
         <location line="+9"/>
         <location line="+51"/>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+70"/>
         <location line="+1"/>
         <source>%1.</source>
         <extracomment>Ends a sentence made of a text the window shows</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-116"/>
         <source>Low Straight</source>
         <translation>Kleine straat</translation>
     </message>
@@ -1315,14 +1348,25 @@
         <source>No game. Control+N starts a new game.</source>
         <translation>Geen spel. Ctrl+N start een nieuw spel.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>Hole %1, par %2, %3 yards.</source>
-        <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation>Hole %1, par %2, %3 yards.</translation>
+        <source>Hole %1, par %2, %n yard(s).</source>
+        <extracomment>%1 a hole&apos;s number, %2 its par, %n its yards</extracomment>
+        <translation>
+            <numerusform>Hole %1, par %2, %n yard.</numerusform>
+            <numerusform>Hole %1, par %2, %n yards.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+70"/>
+        <source>%1 wins %n skins, holes %2 to %3.</source>
+        <translation>
+            <numerusform>%1 wint %n skin, holes %2 tot en met %3.</numerusform>
+            <numerusform>%1 wint %n skins, holes %2 tot en met %3.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-67"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 is aan de beurt.</translation>
@@ -1335,13 +1379,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+89"/>
+        <location line="+88"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1 gemarkeerd om opnieuw te gooien.</translation>
     </message>
     <message numerus="yes">
-        <location line="-76"/>
+        <location line="-75"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1351,14 +1395,14 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+55"/>
+        <location line="+54"/>
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a spoken state</extracomment>
         <translation> </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-25"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
         <translation>%1: %2</translation>
@@ -1370,12 +1414,7 @@
         <translation>%1 wint de skin van hole %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation>%1 wint %2 skins, holes %3 tot en met %4.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
         <translation>Niemand wint hole %1 alleen: de skin schuift door.</translation>
@@ -1495,7 +1534,7 @@
         <translation>Score</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1561,13 +1600,13 @@ Wil je het vervangen?</translation>
         <location line="+9"/>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
-        <translation>In</translation>
+        <translation>1–9</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation>Uit</translation>
+        <translation>10–18</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1747,12 +1786,12 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::HelpWindow</name>
     <message>
-        <location filename="../../ui/help/help_window.cpp" line="+16"/>
+        <location filename="../../ui/help/help_window.cpp" line="+17"/>
         <source>Teeroll Help</source>
         <translation>Teeroll Help</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Contents</source>
         <translation>Inhoud</translation>
     </message>
@@ -1946,7 +1985,7 @@ Wil je het vervangen?</translation>
 © 2026 De ontwikkelaars van Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-269"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Nieuw spel instellen</translation>
@@ -1967,7 +2006,7 @@ Wil je het vervangen?</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Spel</translation>
     </message>
@@ -1977,13 +2016,14 @@ Wil je het vervangen?</translation>
         <translation>Nieuw spel</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../ui/shell_actions.cpp" line="+91"/>
+        <location filename="../../ui/help/help_key.cpp" line="+25"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
+        <location filename="../../ui/shell_actions.cpp" line="+105"/>
         <source>Hint</source>
         <translation>Tip</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
         <source>Claim a Hand...</source>
         <translation>Hand kiezen...</translation>
     </message>
@@ -2014,7 +2054,7 @@ Wil je het vervangen?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Computer deze beurt laten spelen</translation>
@@ -2060,7 +2100,7 @@ Wil je het vervangen?</translation>
         <translation>&amp;Sneltoetsen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
         <translation>Open pokerhanden</translation>
@@ -2116,13 +2156,13 @@ Wil je het vervangen?</translation>
         <source>In</source>
         <comment>the sum of holes 1 to 9</comment>
         <extracomment>Scorecard heads: the sums of holes 1 to 9, 10 to 18 and all; room for about four characters</extracomment>
-        <translation>In</translation>
+        <translation>1–9</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Out</source>
         <comment>the sum of holes 10 to 18</comment>
-        <translation>Uit</translation>
+        <translation>10–18</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2146,6 +2186,7 @@ Wil je het vervangen?</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>Hand kiezen</translation>
     </message>
@@ -2178,7 +2219,7 @@ Wil je het vervangen?</translation>
         <translation>jouw plaats</translation>
     </message>
     <message>
-        <location filename="../../ui/shell_actions.cpp" line="-54"/>
+        <location filename="../../ui/shell_actions.cpp" line="-13"/>
         <source>Main window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
         <translation>Hoofdvenster</translation>
@@ -2213,14 +2254,35 @@ Wil je het vervangen?</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+6"/>
         <source>Esc</source>
         <extracomment>The Escape key&apos;s name</extracomment>
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-6"/>
         <source>Close a message box or a dialog without changing anything (not End of Game)</source>
         <translation>Een melding of dialoogvenster sluiten zonder iets te wijzigen (niet Einde van het spel)</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Open the help about this window</source>
+        <translation>De help bij dit venster openen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Go to the next or the previous hand</source>
+        <translation>Naar de volgende of vorige hand gaan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand the dice and claim the hand</source>
+        <translation>Akkoord geven op de stenen en de hand kiezen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the list without claiming</source>
+        <translation>De lijst sluiten zonder te kiezen</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2264,12 +2326,12 @@ Wil je het vervangen?</translation>
         <translation>Ware grootte</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Netwerkspel hosten</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - host van een netwerkspel</translation>
     </message>
@@ -2310,22 +2372,22 @@ Wil je het vervangen?</translation>
         <translation>Te veel zetten verstuurd terwijl het spel bezig was.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 heeft een tijdje niet gespeeld.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>De computer speelt voor %1 tot die speler weer speelt.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+270"/>
         <source>the computer plays this seat</source>
         <translation>de computer speelt deze plaats</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-44"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Stenen gecontroleerd: elke worp van het spel kwam uit de startwaarde die alle spelers samen maakten.</translation>
@@ -2490,7 +2552,7 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
         <source>Open the %1 menu</source>
         <translation>Menu %1 openen</translation>
     </message>

@@ -189,7 +189,7 @@
         <location line="+5"/>
         <source>The course file &quot;%1&quot; is not a course that can be played: the yards of hole %2 are %3, and yards must lie between %4 and %5.</source>
         <extracomment>%1 is a file&apos;s path, %2 a hole&apos;s number, %3 its yards, %4 and %5 the fewest and most yards</extracomment>
-        <translation>Pliku pola „%1” nie da się rozegrać: dołek %2 ma %3 jardów, a długość musi mieścić się między %4 a %5.</translation>
+        <translation>Pliku pola „%1” nie da się rozegrać: długość dołka %2 (w jardach) wynosi %3, a musi mieścić się między %4 a %5.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -300,14 +300,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+206"/>
         <source>Sounds On</source>
         <translation>Dźwięk włączony</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+117"/>
+        <location filename="../../ui/main_window.cpp" line="+121"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Pozostałe rzuty = 3</translation>
     </message>
@@ -364,6 +364,33 @@
         <location filename="../../ui/main_window.cpp" line="+0"/>
         <source>No more Rolls!</source>
         <translation>Koniec rzutów!</translation>
+    </message>
+</context>
+<context>
+    <name>GolfBall</name>
+    <message>
+        <location filename="../../kit/ball_words.cpp" line="+66"/>
+        <source>For The</source>
+        <extracomment>On the golf ball beside ROLL DICE, above the large word: &quot;For The&quot; BIRDIE. About nine characters fit.</extracomment>
+        <translation>Na</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BIRDIE</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now. About seven capitals fit.</extracomment>
+        <translation>BIRDIE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PAR</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BOGEY</source>
+        <extracomment>The large word on the golf ball: what the dice score if kept now</extracomment>
+        <translation>BOGEY</translation>
     </message>
 </context>
 <context>
@@ -551,7 +578,7 @@
         <translation>Brak pokera królewskiego. Podwójny bogey!</translation>
     </message>
     <message>
-        <location filename="../../engine/move_text.cpp" line="+15"/>
+        <location filename="../../engine/move_text.cpp" line="+14"/>
         <source>Roll %1</source>
         <extracomment>The chance button&apos;s caption once the turn&apos;s target is drawn; %1 is the target after a blank, as in &quot; 17&quot;</extracomment>
         <translation>Suma %1</translation>
@@ -560,7 +587,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../../ui/help/show_help.cpp" line="+51"/>
+        <location filename="../../ui/help/show_help.cpp" line="+53"/>
         <source>Teeroll Help not available</source>
         <translation>Pomoc Teeroll jest niedostępna</translation>
     </message>
@@ -878,7 +905,7 @@
 <context>
     <name>NewGame</name>
     <message>
-        <location filename="../../setup/new_game_setup.cpp" line="+10"/>
+        <location filename="../../setup/new_game_setup.cpp" line="+12"/>
         <source>You need two or more players to play Skins.</source>
         <translation>Do gry skins potrzeba co najmniej dwóch graczy.</translation>
     </message>
@@ -920,7 +947,13 @@
         <translation>CPU %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>A computer seat&apos;s name when an earlier seat has it already: %1 is the name (&quot;CPU Club&quot;), %2 a number from 2 on</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>The course file &quot;%1&quot; cannot be read: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 why it cannot be read</extracomment>
         <translation>Nie można odczytać pliku pola „%1”: %2</translation>
@@ -1262,14 +1295,14 @@
         <location line="+9"/>
         <location line="+51"/>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+70"/>
         <location line="+1"/>
         <source>%1.</source>
         <extracomment>Ends a sentence made of a text the window shows</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-116"/>
         <source>Low Straight</source>
         <translation>Mały strit</translation>
     </message>
@@ -1320,14 +1353,27 @@
         <source>No game. Control+N starts a new game.</source>
         <translation>Brak gry. Control+N zaczyna nową grę.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>Hole %1, par %2, %3 yards.</source>
-        <extracomment>%1 a hole&apos;s number, %2 its par, %3 its yards</extracomment>
-        <translation>Dołek %1, par %2, %3 jardów.</translation>
+        <source>Hole %1, par %2, %n yard(s).</source>
+        <extracomment>%1 a hole&apos;s number, %2 its par, %n its yards</extracomment>
+        <translation>
+            <numerusform>Dołek %1, par %2, %n jard.</numerusform>
+            <numerusform>Dołek %1, par %2, %n jardy.</numerusform>
+            <numerusform>Dołek %1, par %2, %n jardów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+70"/>
+        <source>%1 wins %n skins, holes %2 to %3.</source>
+        <translation>
+            <numerusform>%1 wygrywa %n skin, dołki od %2 do %3.</numerusform>
+            <numerusform>%1 wygrywa %n skiny, dołki od %2 do %3.</numerusform>
+            <numerusform>%1 wygrywa %n skinów, dołki od %2 do %3.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-67"/>
         <source>%1 to play.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>Teraz gra %1.</translation>
@@ -1340,13 +1386,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+89"/>
+        <location line="+88"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1 do ponownego rzutu.</translation>
     </message>
     <message numerus="yes">
-        <location line="-76"/>
+        <location line="-75"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1357,14 +1403,14 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+55"/>
+        <location line="+54"/>
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a spoken state</extracomment>
         <translation> </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-25"/>
         <source>%1: %2</source>
         <extracomment>A computer golfer&apos;s step: %1 its name, %2 what it did</extracomment>
         <translation>%1: %2</translation>
@@ -1376,12 +1422,7 @@
         <translation>%1 wygrywa skin dołka %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 wins %2 skins, holes %3 to %4.</source>
-        <translation>%1 wygrywa %2 skins, dołki od %3 do %4.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nobody wins hole %1 outright: its skin carries over.</source>
         <extracomment>%1 is a hole&apos;s number</extracomment>
         <translation>Nikt nie wygrywa samodzielnie dołka %1: jego skin przechodzi dalej.</translation>
@@ -1501,7 +1542,7 @@
         <translation>Wynik</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1663,7 +1704,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation>Razem</translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1753,12 +1794,12 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::HelpWindow</name>
     <message>
-        <location filename="../../ui/help/help_window.cpp" line="+16"/>
+        <location filename="../../ui/help/help_window.cpp" line="+17"/>
         <source>Teeroll Help</source>
         <translation>Pomoc Teeroll</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Contents</source>
         <translation>Spis treści</translation>
     </message>
@@ -1952,7 +1993,7 @@ Czy chcesz go zastąpić?</translation>
 © 2026 Twórcy Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-269"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Ustawienia nowej gry</translation>
@@ -1973,7 +2014,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -1983,13 +2024,14 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nowa gra</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../ui/shell_actions.cpp" line="+91"/>
+        <location filename="../../ui/help/help_key.cpp" line="+25"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
+        <location filename="../../ui/shell_actions.cpp" line="+105"/>
         <source>Hint</source>
         <translation>Podpowiedź</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../ui/main_window.cpp" line="+3"/>
         <source>Claim a Hand...</source>
         <translation>Zgłoś układ...</translation>
     </message>
@@ -2020,7 +2062,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Niech komputer zagra tę turę</translation>
@@ -2066,7 +2108,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>&amp;Skróty klawiszowe</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Available Poker Hands</source>
         <extracomment>A panel over the category buttons: room for about twenty characters</extracomment>
         <translation>Dostępne układy</translation>
@@ -2152,6 +2194,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>Zgłoś układ</translation>
     </message>
@@ -2184,7 +2227,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>twoje miejsce</translation>
     </message>
     <message>
-        <location filename="../../ui/shell_actions.cpp" line="-54"/>
+        <location filename="../../ui/shell_actions.cpp" line="-13"/>
         <source>Main window</source>
         <extracomment>A group of the Keyboard Shortcuts window</extracomment>
         <translation>Okno główne</translation>
@@ -2219,14 +2262,35 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+6"/>
         <source>Esc</source>
         <extracomment>The Escape key&apos;s name</extracomment>
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-6"/>
         <source>Close a message box or a dialog without changing anything (not End of Game)</source>
         <translation>Zamknij okno komunikatu lub dialog bez zmian (nie Koniec gry)</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Open the help about this window</source>
+        <translation>Otwórz pomoc do tego okna</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Go to the next or the previous hand</source>
+        <translation>Przejdź do następnego lub poprzedniego układu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand the dice and claim the hand</source>
+        <translation>Przyjmij kości i zgłoś układ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the list without claiming</source>
+        <translation>Zamknij listę bez zgłaszania</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2270,12 +2334,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Rzeczywisty rozmiar</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Utwórz grę sieciową</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - host gry sieciowej</translation>
     </message>
@@ -2316,22 +2380,22 @@ Czy chcesz go zastąpić?</translation>
         <translation>Za dużo ruchów wysłanych, gdy gra była zajęta.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>Gracz %1 od dłuższego czasu nie gra.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>Komputer gra za gracza %1, dopóki ten znów nie zagra.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+270"/>
         <source>the computer plays this seat</source>
         <translation>komputer gra na tym miejscu</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-44"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Kości sprawdzone: każdy rzut w tej grze pochodził z ziarna utworzonego wspólnie przez wszystkich graczy.</translation>
@@ -2496,7 +2560,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+68"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
         <source>Open the %1 menu</source>
         <translation>Otwórz menu %1</translation>
     </message>

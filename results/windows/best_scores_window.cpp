@@ -43,12 +43,17 @@ BestScoresWindow::BestScoresWindow(const BestScoresView& view, QWidget* parent)
     setModal(true);
     SetTwipSize(*this, 3945, 3795, true);
 
-    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel1"), Twips(90, 90, 1110, 255), //: A column head over the names, led by a blank
-                           tr(" Player")));
-    ShrinkToFit(*MakePanel(this, QStringLiteral("SSPanel2"), Twips(1215, 90, 525, 255), //: A column head over numbers of three digits: room for about five characters
-                           tr("Score")));
-    SetElidedText(*MakePanel(this, QStringLiteral("SSPanel3"), Twips(1770, 90, 1995, 255)),
-                  QString::fromStdString(view.Heading), Qt::ElideMiddle);
+    QLabel* player = MakePanel(this, QStringLiteral("SSPanel1"), Twips(90, 90, 1110, 255), //: A column head over the names, led by a blank
+                               tr(" Player"));
+    QLabel* scoreHead = MakePanel(this, QStringLiteral("SSPanel2"), Twips(1215, 90, 525, 255), //: A column head over numbers of three digits: room for about five characters
+                              tr("Score"));
+    QLabel* course = MakePanel(this, QStringLiteral("SSPanel3"), Twips(1770, 90, 1995, 255));
+    // The heads stand on the window's green as the cells do, and take the cells' colours:
+    // the desktop's own text colour, white in a dark look, would not read on it.
+    for (QLabel* head : {player, scoreHead, course}) SetLabelColours(*head, Qt::black, kBrightGreen);
+    ShrinkToFit(*player);
+    ShrinkToFit(*scoreHead);
+    SetElidedText(*course, QString::fromStdString(view.Heading), Qt::ElideMiddle);
 
     for (int row = 0; row < kBestScoreRows; ++row) {
         const int left = row < 5 ? 90 : 105;

@@ -39,7 +39,9 @@ TEST(LanguageChoice, FollowsTheDesktopSettingsInGettextOrder) {
         {"", "", "", "de_DE.UTF-8", "de"},                      // the locale's language
         {"", "", "", "de_AT.UTF-8@euro", "de"},                 // country, charset and modifier dropped
         {"", "", "", "pt_BR.UTF-8", "pt_BR"},                   // the country's own translation
-        {"", "", "", "pt_PT.UTF-8", ""},                        // Portugal's Portuguese is not Brazil's
+        {"", "", "", "pt_PT.UTF-8", "pt_BR"},                   // Brazil's Portuguese rather than English
+        {"pt", "", "", "pt_PT.UTF-8", "pt_BR"},
+        {"pt_PT:de", "", "", "de_DE.UTF-8", "pt_BR"},           // before the next language asked for
         {"", "", "", "sv_SE.UTF-8", ""},                        // not shipped: English
         {"", "", "", "en_GB.UTF-8", ""},
         {"", "", "fr_FR.UTF-8", "de_DE.UTF-8", "fr"},           // LC_MESSAGES before LANG

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -19,6 +21,8 @@
 #include "courses/editor/course_editor.h"
 #include "engine/hands.h"
 #include "kit/announce.h"
+#include "kit/ball_words.h"
+#include "kit/picture_store.h"
 #include "kit/languages.h"
 #include "results/windows/best_scores_window.h"
 #include "results/windows/end_of_game_window.h"
@@ -137,6 +141,24 @@ protected:
 
     int checked = 0;
 };
+
+TEST_F(PseudoLanguage, WordsDrawnIntoPicturesAreTranslated) {
+    // A word written in a picture file could never be translated: the files hold none.
+    const QDir pictures(QStringLiteral(":/pictures"));
+    for (const QString& name : pictures.entryList(QDir::Files)) {
+        QFile file(pictures.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_FALSE(file.readAll().contains("<text")) << name.toStdString() << " holds text of its own";
+    }
+    EXPECT_FALSE(WordsOfBall(PictureStore::BallName(BallPicture::Plain)));
+    for (BallPicture ball : {BallPicture::Birdie, BallPicture::Par, BallPicture::Bogey}) {
+        const QString name = PictureStore::BallName(ball);
+        const std::optional<BallWords> words = WordsOfBall(name);
+        ASSERT_TRUE(words) << name.toStdString();
+        Expect(words->upper, name);
+        Expect(words->lower, name);
+    }
+}
 
 TEST_F(PseudoLanguage, EveryTextOfEveryWindowIsTranslated) {
     Check(*window);  // before a game

@@ -1,11 +1,13 @@
 // Every translation in the repository keeps its source's placeholders and access keys, and
 // every language holds the same texts: a translation that would show "%2" or lose a
-// player's name is caught here, before it ships.
+// player's name is caught here, before it ships. Each glossary's required terms are held to
+// as well: one word for one thing, in every text that names it.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -157,6 +159,115 @@ TEST(TranslationFiles, EveryLanguageHoldsTheSameTexts) {
         EXPECT_EQ(QSet<QString>(first).subtract(these).size(), 0) << path.toStdString() << " lacks texts of " << files.front().toStdString();
         EXPECT_EQ(QSet<QString>(these).subtract(first).size(), 0) << path.toStdString() << " has texts " << files.front().toStdString() << " lacks";
     }
+}
+
+// A glossary's required term: a whole text always translated alike ("text"), or a word whose
+// every text carries the glossary's word ("word").
+struct Term {
+    QString english, required;
+    bool wholeText = false;
+};
+
+// The rows of the table under "## Required terms": | English | Required | text or word |.
+QList<Term> RequiredTerms(const QString& glossary) {
+    QList<Term> terms;
+    bool inSection = false;
+    for (const QString& line : glossary.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("## "))) inSection = line.trimmed() == QLatin1String("## Required terms");
+        if (!inSection || !line.startsWith(QLatin1Char('|'))) continue;
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() < 5) continue;
+        const QString kind = cells[3].trimmed();
+        if (kind != QLatin1String("text") && kind != QLatin1String("word")) continue;  // the head and its rule
+        terms << Term{cells[1].trimmed(), cells[2].trimmed(), kind == QLatin1String("text")};
+    }
+    return terms;
+}
+
+QStringList TermFaults(const QList<Message>& messages, const QList<Term>& terms) {
+    QStringList faults;
+    for (const Term& term : terms) {
+        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(term.english)),
+                                      QRegularExpression::CaseInsensitiveOption);
+        int uses = 0;
+        for (const Message& m : messages) {
+            if (m.unfinished || (term.wholeText ? m.source != term.english : !word.match(m.source).hasMatch())) continue;
+            ++uses;
+            for (const QString& form : m.forms) {
+                const bool kept = term.wholeText ? form == term.required : form.contains(term.required, Qt::CaseInsensitive);
+                if (!kept)
+                    faults << m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": \"") + form +
+                                  QStringLiteral("\" without \"") + term.required + QLatin1Char('"');
+            }
+        }
+        if (uses == 0) faults << QStringLiteral("no text holds \"") + term.english + QLatin1Char('"');
+    }
+    return faults;
+}
+
+TEST(GlossaryTerms, TheCheckCatchesATermTranslatedTwoWays) {
+    const QString glossary = QStringLiteral(
+        "# Glossary\n\n## Golf\n\n| In | In | text |\n\n## Required terms\n\n| English | Required | Where |\n|---|---|---|\n"
+        "| In | 1–9 | text |\n| seed | startwaarde | word |\n\n## Dice\n\n| Out | Uit | text |\n");
+    const QList<Term> terms = RequiredTerms(glossary);
+    ASSERT_EQ(terms.size(), 2);
+    const struct {
+        const char* messages;
+        int faults;
+    } cases[] = {
+        {"<message><source>In</source><translation>1–9</translation></message>"
+         "<message><source>The seed</source><translation>De startwaarde</translation></message>", 0},
+        {"<message><source>In</source><translation>In</translation></message>"
+         "<message><source>The seed</source><translation>De startwaarde</translation></message>", 1},
+        {"<message><source>In</source><translation>1–9</translation></message>"
+         "<message><source>Seed all made</source><translation>Het zaad</translation></message>"
+         "<message><source>The seed</source><translation>De startwaarde</translation></message>", 1},
+        // Another word that holds the term is not the term.
+        {"<message><source>In</source><translation>1–9</translation></message>"
+         "<message><source>Seeds, seeded</source><translation>Zaden</translation></message>", 1},
+        {"<message><source>Inside</source><translation>Binnen</translation></message>", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TermFaults(ReadTs(Ts(QString::fromUtf8(c.messages))), terms).size(), c.faults) << c.messages;
+}
+
+TEST(GlossaryTerms, EveryLanguageKeepsItsGlossarysRequiredTerms) {
+    const QDir folder(QStringLiteral(TEEROLL_TRANSLATION_SOURCES));
+    const QStringList found = QDir(folder.filePath(QStringLiteral("glossary"))).entryList({QStringLiteral("*.md")}, QDir::Files);
+    ASSERT_GE(found.size(), 8);
+    for (const QString& name : found) {
+        const QString language = name.chopped(3);
+        QFile file(folder.filePath(QStringLiteral("glossary/") + name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();
+        const QList<Term> terms = RequiredTerms(QString::fromUtf8(file.readAll()));
+        EXPECT_FALSE(terms.isEmpty()) << name.toStdString() << " names no required terms";
+        const QStringList faults = TermFaults(ReadTsFile(folder.filePath(QStringLiteral("teeroll_%1.ts").arg(language))), terms);
+        EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+// A software centre lists the program's languages from its metainfo: every translation there
+// is, and the catalogue that holds them.
+TEST(TranslationFiles, TheMetainfoNamesEveryLanguage) {
+    QFile file(QStringLiteral(TEEROLL_TRANSLATION_SOURCES "/../desktop/org.example.teeroll.metainfo.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    QStringList listed, catalogues;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        if (reader.name() == QLatin1String("lang")) listed << reader.readElementText();
+        else if (reader.name() == QLatin1String("translation") &&
+                 reader.attributes().value(QLatin1String("type")) == QLatin1String("qt"))
+            catalogues << reader.readElementText();
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    QStringList shipped;
+    for (const QString& path : TsFiles(QStringLiteral(TEEROLL_TRANSLATION_SOURCES)))
+        shipped << QFileInfo(path).completeBaseName().mid(int(qstrlen("teeroll_")));
+    listed.sort();
+    shipped.sort();
+    EXPECT_EQ(listed, shipped);
+    EXPECT_EQ(catalogues, QStringList{QStringLiteral("teeroll")});
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ class WatchingStage : public HeadlessStage {
 public:
     GameController* controller = nullptr;
     std::vector<std::string> seen;  // "sound dice1.wav: hole 1 cell '', dice ''" and the like
+    int newGameDialogs = 0;
+
+    void OpenNewGame() override { ++newGameDialogs; }
 
     void ShowBox(const BoxRequest& box, std::function<void()> closed) override {
         seen.push_back("box " + box.text + ": " + Moment());
@@ -161,6 +164,34 @@ TEST_F(Controller, TheGamesEndRecordsItsScoresAndEndOfGameStartsTheNext) {
     EXPECT_EQ(s.TurnsLeft, 18);
     EXPECT_EQ(s.CurrentHole, 1);
     EXPECT_EQ(c.FinishedMoves().Turns().size(), 18u) << "the finished game stays for its review";
+}
+
+TEST_F(Controller, EndOfGameOfComputersAloneOpensTheNewGameDialogInsteadOfReplaying) {
+    QTemporaryDir folder;
+    const std::string course = folder.filePath(QStringLiteral("Lakes.gpf")).toStdString();
+    std::ofstream(course) << "\"Lakes\"\r\n";
+    for (int i = 0; i < 4000; ++i) random.draws.push_back((i * 7919 % 1000 + 0.5) / 1000.0);
+    stage.boxMs = 0;
+    stage.newGameAtEnd = true;
+    c.SetComputerAtOnce(true);
+    const Int16 club = Int16(Strength::Club);
+    Begin(2, {club, club});
+    s.CourseFile = course;
+    ASSERT_TRUE(RunUntil([&] { return stage.newGameDialogs > 0; }, 20000));
+    // The dialog was cancelled: nothing more is played, whatever the event loop turns.
+    ASSERT_TRUE(Settled());
+    RunUntil([] { return false; }, 300);
+    EXPECT_EQ(stage.endings.size(), 1u);
+    EXPECT_EQ(stage.newGameDialogs, 1);
+    EXPECT_EQ(s.TurnsLeft, 0);
+    EXPECT_FALSE(c.ComputerPlaying());
+    std::ifstream scores(folder.filePath(QStringLiteral("Lakes.dat")).toStdString());
+    int lines = 0;
+    for (std::string line; std::getline(scores, line);) ++lines;
+    EXPECT_EQ(lines, 2) << "one game's two totals recorded";
+    // A game the dialog starts is played as any other.
+    Begin(2, {club, club});
+    ASSERT_TRUE(RunUntil([&] { return s.TurnsLeft < 2 * kHoles; }, 3000));
 }
 
 TEST_F(Controller, ANewGameDropsWhatWasLeftOfTheLastStep) {

@@ -80,6 +80,10 @@ TEST_F(NewGameSetup, ComputerSeatsWithEmptyBoxesCountUnderTheirOwnNames) {
         {{"Ann", "Hal", "", ""}, {0, 4, 0, 0}, {"Ann", "Hal", "", ""}, 2},   // a typed name stays
         {{"", "", "Ann", ""}, {0, 0, 0, 0}, {"", "", "Ann", ""}, 1},          // people as designed
         {{"Ann", "", "", ""}, {0, 0, 0, 3}, {"Ann", "", "", "CPU Club"}, 2},  // seats stay positional
+        // One strength twice or more: told apart, also from a name typed as a computer's.
+        {{"", "", "", ""}, {3, 3, 3, 3}, {"CPU Club", "CPU Club 2", "CPU Club 3", "CPU Club 4"}, 4},
+        {{"", "Bo", "", ""}, {1, 0, 2, 1}, {"CPU Beginner", "Bo", "CPU Casual", "CPU Beginner 2"}, 4},
+        {{"CPU Pro", "", "CPU Pro 2", ""}, {0, 4, 0, 4}, {"CPU Pro", "CPU Pro 3", "CPU Pro 2", "CPU Pro 4"}, 4},
     };
     for (const Case& c : cases) {
         NewGameEntries entries{c.typed, false, "Lakes.gpf", c.computers};

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -215,6 +216,59 @@ TEST_F(ComputerGolfers, ExitDuringAComputerTurnStopsIt) {
     const GameState left = State();
     QTest::qWait(3 * MainWindow::kComputerStepMs);
     EXPECT_EQ(State(), left);
+}
+
+TEST_F(ComputerGolfers, AGameOfComputersAloneEndsAtTheNewGameDialog) {
+    StartThroughTheDialog({{{"", 3}, {"", 3}, {"", 0}, {"", 0}}}, false, true);
+    // Told apart, and shown whole.
+    EXPECT_EQ(TextOf("Player1"), "CPU Club");
+    EXPECT_EQ(TextOf("Player2"), "CPU Club 2");
+    const std::size_t before = catcher.others.size();
+    catcher.onOther = [](QWidget* modal) {
+        // End of Game's New Game, then the New Game dialog, which the person cancels.
+        const char* button = modal->objectName() == "Form5" ? "Command1" : "SSCommand2";
+        QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catcher.others.size() >= before + 2; }, 60000));
+    QTest::qWait(3 * MainWindow::kComputerStepMs);
+    catcher.onOther = nullptr;
+    const std::vector<std::string> seen(catcher.others.begin() + long(before), catcher.others.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"Form5", "Form2"})) << "one game, then the dialog, no replay";
+    EXPECT_EQ(State().TurnsLeft, 0);
+    EXPECT_FALSE(window->ComputerPlaying());
+    QFile scores(QStringLiteral("Lakes.dat"));
+    ASSERT_TRUE(scores.open(QIODevice::ReadOnly));
+    EXPECT_EQ(scores.readAll().count('\n'), 2) << "the one game's two totals";
+}
+
+TEST_F(ComputerGolfers, TheGameMenuHoldsComputersPlayingAtOnce) {
+    for (const char* item : {"NewGame_cmd", "Exit_cmd"}) {
+        StartThroughTheDialog({{{"", 4}, {"", 2}, {"", 0}, {"", 0}}}, false, true);
+        auto* menu = Find<QMenu>("game_cmd");
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        const GameState held = State();
+        QTest::qWait(3 * MainWindow::kComputerStepMs);
+        EXPECT_EQ(State(), held) << item;
+        EXPECT_GT(State().TurnsLeft, 0) << item;
+        std::vector<std::string> opened;
+        catcher.onOther = [&](QWidget* dialog) {
+            opened.push_back(dialog->objectName().toStdString());
+            QTest::mouseClick(dialog->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+        };
+        QAction* action = Find<QAction>(item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        if (std::string(item) == "Exit_cmd") {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
+            const GameState left = State();
+            QTest::qWait(3 * MainWindow::kComputerStepMs);
+            EXPECT_EQ(State(), left);
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }));
+            EXPECT_EQ(opened, std::vector<std::string>{"Form2"});
+        }
+        catcher.onOther = nullptr;
+    }
 }
 
 // Nobody here answers message boxes: the box of a computer's turn must close by itself.

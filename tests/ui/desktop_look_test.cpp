@@ -4,10 +4,13 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QHash>
+#include <QImage>
 
 #include "tests/ui/window_test_support.h"
 #include "kit/classic_widgets.h"
 #include "kit/desktop_look.h"
+#include "results/windows/best_scores_window.h"
 
 namespace teeroll::testing {
 namespace {
@@ -86,6 +89,67 @@ TEST_F(DesktopLookTest, DesignedColoursKeepTheirMeaningAndReadInEveryLook) {
     ApplyLook(*qApp, Look::Light);
     EXPECT_EQ(skins->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(Find<QLabel>("Golfer1_1")->palette().color(QPalette::Window), kFormGrey);
+}
+
+// The contrast of a text as drawn in its window: its ground is the box's commonest colour,
+// its text the pixel that differs from it most.
+double DrawnContrast(QWidget& box) {
+    // Grabbed from the window, which paints the ground of a box that does not fill its own.
+    const QImage image = box.window()->grab(QRect(box.mapTo(box.window(), QPoint(0, 0)), box.size())).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts.value(ground)) ground = it.key();
+    double most = 1;
+    // Inside the frame only: its light and dark edges are no text.
+    const int edge = 3;
+    for (int y = edge; y < image.height() - edge; ++y)
+        for (int x = edge; x < image.width() - edge; ++x)
+            most = std::max(most, ContrastRatio(QColor(image.pixel(x, y)), QColor(ground)));
+    return most;
+}
+
+TEST_F(DesktopLookTest, BestScoresHeadingsReadOnTheirGreenAsDrawn) {
+    BestScoresView view;
+    view.ShowWindow = true;
+    view.Heading = "Lakes";
+    for (Look look : kLooks) {
+        ApplyLook(*qApp, look);
+        BestScoresWindow scores(view, window.get());
+        scores.show();
+        QCoreApplication::processEvents();
+        for (const char* name : {"SSPanel1", "SSPanel2", "SSPanel3"}) {
+            QLabel* head = scores.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(head, nullptr) << name;
+            const double drawn = DrawnContrast(*head);
+            std::printf("look %d, %s: %.2f:1 as drawn\n", int(look), name, drawn);
+            EXPECT_GE(drawn, look == Look::Light ? 4.5 : RequiredContrast(look)) << name << " look " << int(look);
+        }
+    }
+}
+
+TEST_F(DesktopLookTest, HighContrastDrawsEveryEdgeOfABox) {
+    QLabel* cell = Find<QLabel>("Golfer1_0");  // a sunken box of the scorecard
+    for (Look look : {Look::HighContrast, Look::HighContrastDark}) {
+        ApplyLook(*qApp, look);
+        QCoreApplication::processEvents();
+        // The box and a pixel of the window around it.
+        const QRect around(cell->mapTo(window.get(), QPoint(-1, -1)), cell->size() + QSize(2, 2));
+        const QImage image = window->grab(around).toImage();
+        ASSERT_EQ(image.size(), around.size());
+        const QColor ground = window->palette().color(QPalette::Window);
+        const int w = image.width(), h = image.height();
+        const struct {
+            const char* edge;
+            QPoint at;
+        } edges[] = {{"top", {w / 2, 1}}, {"bottom", {w / 2, h - 2}}, {"left", {1, h / 2}}, {"right", {w - 2, h / 2}}};
+        for (const auto& e : edges) {
+            const double ratio = ContrastRatio(QColor(image.pixel(e.at)), ground);
+            EXPECT_GE(ratio, RequiredContrast(look)) << e.edge << " edge, look " << int(look);
+        }
+    }
 }
 
 TEST_F(DesktopLookTest, MenusAndTheWindowFollowTheLook) {

@@ -2,6 +2,8 @@
 // every zoom step: in a window built at the step, and in one laid out again from another.
 
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -24,7 +26,9 @@
 #include "setup/new_game_dialog.h"
 #include "tests/support/zoom_steps.h"
 #include "tests/ui/window_test_support.h"
+#include "kit/ball_words.h"
 #include "kit/classic_widgets.h"
+#include "kit/picture_store.h"
 #include "kit/fit_text.h"
 
 namespace teeroll::testing {
@@ -337,6 +341,44 @@ TEST(ShrinkToFit, EachBoxIsFittedForItsOwnRoom) {
     EXPECT_GT(sizes.size(), 1u);
     EXPECT_EQ(labels.front()->font(), labels.back()->font());
 }
+
+// The golf ball's words in each language: drawn within the ball, and near their designed
+// size; a word that would have to be drawn much smaller wants a shorter translation.
+class BallWordsFit : public ::testing::TestWithParam<std::string> {
+protected:
+    void TearDown() override { InstallTranslations(*qApp, QString(), QString()); }
+};
+
+TEST_P(BallWordsFit, FitTheBallNearTheirDesignedSize) {
+    const QString language = QString::fromStdString(GetParam());
+    ASSERT_EQ(InstallTranslations(*qApp, QStringLiteral(TEEROLL_TRANSLATIONS_BUILT), language), language);
+    for (BallPicture ball : {BallPicture::Birdie, BallPicture::Par, BallPicture::Bogey}) {
+        const std::optional<BallWords> words = WordsOfBall(PictureStore::BallName(ball));
+        ASSERT_TRUE(words);
+        const std::string said = (words->upper + QLatin1Char(' ') + words->lower).toStdString();
+        // Four times the ball's units, so that a stray pixel is a whole unit wide at most.
+        QImage image(4 * int(kBallUnits), 4 * int(kBallUnits), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(4, 4);
+        const auto [upper, lower] = PaintBallWords(painter, *words);
+        painter.end();
+        EXPECT_GE(upper, 0.85 * kBallUpperSize) << said;
+        EXPECT_GE(lower, 0.85 * kBallLowerSize) << said;
+        // Every mark within the ball's widest band, units 9 to 78, and its two rows.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 0) continue;
+                ASSERT_TRUE(x >= 4 * 9 && x < 4 * 78 && y >= 4 * 27 && y < 4 * 64) << said << " at " << x << "," << y;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, BallWordsFit,
+                         ::testing::Values("", "de", "fr", "es", "it", "nl", "pt_BR", "pl", "ja"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param.empty() ? std::string("English") : info.param;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, TextFit,
                          ::testing::Combine(::testing::ValuesIn(kZoomSteps), ::testing::Bool(),

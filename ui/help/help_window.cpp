@@ -11,7 +11,8 @@
 
 namespace teeroll {
 
-HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner) : QDialog(owner), browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner, const QString& section)
+    : QDialog(owner), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Teeroll Help"));
     resize(Zoomed(QSize(560, 420)));
@@ -23,6 +24,12 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner) : QDialog(owner)
     browser_->setOpenExternalLinks(false);
     // The name says nothing of the format; the file is HTML.
     browser_->setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
+    // At a window's section, with Contents and Back leading to the top.
+    if (!section.isEmpty()) {
+        QUrl at = QUrl::fromLocalFile(helpFile);
+        at.setFragment(section);
+        browser_->setSource(at, QTextDocument::HtmlResource);
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* contents = buttons->addButton(tr("Contents"), QDialogButtonBox::ActionRole);
@@ -42,6 +49,12 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner) : QDialog(owner)
     layout->addWidget(buttons);
 
     CentreWindow(*this, owner);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Laid out at its size only now: the section goes to the top of the page.
+    if (const QString section = browser_->source().fragment(); !section.isEmpty()) browser_->scrollToAnchor(section);
 }
 
 }  // namespace teeroll

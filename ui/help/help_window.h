@@ -1,6 +1,6 @@
 #pragma once
-// The help viewer: the help file in a text browser, opened at its top, with its own
-// links, a way back to the contents and back along the links followed.
+// The help viewer: the help file in a text browser, opened at its top or at a section, with
+// its own links, a way back to the contents and back along the links followed.
 
 #include <QDialog>
 
@@ -11,9 +11,12 @@ namespace teeroll {
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    HelpWindow(const QString& helpFile, QWidget* owner);
+    HelpWindow(const QString& helpFile, QWidget* owner, const QString& section = {});
 
     QTextBrowser* Browser() const { return browser_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QTextBrowser* browser_;

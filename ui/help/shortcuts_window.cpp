@@ -10,15 +10,41 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "kit/centre_window.h"
 #include "kit/twips.h"
 
 namespace teeroll {
 namespace {
+
+// A row as high as its longest text needs once wrapped at its column's width: the list's
+// own rows are one line high whatever the wrapping.
+class WrappingRows : public QStyledItemDelegate {
+public:
+    explicit WrappingRows(QTreeView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const bool spanned = view_.isFirstColumnSpanned(index.row(), index.parent());
+        const int margin = 2 * (view_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view_) + 1);
+        const int width = (spanned ? view_.viewport()->width() : view_.header()->sectionSize(index.column())) - margin;
+        const QSize one = QStyledItemDelegate::sizeHint(option, index);
+        if (width <= 0 || item.text.isEmpty()) return one;
+        const QRect needed = item.fontMetrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, item.text);
+        return QSize(one.width(), std::max(one.height(), needed.height() + one.height() - item.fontMetrics.height()));
+    }
+
+private:
+    QTreeView& view_;
+};
 
 QString Native(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
 
@@ -110,7 +136,12 @@ ShortcutsWindow::ShortcutsWindow(const QVector<KeyGroup>& groups, QWidget* owner
     //: Column heads: a key and what it does
     list_->setHeaderLabels({tr("Key"), tr("Does")});
     list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
+    // Nothing is cut: a long line wraps within its row.
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setWordWrap(true);
+    list_->setItemDelegate(new WrappingRows(*list_));
+    // The rows are measured again whenever the columns change their widths.
+    connect(list_->header(), &QHeaderView::sectionResized, list_, [list = list_] { list->doItemsLayout(); });
     for (const KeyGroup& group : groups) {
         if (group.keys.isEmpty()) continue;  // a window that has only Tab and the mouse
         auto* heading = new QTreeWidgetItem(list_, {group.window});

@@ -44,9 +44,11 @@ HelpPlaces HelpPlaces::OfThisProgram() {
     return places;
 }
 
-void ShowHelp(GameState& state, QWidget* owner) { ShowHelp(state, owner, HelpPlaces::OfThisProgram()); }
+void ShowHelp(GameState& state, QWidget* owner, const QString& section) {
+    ShowHelp(state, owner, HelpPlaces::OfThisProgram(), section);
+}
 
-void ShowHelp(GameState& state, QWidget* owner, const HelpPlaces& places) {
+void ShowHelp(GameState& state, QWidget* owner, const HelpPlaces& places, const QString& section) {
     if (!FindHelpFile(state, places.programDir, places.pathValue, places.list, places.dataDir)) {
         QMessageBox box(QMessageBox::Warning, Help::tr("Teeroll Help not available"),
                         Help::tr("Teeroll.HLP not found in your path.") + QStringLiteral("\r\n\r\n") +
@@ -58,7 +60,7 @@ void ShowHelp(GameState& state, QWidget* owner, const HelpPlaces& places) {
         box.exec();
         return;
     }
-    HelpWindow window(HelpInLanguage(QString::fromStdString(state.HelpFilePath), CurrentLanguage()), owner);
+    HelpWindow window(HelpInLanguage(QString::fromStdString(state.HelpFilePath), CurrentLanguage()), owner, section);
     window.exec();
 }
 

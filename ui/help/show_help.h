@@ -30,7 +30,8 @@ struct HelpPlaces {
 // else the English one.
 QString HelpInLanguage(const QString& englishFile, const QString& language);
 
-void ShowHelp(GameState& state, QWidget* owner);
-void ShowHelp(GameState& state, QWidget* owner, const HelpPlaces& places);
+// Opened at `section` of the file (an anchor's name: "start", "editor"), else at its top.
+void ShowHelp(GameState& state, QWidget* owner, const QString& section = {});
+void ShowHelp(GameState& state, QWidget* owner, const HelpPlaces& places, const QString& section = {});
 
 }  // namespace teeroll
