@@ -128,26 +128,50 @@ void HostSession::Finish() {
     Log(tr("secret revealed"));
 }
 
+// Too many wrong codes from this address lately.
+bool HostSession::ShutOut(const QString& address) {
+    const auto it = attempts_.constFind(address);
+    return it != attempts_.constEnd() && it->wrong >= limits.wrongCodes && it->since.isValid() &&
+           !it->since.hasExpired(limits.shutOutMs);
+}
+
+// A connection refused before it is one of the peers: told why, logged, closed.
+void HostSession::TurnAway(QTcpSocket* socket, const QString& address, const QString& reason) {
+    Log(tr("%1 turned away: %2").arg(address, reason));
+    socket->setParent(this);
+    Send(socket, Refused{reason});
+    socket->disconnectFromHost();
+    QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
+}
+
 void HostSession::Accept() {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         socket->setParent(this);
         const QString address = socket->peerAddress().toString();
-        Attempts& tries = attempts_[address];
-        if (tries.wrong >= limits.wrongCodes && tries.since.isValid() && !tries.since.hasExpired(limits.shutOutMs)) {
-            Log(tr("%1 shut out after %2 wrong codes").arg(address).arg(tries.wrong));
-            Send(socket, Refused{tr("Too many wrong join codes from this computer. Try again in a minute.")});
-            socket->disconnectFromHost();
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        Log(tr("%1 connected").arg(address));
+        if (ShutOut(address)) {
+            TurnAway(socket, address, tr("Too many wrong join codes from this computer. Try again in a minute."));
             continue;
         }
-        if (int(peers_.size()) >= limits.maxPeers) {
-            Log(tr("%1 turned away: too many connections").arg(address));
-            socket->abort();
-            socket->deleteLater();
+        int waiting = 0, fromHere = 0;
+        for (const auto& [other, peer] : peers_)
+            if (!peer.seat) {
+                ++waiting;
+                if (peer.address == address) ++fromHere;
+            }
+        if (fromHere >= limits.waitingPerAddress) {
+            TurnAway(socket, address, tr("Too many connections from this computer are waiting to join."));
+            continue;
+        }
+        if (waiting >= limits.maxWaiting) {
+            TurnAway(socket, address, tr("Too many connections are waiting to join this game. Try again shortly."));
             continue;
         }
         Peer& peer = peers_[socket];
         peer.socket = socket;
+        peer.address = address;
         peer.since.start();
         peer.heard.start();
         peer.pinged.start();
@@ -158,12 +182,16 @@ void HostSession::Accept() {
         // Queued: a write can find the peer gone at once, and the peer must not leave the
         // list while a loop over the peers is sending.
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Gone(socket); }, Qt::QueuedConnection);
-        Log(tr("%1 connected").arg(address));
     }
 }
 
+QString HostSession::FrameFault(const FrameReader& reader) {
+    return reader.Broke() == FrameReader::Fault::Empty ? tr("A message was empty (a frame of length 0).")
+                                                       : tr("A message was larger than allowed.");
+}
+
 QString HostSession::Who(const Peer& peer) const {
-    const QString address = peer.socket->peerAddress().toString();
+    const QString& address = peer.address;
     return peer.seat ? tr("%1 (seat %2, %3)").arg(seats_[peer.seat - 1].name).arg(peer.seat).arg(address) : address;
 }
 
@@ -171,7 +199,7 @@ void HostSession::Read(QTcpSocket* socket) {
     auto it = peers_.find(socket);
     if (it == peers_.end()) return;
     Peer& peer = it->second;
-    if (!peer.reader.Append(socket->readAll())) return Drop(socket, tr("A message was larger than allowed."), true);
+    if (!peer.reader.Append(socket->readAll())) return Drop(socket, FrameFault(peer.reader), true);
     while (std::optional<QByteArray> body = peer.reader.Next()) {
         if (peer.window.hasExpired(1000)) {
             peer.window.start();
@@ -185,7 +213,7 @@ void HostSession::Read(QTcpSocket* socket) {
         Handle(peer, *decoded.message);
         if (peers_.find(socket) == peers_.end()) return;  // dropped meanwhile
     }
-    if (peer.reader.Broken()) Drop(socket, tr("A message was larger than allowed."), true);
+    if (peer.reader.Broken()) Drop(socket, FrameFault(peer.reader), true);
 }
 
 void HostSession::Handle(Peer& peer, const Message& message) {
@@ -211,13 +239,17 @@ void HostSession::Handle(Peer& peer, const Message& message) {
 }
 
 void HostSession::HandleHello(Peer& peer, const Hello& hello) {
-    const QString address = peer.socket->peerAddress().toString();
+    const QString address = peer.address;
     if (peer.seat) return Drop(peer.socket, tr("A second Hello on one connection."), true);
     if (hello.version != kProtocolVersion)
         return Drop(peer.socket,
                     tr("This game's host runs network version %1 of Teeroll and you run version %2. "
                        "Both need the same version.").arg(kProtocolVersion).arg(hello.version),
                     true);
+    // Counted at every code, not only when a connection opens: connections opened first
+    // and used one after the other get no more tries than one after another.
+    if (ShutOut(address))
+        return Drop(peer.socket, tr("Too many wrong join codes from this computer. Try again in a minute."), true);
     if (hello.code != code_) {
         Attempts& tries = attempts_[address];
         if (!tries.since.isValid() || tries.since.hasExpired(limits.shutOutMs)) tries = {0, {}};
@@ -318,6 +350,12 @@ void HostSession::Sweep() {
     for (auto& [socket, reason] : late) Drop(socket, reason, true);
 }
 
-void HostSession::Log(const QString& line) { emit logged(line); }
+void HostSession::Log(const QString& line) {
+    if (logTo) {
+        std::fprintf(logTo, "teeroll host: %s\n", line.toLocal8Bit().constData());
+        std::fflush(logTo);
+    }
+    emit logged(line);
+}
 
 }  // namespace teeroll::net

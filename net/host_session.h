@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <array>
 #include <map>
+#include <cstdio>
 #include <optional>
 
 #include "net/frame.h"
@@ -33,7 +34,10 @@ struct HostLimits {
     int wrongCodes = 5;        // per address, then it is shut out
     int shutOutMs = 60000;
     int messagesPerSecond = 100;  // far beyond a person's clicks
-    int maxPeers = 16;         // connections at once, joined or not
+    // Connections not yet welcomed, at once: from one address, and from all. Players who
+    // have their seats are not counted, so strangers cannot keep them or a rejoin out.
+    int waitingPerAddress = 4;
+    int maxWaiting = 64;
     qint64 maxUnsentBytes = 1 << 20;  // a peer that stops reading is dropped
 };
 
@@ -82,6 +86,9 @@ public:
     // Empty until Finish().
     QByteArray RevealedSecret() const { return finished_ ? secret_ : QByteArray(); }
     qint64 BytesSent() const { return bytesSent_; }
+    // Where every line of the log goes as well as to logged(): from the first connection on,
+    // before anyone has connected to the signal. Null for nowhere.
+    std::FILE* logTo = stderr;
 
 signals:
     void seatsChanged();
@@ -93,6 +100,7 @@ signals:
 private:
     struct Peer {
         QTcpSocket* socket = nullptr;
+        QString address;
         FrameReader reader;
         int seat = 0;
         QElapsedTimer since;      // connected
@@ -114,12 +122,15 @@ private:
     void Handle(Peer& peer, const Message& message);
     void HandleHello(Peer& peer, const Hello& hello);
     void Drop(QTcpSocket* socket, const QString& reason, bool tell);
+    void TurnAway(QTcpSocket* socket, const QString& address, const QString& reason);
+    bool ShutOut(const QString& address);
     void Gone(QTcpSocket* socket);
     void Send(QTcpSocket* socket, const Message& message);
     void SendFramed(QTcpSocket* socket, const QByteArray& frame);
     void Sweep();
     void Log(const QString& line);
     QString Who(const Peer& peer) const;
+    static QString FrameFault(const FrameReader& reader);
     Start StartMessage(const std::vector<TurnRecord>& history) const;
 
     QTcpServer* server_ = nullptr;

@@ -41,7 +41,12 @@ void JoinSession::Join(const QString& host, quint16 port, const QString& code, c
     tick_->start(250);
 }
 
-void JoinSession::Send(const Action& action) { SendMessage(action); }
+void JoinSession::Send(const Action& action) {
+    // The player's own move may rightly bring boxes without changing the game (a die marked
+    // before the first roll): each such move is a step of its own.
+    noticesThisStep_ = 0;
+    SendMessage(action);
+}
 
 void JoinSession::Leave() {
     over_ = true;
@@ -57,7 +62,7 @@ void JoinSession::SendMessage(const Message& message) {
 }
 
 void JoinSession::Read() {
-    if (!reader_.Append(socket_->readAll())) return End(tr("The host sent a message larger than allowed."), false);
+    if (!reader_.Append(socket_->readAll())) return End(FrameFault(), false);
     while (std::optional<QByteArray> body = reader_.Next()) {
         const Decoded decoded = Decode(*body);
         if (!decoded.message) return End(tr("The host sent a message that could not be read: %1.").arg(decoded.error), false);
@@ -65,7 +70,12 @@ void JoinSession::Read() {
         Handle(*decoded.message);
         if (over_) return;
     }
-    if (reader_.Broken()) End(tr("The host sent a message larger than allowed."), false);
+    if (reader_.Broken()) End(FrameFault(), false);
+}
+
+QString JoinSession::FrameFault() const {
+    return reader_.Broke() == FrameReader::Fault::Empty ? tr("The host sent an empty message (a frame of length 0).")
+                                                        : tr("The host sent a message larger than allowed.");
 }
 
 void JoinSession::Handle(const Message& message) {
@@ -102,7 +112,11 @@ void JoinSession::Handle(const Message& message) {
         if (!changed.snapshot) return End(tr("The host sent a message that could not be read: %1.").arg(changed.error), false);
         return Take(*changed.snapshot);
     }
-    if (const Notice* notice = std::get_if<Notice>(&message)) return emit noticeArrived(*notice);
+    if (const Notice* notice = std::get_if<Notice>(&message)) {
+        // A step asks for a few boxes at most; a host that sends more gets none of them shown.
+        if (++noticesThisStep_ > kMaxNoticesPerStep) return;
+        return emit noticeArrived(*notice);
+    }
     if (const Denied* no = std::get_if<Denied>(&message)) return emit denied(no->reason);
     if (const Waiting* wait = std::get_if<Waiting>(&message)) return emit waiting(wait->seat, wait->seconds);
     if (const Reveal* reveal = std::get_if<Reveal>(&message)) {
@@ -120,6 +134,7 @@ void JoinSession::Take(const Snapshot& snapshot) {
         turns_[std::size_t(snapshot.turnIndex)] = snapshot.turn;
     }
     latest_ = snapshot;
+    noticesThisStep_ = 0;
     emit snapshotArrived();
 }
 

@@ -26,6 +26,8 @@ struct JoinLimits {
 class JoinSession : public QObject {
     Q_OBJECT
 public:
+    // Boxes the host may open on this screen between two moments of the game (its snapshots).
+    static constexpr int kMaxNoticesPerStep = 4;
     explicit JoinSession(QObject* parent = nullptr);
     ~JoinSession() override;
     JoinLimits limits;
@@ -62,6 +64,7 @@ private:
     void End(const QString& reason, bool refused);
     void SendMessage(const Message& message);
     void Tick();
+    QString FrameFault() const;
 
     QTcpSocket* socket_ = nullptr;
     QTimer* tick_ = nullptr;
@@ -76,6 +79,7 @@ private:
     QByteArray share_;
     QElapsedTimer since_, heard_, pinged_;
     bool over_ = false;
+    int noticesThisStep_ = 0;
     qint64 bytesSent_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstring>
 
 #include "net/snapshot_fields.h"
@@ -19,6 +20,8 @@ enum Kind : int {
 
 QCborValue Str(const QString& s) { return QCborValue(s); }
 
+constexpr qint64 kMinArgument = -(qint64(1) << 31), kMaxArgument = (qint64(1) << 31) - 1;
+
 // Why a message could not be read: shown to players, so every reason is a whole phrase
 // for the translators.
 struct MessageWords {
@@ -30,7 +33,14 @@ public:
     template <class T>
     void Int(const T& value, int, int) { out.append(qint64(value)); }
     void Flag(const bool& value) { out.append(value); }
-    void Text(const std::string& value, qsizetype) { out.append(QString::fromStdString(value)); }
+    // A name from an older course file may be longer than a player takes: it is cut, at a
+    // character's first byte, rather than refused at every joined screen.
+    void Text(const std::string& value, qsizetype maxBytes) {
+        std::size_t end = std::min(value.size(), std::size_t(maxBytes));
+        if (end < value.size())
+            while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+        out.append(QString::fromUtf8(value.data(), qsizetype(end)));
+    }
     void Ball(const BallPicture& ball) { out.append(int(ball)); }
     void DiePicture(const StoreImage& image) { out.append(image); }
     void Colour(const teeroll::Colour& c) { out.append((c.r << 16) | (c.g << 8) | c.b); }
@@ -206,6 +216,10 @@ public:
                 Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds control characters"));
                 break;
             }
+        // A name or title with bidi controls, zero-width characters or a byte order mark can
+        // show as another ("\u202Enoxin Bob" as "boB nixoN").
+        if (oneLine && HasFormatCharacters(s))
+            Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds invisible formatting characters"));
         return s;
     }
     QByteArray Bytes(const char* key, qsizetype size, bool emptyAllowed = false) {
@@ -320,11 +334,11 @@ Decoded DecodeMap(const QCborMap& m) {
         break;
     }
     case kAction: {
+        // Any whole numbers are read: a move that does not exist or a die out of range is
+        // the game's to deny with its reason (net::Refusal), not a fault of the connection.
         Action a;
-        a.kind = static_cast<ActionKind>(f.Int("do", int(ActionKind::Roll), int(ActionKind::Claim)));
-        const int lo = a.kind == ActionKind::Mark || a.kind == ActionKind::Claim ? 1 : 0;
-        const int hi = a.kind == ActionKind::Mark ? kDice : a.kind == ActionKind::Claim ? kCategories : 0;
-        a.argument = int(f.Int("arg", lo, hi));
+        a.kind = static_cast<ActionKind>(f.Int("do", kMinArgument, kMaxArgument));
+        a.argument = int(f.Int("arg", kMinArgument, kMaxArgument));
         out = a;
         break;
     }
@@ -418,6 +432,12 @@ QString KindName(const Message& message) {
     static const char* const names[] = {"Hello", "Welcome", "Refused", "Contribution", "Start", "Snapshot",
                                         "Action", "Notice", "Denied", "Reveal", "Ping", "Pong", "Change", "Waiting"};
     return QString::fromLatin1(names[message.index()]);
+}
+
+bool HasFormatCharacters(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if (QChar::category(c) == QChar::Other_Format) return true;
+    return false;
 }
 
 bool ValidCode(const QString& code) {

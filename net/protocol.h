@@ -16,6 +16,7 @@
 #include "engine/effects.h"
 #include "engine/game_state.h"
 #include "engine/move_record.h"
+#include "engine/text_limits.h"
 
 namespace teeroll::net {
 
@@ -23,7 +24,7 @@ inline constexpr int kProtocolVersion = 3;
 inline constexpr int kCodeLength = 8;
 // Letters and digits that cannot be taken for one another: no 0/O, 1/I/L, 2/Z, 5/S, 8/B.
 inline constexpr char kCodeAlphabet[] = "ACDEFGHJKMNPQRTUVWXY34679";
-inline constexpr qsizetype kMaxNameBytes = 64;
+inline constexpr qsizetype kMaxNameBytes = teeroll::kMaxNameBytes;
 inline constexpr qsizetype kMaxTextBytes = 2048;
 inline constexpr qsizetype kRandomBytes = 32;
 
@@ -67,6 +68,7 @@ struct Change {
     int turnIndex = -1;
     std::vector<std::pair<int, QCborValue>> fields;
 };
+// A kind from the network may be none of these; net::Refusal denies it.
 enum class ActionKind { Roll = 1, Mark, Accept, Claim };
 // Joined player to host: one entry point of the game, in the player's own turn.
 struct Action {
@@ -122,5 +124,7 @@ Changed ApplyChange(const Snapshot& base, const Change& change);
 QString KindName(const Message& message);
 
 bool ValidCode(const QString& code);
+// Holds a character of Unicode's category Cf: bidi controls, zero-width ones, a byte order mark.
+bool HasFormatCharacters(const QString& text);
 
 }  // namespace teeroll::net

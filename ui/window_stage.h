@@ -29,6 +29,8 @@ public:
 
 private:
     MainWindow& window_;
+    // The host's box on this screen: one at a time, a later one takes its place.
+    QPointer<QMessageBox> notice_;
 };
 
 }  // namespace teeroll

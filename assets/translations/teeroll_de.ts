@@ -130,7 +130,7 @@
         <translation>So gibst du die Scorekarte ein</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Die neue Platzdatei konnte nicht angelegt werden.</translation>
@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+204"/>
         <source>Sounds On</source>
         <translation>Ton an</translation>
     </message>
@@ -648,7 +648,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+57"/>
         <source>a number in the snapshot is out of range</source>
         <translation>eine Zahl im Spielstand liegt außerhalb des Bereichs</translation>
     </message>
@@ -698,7 +698,12 @@
         <translation>das Feld „%1“ enthält Steuerzeichen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>das Feld „%1“ enthält unsichtbare Formatierungszeichen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>das Feld „%1“ hat die falsche Größe</translation>
     </message>
@@ -803,14 +808,29 @@
         <translation>dieser Spieler ist nicht am Zug</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>dieser Zug nimmt keinen Würfel und keine Kategorie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>diesen Würfel gibt es nicht</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>diese Kategorie gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>dieser Spieler hat diese Kategorie schon benutzt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>diesen Zug gibt es nicht</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1523,7 @@
 <context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Neue PLATZDATEI anlegen</translation>
     </message>
@@ -1553,7 +1573,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Name des Golfplatzes</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Par und  Länge für jedes Loch eingeben</translation>
     </message>
@@ -1828,7 +1848,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Netzwerkspiel beitreten</translation>
     </message>
@@ -1946,7 +1966,7 @@ Möchtest du die Datei ersetzen?</translation>
 © 2026 Die Teeroll-Entwickler</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-265"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Neues Spiel einrichten</translation>
@@ -1967,7 +1987,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
@@ -2014,7 +2034,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Computer diesen Zug spielen lassen</translation>
@@ -2264,12 +2284,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Netzwerkspiel hosten</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - Host eines Netzwerkspiels</translation>
     </message>
@@ -2310,22 +2330,22 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Zu viele Züge gesendet, während das Spiel beschäftigt war.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 hat eine Weile nicht gespielt.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>Der Computer spielt für %1, bis er oder sie wieder spielt.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+263"/>
         <source>the computer plays this seat</source>
         <translation>der Computer spielt diesen Sitz</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Würfel geprüft: Jeder Wurf des Spiels stammt aus dem Startwert, den alle Spieler gemeinsam erzeugt haben.</translation>
@@ -2355,7 +2375,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Neues Spiel</translation>
     </message>
@@ -2544,38 +2564,48 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Geheimnis offengelegt</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 nach %2 falschen Codes ausgesperrt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+27"/>
+        <location line="+97"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Zu viele falsche Spielcodes von diesem Computer. Versuch es in einer Minute noch einmal.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 abgewiesen: zu viele Verbindungen</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-99"/>
         <source>%1 connected</source>
         <translation>%1 verbunden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (Sitz %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Eine Nachricht war größer als erlaubt.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-50"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 abgewiesen: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Zu viele Verbindungen von diesem Computer warten darauf, beizutreten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Zu viele Verbindungen warten darauf, diesem Spiel beizutreten. Versuch es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Eine Nachricht war leer (ein Rahmen der Länge 0).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Too many messages in one second.</source>
         <translation>Zu viele Nachrichten in einer Sekunde.</translation>
     </message>
@@ -2610,7 +2640,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Host dieses Spiels nutzt Netzwerkversion %1 von Teeroll, du nutzt Version %2. Beide brauchen dieselbe Version.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>Der Spielcode gehört nicht zu diesem Spiel.</translation>
     </message>
@@ -2678,19 +2708,23 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Keine Verbindung zum Host: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+56"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>Der Host hat eine Nachricht gesendet, die größer als erlaubt ist.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+44"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>Der Host hat eine Nachricht gesendet, die sich nicht lesen ließ: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>Der Host hat eine leere Nachricht gesendet (einen Rahmen der Länge 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>Der Host hat diesen Spieler zweimal begrüßt.</translation>
     </message>
@@ -2715,7 +2749,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>eine Änderung vor dem ersten Spielstand</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The host revealed its secret before the game.</source>
         <translation>Der Host hat sein Geheimnis vor dem Spiel verraten.</translation>
     </message>
@@ -2725,7 +2759,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Host hat ein %1 gesendet, das er nicht senden darf.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>Der Host hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>

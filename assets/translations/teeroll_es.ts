@@ -130,7 +130,7 @@
         <translation>Cómo introducir los datos de la tarjeta</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>No se pudo crear el archivo del nuevo campo.</translation>
@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+204"/>
         <source>Sounds On</source>
         <translation>Sonido activado</translation>
     </message>
@@ -648,7 +648,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+57"/>
         <source>a number in the snapshot is out of range</source>
         <translation>un número del estado de la partida está fuera de rango</translation>
     </message>
@@ -698,7 +698,12 @@
         <translation>el campo «%1» contiene caracteres de control</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>el campo «%1» contiene caracteres de formato invisibles</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>el campo «%1» tiene un tamaño incorrecto</translation>
     </message>
@@ -803,14 +808,29 @@
         <translation>no es el turno de este jugador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>esta jugada no lleva dado ni categoría</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>ese dado no existe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>esa categoría no existe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>este jugador ya ha usado esa categoría</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>esa jugada no existe</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1523,7 @@
 <context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Crear un archivo de CAMPO NUEVO</translation>
     </message>
@@ -1553,7 +1573,7 @@ Do you want to replace it?</source>
         <translation>Nombre del campo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Indica el par y las yardas de cada hoyo</translation>
     </message>
@@ -1828,7 +1848,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Unirse a partida en red</translation>
     </message>
@@ -1946,7 +1966,7 @@ Do you want to replace it?</source>
 © 2026 Los desarrolladores de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-265"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Preparar partida nueva</translation>
@@ -1967,7 +1987,7 @@ Do you want to replace it?</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
@@ -2014,7 +2034,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Dejar que el ordenador juegue este turno</translation>
@@ -2264,12 +2284,12 @@ Do you want to replace it?</source>
         <translation>Tamaño real</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Crear partida en red</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - anfitrión de una partida en red</translation>
     </message>
@@ -2310,22 +2330,22 @@ Do you want to replace it?</source>
         <translation>Demasiadas jugadas enviadas mientras la partida estaba ocupada.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 lleva un rato sin jugar.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>El ordenador juega por %1 hasta que vuelva a jugar.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+263"/>
         <source>the computer plays this seat</source>
         <translation>el ordenador juega este puesto</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dados verificados: cada tirada de la partida salió de la semilla que crearon todos los jugadores.</translation>
@@ -2355,7 +2375,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Nueva partida</translation>
     </message>
@@ -2544,38 +2564,48 @@ Do you want to replace it?</source>
         <translation>secreto revelado</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 bloqueado tras %2 códigos erróneos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+27"/>
+        <location line="+97"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Demasiados códigos erróneos desde este ordenador. Inténtalo de nuevo dentro de un minuto.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 rechazado: demasiadas conexiones</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-99"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (puesto %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Un mensaje superaba el tamaño permitido.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-50"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 rechazado: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Hay demasiadas conexiones desde este ordenador esperando para unirse.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Hay demasiadas conexiones esperando para unirse a esta partida. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Un mensaje estaba vacío (una trama de longitud 0).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Too many messages in one second.</source>
         <translation>Demasiados mensajes en un segundo.</translation>
     </message>
@@ -2610,7 +2640,7 @@ Do you want to replace it?</source>
         <translation>El anfitrión de esta partida usa la versión de red %1 de Teeroll y tú, la versión %2. Los dos necesitáis la misma versión.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>El código no es el de esta partida.</translation>
     </message>
@@ -2678,19 +2708,23 @@ Do you want to replace it?</source>
         <translation>Sin conexión con el anfitrión: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+56"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>El anfitrión envió un mensaje mayor de lo permitido.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+44"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>El anfitrión envió un mensaje que no se pudo leer: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>El anfitrión envió un mensaje vacío (una trama de longitud 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>El anfitrión recibió dos veces a este jugador.</translation>
     </message>
@@ -2715,7 +2749,7 @@ Do you want to replace it?</source>
         <translation>un cambio antes de ningún estado de la partida</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The host revealed its secret before the game.</source>
         <translation>El anfitrión reveló su secreto antes de la partida.</translation>
     </message>
@@ -2725,7 +2759,7 @@ Do you want to replace it?</source>
         <translation>El anfitrión envió un %1, que no le corresponde enviar.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>El anfitrión no respondió en %1 segundos.</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>Saisir les données de la carte de score</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Impossible de créer un nouveau fichier de parcours.</translation>
@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+204"/>
         <source>Sounds On</source>
         <translation>Son activé</translation>
     </message>
@@ -648,7 +648,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+57"/>
         <source>a number in the snapshot is out of range</source>
         <translation>un nombre de l&apos;état de la partie est hors limites</translation>
     </message>
@@ -698,7 +698,12 @@
         <translation>le champ «&#xa0;%1&#xa0;» contient des caractères de contrôle</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient des caractères de mise en forme invisibles</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>le champ «&#xa0;%1&#xa0;» n&apos;a pas la bonne taille</translation>
     </message>
@@ -803,14 +808,29 @@
         <translation>ce n&apos;est pas le tour de ce joueur</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>ce coup ne prend ni dé ni catégorie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>ce dé n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>cette catégorie n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>ce joueur a déjà utilisé cette catégorie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>ce coup n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1523,7 @@
 <context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Créer un NOUVEAU fichier de PARCOURS</translation>
     </message>
@@ -1553,7 +1573,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Nom du parcours</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Saisissez le par et les yards de chaque trou</translation>
     </message>
@@ -1828,7 +1848,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Rejoindre une partie réseau</translation>
     </message>
@@ -1946,7 +1966,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 © 2026 Les développeurs de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-265"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Préparer une nouvelle partie</translation>
@@ -1967,7 +1987,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -2014,7 +2034,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Laisser l&apos;ordinateur jouer ce tour</translation>
@@ -2264,12 +2284,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Taille réelle</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Héberger une partie réseau</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - hôte d&apos;une partie réseau</translation>
     </message>
@@ -2310,22 +2330,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Trop de coups envoyés pendant que la partie était occupée.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 n&apos;a pas joué depuis un moment.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>L&apos;ordinateur joue pour %1 jusqu&apos;à son prochain coup.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+263"/>
         <source>the computer plays this seat</source>
         <translation>l&apos;ordinateur joue cette place</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dés vérifiés&#xa0;: chaque lancer de la partie vient de la graine créée par tous les joueurs.</translation>
@@ -2355,7 +2375,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Nouvelle partie</translation>
     </message>
@@ -2544,38 +2564,48 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>secret révélé</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 bloqué après %2 codes erronés</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+27"/>
+        <location line="+97"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Trop de codes d&apos;accès erronés depuis cet ordinateur. Réessayez dans une minute.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 refusé&#xa0;: trop de connexions</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-99"/>
         <source>%1 connected</source>
         <translation>%1 connecté</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (place %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Un message dépassait la taille permise.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-50"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 refusé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Trop de connexions depuis cet ordinateur attendent de rejoindre la partie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Trop de connexions attendent de rejoindre cette partie. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Un message était vide (une trame de longueur 0).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Too many messages in one second.</source>
         <translation>Trop de messages en une seconde.</translation>
     </message>
@@ -2610,7 +2640,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;hôte de cette partie utilise la version réseau %1 de Teeroll, vous la version %2. Il faut la même version des deux côtés.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>Ce code d&apos;accès n&apos;est pas celui de cette partie.</translation>
     </message>
@@ -2678,19 +2708,23 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Pas de connexion à l&apos;hôte&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+56"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>L&apos;hôte a envoyé un message trop grand.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+44"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>L&apos;hôte a envoyé un message illisible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>L&apos;hôte a envoyé un message vide (une trame de longueur 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>L&apos;hôte a accueilli ce joueur deux fois.</translation>
     </message>
@@ -2715,7 +2749,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>une modification avant tout état de la partie</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The host revealed its secret before the game.</source>
         <translation>L&apos;hôte a révélé son secret avant la partie.</translation>
     </message>
@@ -2725,7 +2759,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;hôte a envoyé un %1, qu&apos;il n&apos;a pas à envoyer.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>L&apos;hôte n&apos;a pas répondu en %1 secondes.</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>Come inserire i dati della carta dello score</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Impossibile creare un nuovo file di percorso.</translation>
@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+204"/>
         <source>Sounds On</source>
         <translation>Suoni attivi</translation>
     </message>
@@ -648,7 +648,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+57"/>
         <source>a number in the snapshot is out of range</source>
         <translation>un numero nello stato della partita è fuori intervallo</translation>
     </message>
@@ -698,7 +698,12 @@
         <translation>il campo «%1» contiene caratteri di controllo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>il campo «%1» contiene caratteri di formattazione invisibili</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>il campo «%1» ha la dimensione sbagliata</translation>
     </message>
@@ -803,14 +808,29 @@
         <translation>non è il turno di questo giocatore</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>questa mossa non prende né dado né categoria</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>questo dado non esiste</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>questa categoria non esiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>questo giocatore ha già usato questa categoria</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>questa mossa non esiste</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1523,7 @@
 <context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Crea un NUOVO file di PERCORSO</translation>
     </message>
@@ -1553,7 +1573,7 @@ Vuoi sostituirlo?</translation>
         <translation>Nome del percorso</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Inserisci par e yard di ogni buca</translation>
     </message>
@@ -1828,7 +1848,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Unisciti a partita in rete</translation>
     </message>
@@ -1946,7 +1966,7 @@ Vuoi sostituirlo?</translation>
 © 2026 Gli sviluppatori di Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-265"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Prepara una nuova partita</translation>
@@ -1967,7 +1987,7 @@ Vuoi sostituirlo?</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
@@ -2014,7 +2034,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Fai giocare il computer in questo turno</translation>
@@ -2264,12 +2284,12 @@ Vuoi sostituirlo?</translation>
         <translation>Dimensione reale</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Ospita partita in rete</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - host di una partita in rete</translation>
     </message>
@@ -2310,22 +2330,22 @@ Vuoi sostituirlo?</translation>
         <translation>Troppe mosse inviate mentre la partita era occupata.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 non gioca da un po&apos;.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>Il computer gioca per %1 finché non torna a giocare.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+263"/>
         <source>the computer plays this seat</source>
         <translation>questo posto è giocato dal computer</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dadi verificati: ogni lancio della partita viene dal seme creato da tutti i giocatori.</translation>
@@ -2355,7 +2375,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Nuova partita</translation>
     </message>
@@ -2544,38 +2564,48 @@ Vuoi sostituirlo?</translation>
         <translation>segreto rivelato</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 bloccato dopo %2 codici errati</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+27"/>
+        <location line="+97"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Troppi codici partita errati da questo computer. Riprova tra un minuto.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 respinto: troppe connessioni</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-99"/>
         <source>%1 connected</source>
         <translation>%1 connesso</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (posto %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Un messaggio superava la dimensione consentita.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-50"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 respinto: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Troppe connessioni da questo computer sono in attesa di unirsi.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Troppe connessioni sono in attesa di unirsi a questa partita. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Un messaggio era vuoto (un frame di lunghezza 0).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Too many messages in one second.</source>
         <translation>Troppi messaggi in un secondo.</translation>
     </message>
@@ -2610,7 +2640,7 @@ Vuoi sostituirlo?</translation>
         <translation>L&apos;host di questa partita usa la versione di rete %1 di Teeroll e tu la versione %2. Serve la stessa versione.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>Questo codice non è di questa partita.</translation>
     </message>
@@ -2678,19 +2708,23 @@ Vuoi sostituirlo?</translation>
         <translation>Nessuna connessione con l&apos;host: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+56"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>L&apos;host ha inviato un messaggio troppo grande.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+44"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>L&apos;host ha inviato un messaggio illeggibile: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>L&apos;host ha inviato un messaggio vuoto (un frame di lunghezza 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>L&apos;host ha accolto questo giocatore due volte.</translation>
     </message>
@@ -2715,7 +2749,7 @@ Vuoi sostituirlo?</translation>
         <translation>una modifica prima di qualsiasi stato della partita</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The host revealed its secret before the game.</source>
         <translation>L&apos;host ha rivelato il suo segreto prima della partita.</translation>
     </message>
@@ -2725,7 +2759,7 @@ Vuoi sostituirlo?</translation>
         <translation>L&apos;host ha inviato un %1, che non spetta a lui inviare.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>L&apos;host non ha risposto entro %1 secondi.</translation>
     </message>

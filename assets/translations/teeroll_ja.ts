@@ -129,7 +129,7 @@
         <translation>スコアカードの入力方法</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>新しいコースファイルを作成できません。</translation>
@@ -298,7 +298,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+204"/>
         <source>Sounds On</source>
         <translation>サウンド オン</translation>
     </message>
@@ -647,7 +647,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+57"/>
         <source>a number in the snapshot is out of range</source>
         <translation>ゲーム状態の数値が範囲外です</translation>
     </message>
@@ -697,7 +697,12 @@
         <translation>項目「%1」に制御文字があります</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>項目「%1」に見えない書式文字があります</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>項目「%1」の大きさが違います</translation>
     </message>
@@ -802,14 +807,29 @@
         <translation>このプレイヤーの番ではありません</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>この手にはダイスもカテゴリーも指定できません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>そのダイスはありません</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>そのカテゴリーはありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>このプレイヤーはそのカテゴリーを使用済みです</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>そのような手はありません</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1517,7 @@
 <context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>新しいコースファイルを作成</translation>
     </message>
@@ -1547,7 +1567,7 @@ Do you want to replace it?</source>
         <translation>ゴルフコース名</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>各ホールのパーとヤードを入力</translation>
     </message>
@@ -1822,7 +1842,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>ネットワークゲームに参加</translation>
     </message>
@@ -1940,7 +1960,7 @@ Do you want to replace it?</source>
 © 2026 Teeroll 開発者</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-265"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>新しいゲームの設定</translation>
@@ -1961,7 +1981,7 @@ Do you want to replace it?</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>ゲーム(&amp;G)</translation>
     </message>
@@ -2008,7 +2028,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>この番をコンピューターにプレーさせる</translation>
@@ -2258,12 +2278,12 @@ Do you want to replace it?</source>
         <translation>実際のサイズ</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>ネットワークゲームを主催</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - ネットワークゲームを主催中</translation>
     </message>
@@ -2304,22 +2324,22 @@ Do you want to replace it?</source>
         <translation>ゲームの処理中に送られた手が多すぎます。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 がしばらくプレーしていません。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>%1 が再びプレーするまでコンピューターが代わりにプレーします。</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+263"/>
         <source>the computer plays this seat</source>
         <translation>コンピューターがこの席をプレー中</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>ダイスを検証しました：このゲームのすべての投は、全プレイヤーで作ったシードから生まれたものです。</translation>
@@ -2349,7 +2369,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>新しいゲーム</translation>
     </message>
@@ -2538,38 +2558,48 @@ Do you want to replace it?</source>
         <translation>秘密を公開</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 を締め出し（誤ったコード %2 回）</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+27"/>
+        <location line="+97"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>このコンピューターからの誤った参加コードが多すぎます。1 分後にもう一度試してください。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 を拒否：接続が多すぎます</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-99"/>
         <source>%1 connected</source>
         <translation>%1 が接続</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1（席 %2、%3）</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>許容サイズを超えるメッセージを受け取りました。</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-50"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 を拒否: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>このコンピューターから参加を待っている接続が多すぎます。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>このゲームへの参加を待っている接続が多すぎます。少ししてからもう一度試してください。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>空のメッセージを受け取りました (長さ 0 のフレーム)。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Too many messages in one second.</source>
         <translation>1 秒間のメッセージが多すぎます。</translation>
     </message>
@@ -2604,7 +2634,7 @@ Do you want to replace it?</source>
         <translation>このゲームのホストは Teeroll のネットワーク バージョン %1、あなたはバージョン %2 を使っています。同じバージョンが必要です。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>この参加コードはこのゲームのものではありません。</translation>
     </message>
@@ -2672,19 +2702,23 @@ Do you want to replace it?</source>
         <translation>ホストに接続できません：%1。</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+56"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>ホストが許容サイズを超えるメッセージを送りました。</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+44"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>ホストが読み取れないメッセージを送りました：%1。</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>ホストが空のメッセージを送りました (長さ 0 のフレーム)。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>ホストがこのプレイヤーを 2 回迎え入れました。</translation>
     </message>
@@ -2709,7 +2743,7 @@ Do you want to replace it?</source>
         <translation>ゲーム状態より前の変更</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The host revealed its secret before the game.</source>
         <translation>ホストがゲーム開始前に秘密を明かしました。</translation>
     </message>
@@ -2719,7 +2753,7 @@ Do you want to replace it?</source>
         <translation>ホストが %1 を送りました。これはホストが送るものではありません。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>ホストが %1 秒以内に応答しませんでした。</translation>
     </message>

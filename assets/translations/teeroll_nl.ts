@@ -130,7 +130,7 @@
         <translation>Scorekaartgegevens invoeren</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Kan geen nieuw baanbestand aanmaken.</translation>
@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+204"/>
         <source>Sounds On</source>
         <translation>Geluid aan</translation>
     </message>
@@ -648,7 +648,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+57"/>
         <source>a number in the snapshot is out of range</source>
         <translation>een getal in de spelstand valt buiten het bereik</translation>
     </message>
@@ -698,7 +698,12 @@
         <translation>het veld &quot;%1&quot; bevat stuurtekens</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>het veld &quot;%1&quot; bevat onzichtbare opmaaktekens</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>het veld &quot;%1&quot; heeft de verkeerde grootte</translation>
     </message>
@@ -803,14 +808,29 @@
         <translation>deze speler is niet aan de beurt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>deze zet neemt geen steen of categorie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>die steen bestaat niet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>die categorie bestaat niet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>deze speler heeft die categorie al gebruikt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>die zet bestaat niet</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1523,7 @@
 <context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Een NIEUW BAANBESTAND maken</translation>
     </message>
@@ -1553,7 +1573,7 @@ Wil je het vervangen?</translation>
         <translation>Naam golfbaan</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Voer par en  afstand in voor elke hole</translation>
     </message>
@@ -1828,7 +1848,7 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Deelnemen aan netwerkspel</translation>
     </message>
@@ -1946,7 +1966,7 @@ Wil je het vervangen?</translation>
 © 2026 De ontwikkelaars van Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-265"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Nieuw spel instellen</translation>
@@ -1967,7 +1987,7 @@ Wil je het vervangen?</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Spel</translation>
     </message>
@@ -2014,7 +2034,7 @@ Wil je het vervangen?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Computer deze beurt laten spelen</translation>
@@ -2264,12 +2284,12 @@ Wil je het vervangen?</translation>
         <translation>Ware grootte</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Netwerkspel hosten</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - host van een netwerkspel</translation>
     </message>
@@ -2310,22 +2330,22 @@ Wil je het vervangen?</translation>
         <translation>Te veel zetten verstuurd terwijl het spel bezig was.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 heeft een tijdje niet gespeeld.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>De computer speelt voor %1 tot die speler weer speelt.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+263"/>
         <source>the computer plays this seat</source>
         <translation>de computer speelt deze plaats</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Stenen gecontroleerd: elke worp van het spel kwam uit de startwaarde die alle spelers samen maakten.</translation>
@@ -2355,7 +2375,7 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Nieuw spel</translation>
     </message>
@@ -2544,38 +2564,48 @@ Wil je het vervangen?</translation>
         <translation>geheim onthuld</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 buitengesloten na %2 foute codes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+27"/>
+        <location line="+97"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Te veel foute spelcodes van deze computer. Probeer het over een minuut opnieuw.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 geweigerd: te veel verbindingen</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-99"/>
         <source>%1 connected</source>
         <translation>%1 verbonden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (plaats %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Een bericht was groter dan toegestaan.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-50"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 geweigerd: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Te veel verbindingen van deze computer wachten om mee te doen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Te veel verbindingen wachten om mee te doen aan dit spel. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Een bericht was leeg (een frame van lengte 0).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Too many messages in one second.</source>
         <translation>Te veel berichten in één seconde.</translation>
     </message>
@@ -2610,7 +2640,7 @@ Wil je het vervangen?</translation>
         <translation>De host van dit spel gebruikt netwerkversie %1 van Teeroll en jij versie %2. Beide moeten dezelfde versie hebben.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>De spelcode hoort niet bij dit spel.</translation>
     </message>
@@ -2678,19 +2708,23 @@ Wil je het vervangen?</translation>
         <translation>Geen verbinding met de host: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+56"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>De host stuurde een bericht dat groter is dan toegestaan.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+44"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>De host stuurde een bericht dat niet kon worden gelezen: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>De host stuurde een leeg bericht (een frame van lengte 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>De host heeft deze speler twee keer verwelkomd.</translation>
     </message>
@@ -2715,7 +2749,7 @@ Wil je het vervangen?</translation>
         <translation>een wijziging vóór de eerste spelstand</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The host revealed its secret before the game.</source>
         <translation>De host heeft zijn geheim vóór het spel onthuld.</translation>
     </message>
@@ -2725,7 +2759,7 @@ Wil je het vervangen?</translation>
         <translation>De host stuurde een %1, die de host niet mag sturen.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>De host heeft niet binnen %1 seconden geantwoord.</translation>
     </message>

@@ -131,7 +131,7 @@
         <translation>Jak wpisać dane z karty wyników</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Nie można utworzyć nowego pliku pola.</translation>
@@ -300,7 +300,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+204"/>
         <source>Sounds On</source>
         <translation>Dźwięk włączony</translation>
     </message>
@@ -649,7 +649,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+57"/>
         <source>a number in the snapshot is out of range</source>
         <translation>liczba w stanie gry jest poza zakresem</translation>
     </message>
@@ -699,7 +699,12 @@
         <translation>pole „%1” zawiera znaki sterujące</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>pole „%1” zawiera niewidoczne znaki formatujące</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>pole „%1” ma zły rozmiar</translation>
     </message>
@@ -804,14 +809,29 @@
         <translation>to nie jest tura tego gracza</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>ten ruch nie przyjmuje kości ani kategorii</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>nie ma takiej kości</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>nie ma takiej kategorii</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>ten gracz już wykorzystał tę kategorię</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>nie ma takiego ruchu</translation>
     </message>
 </context>
 <context>
@@ -1509,7 +1529,7 @@
 <context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Utwórz NOWY PLIK pola</translation>
     </message>
@@ -1559,7 +1579,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nazwa pola golfowego</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Wpisz par i długość każdego dołka</translation>
     </message>
@@ -1834,7 +1854,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Dołącz do gry sieciowej</translation>
     </message>
@@ -1952,7 +1972,7 @@ Czy chcesz go zastąpić?</translation>
 © 2026 Twórcy Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-265"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Ustawienia nowej gry</translation>
@@ -1973,7 +1993,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -2020,7 +2040,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Niech komputer zagra tę turę</translation>
@@ -2270,12 +2290,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Rzeczywisty rozmiar</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Utwórz grę sieciową</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - host gry sieciowej</translation>
     </message>
@@ -2316,22 +2336,22 @@ Czy chcesz go zastąpić?</translation>
         <translation>Za dużo ruchów wysłanych, gdy gra była zajęta.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>Gracz %1 od dłuższego czasu nie gra.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>Komputer gra za gracza %1, dopóki ten znów nie zagra.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+263"/>
         <source>the computer plays this seat</source>
         <translation>komputer gra na tym miejscu</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Kości sprawdzone: każdy rzut w tej grze pochodził z ziarna utworzonego wspólnie przez wszystkich graczy.</translation>
@@ -2361,7 +2381,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Nowa gra</translation>
     </message>
@@ -2550,38 +2570,48 @@ Czy chcesz go zastąpić?</translation>
         <translation>sekret ujawniony</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>zablokowano %1 po błędnych kodach (%2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+27"/>
+        <location line="+97"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Za dużo błędnych kodów dołączenia z tego komputera. Spróbuj ponownie za minutę.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>odprawiono %1: za dużo połączeń</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-99"/>
         <source>%1 connected</source>
         <translation>połączono: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (miejsce %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Wiadomość była większa, niż to dozwolone.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-50"/>
+        <source>%1 turned away: %2</source>
+        <translation>odrzucono %1: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Zbyt wiele połączeń z tego komputera czeka na dołączenie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Zbyt wiele połączeń czeka na dołączenie do tej gry. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Wiadomość była pusta (ramka o długości 0).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Too many messages in one second.</source>
         <translation>Za dużo wiadomości w ciągu jednej sekundy.</translation>
     </message>
@@ -2616,7 +2646,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Host tej gry ma Teeroll w wersji sieciowej %1, a ty w wersji %2. Obie wersje muszą być takie same.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>Ten kod dołączenia nie pasuje do tej gry.</translation>
     </message>
@@ -2684,19 +2714,23 @@ Czy chcesz go zastąpić?</translation>
         <translation>Brak połączenia z hostem: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+56"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>Host wysłał wiadomość większą, niż to dozwolone.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+44"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>Host wysłał wiadomość, której nie można odczytać: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>Host wysłał pustą wiadomość (ramkę o długości 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>Host dwukrotnie przywitał tego gracza.</translation>
     </message>
@@ -2721,7 +2755,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>zmiana przed jakimkolwiek stanem gry</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The host revealed its secret before the game.</source>
         <translation>Host ujawnił swój sekret przed grą.</translation>
     </message>
@@ -2731,7 +2765,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Host wysłał %1, a tego host wysyłać nie może.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>Host nie odpowiedział w ciągu %1 s.</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>Como digitar os dados do cartão</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Não foi possível criar o arquivo do novo campo.</translation>
@@ -299,7 +299,7 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+201"/>
+        <location filename="../../ui/main_window.cpp" line="+204"/>
         <source>Sounds On</source>
         <translation>Som ligado</translation>
     </message>
@@ -648,7 +648,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+57"/>
         <source>a number in the snapshot is out of range</source>
         <translation>um número do estado da partida está fora do intervalo</translation>
     </message>
@@ -698,7 +698,12 @@
         <translation>o campo “%1” contém caracteres de controle</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>o campo “%1” contém caracteres de formatação invisíveis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>o campo “%1” tem o tamanho errado</translation>
     </message>
@@ -803,14 +808,29 @@
         <translation>não é a vez deste jogador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>essa jogada não leva dado nem categoria</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>esse dado não existe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>essa categoria não existe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>esse jogador já usou essa categoria</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>essa jogada não existe</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1523,7 @@
 <context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Criar um arquivo de CAMPO NOVO</translation>
     </message>
@@ -1553,7 +1573,7 @@ Deseja substituí-lo?</translation>
         <translation>Nome do campo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Digite o par e as jardas de cada buraco</translation>
     </message>
@@ -1828,7 +1848,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Entrar em jogo em rede</translation>
     </message>
@@ -1946,7 +1966,7 @@ Deseja substituí-lo?</translation>
 © 2026 Os desenvolvedores do Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-262"/>
+        <location filename="../../ui/main_window.cpp" line="-265"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Preparar novo jogo</translation>
@@ -1967,7 +1987,7 @@ Deseja substituí-lo?</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+107"/>
         <source>&amp;Game</source>
         <translation>&amp;Jogo</translation>
     </message>
@@ -2014,7 +2034,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../ui/network_game.cpp" line="+56"/>
+        <location filename="../../ui/network_game.cpp" line="+57"/>
         <source>Let the Computer Play This Turn</source>
         <extracomment>Offered a minute into a network player&apos;s silent turn; the computer plays it until they are back</extracomment>
         <translation>Deixar o computador jogar esta vez</translation>
@@ -2264,12 +2284,12 @@ Deseja substituí-lo?</translation>
         <translation>Tamanho real</translation>
     </message>
     <message>
-        <location filename="../../ui/network_game.cpp" line="-38"/>
+        <location filename="../../ui/network_game.cpp" line="-39"/>
         <source>Host Network Game</source>
         <translation>Hospedar jogo em rede</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Teeroll 1.0 - hosting a network game</source>
         <translation>Teeroll 1.0 - hospedando um jogo em rede</translation>
     </message>
@@ -2310,22 +2330,22 @@ Deseja substituí-lo?</translation>
         <translation>Jogadas demais enviadas enquanto o jogo estava ocupado.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+59"/>
         <source>%1 has not played for a while.</source>
         <translation>%1 não joga há algum tempo.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>The computer plays for %1 until they play again.</source>
         <translation>O computador joga por %1 até que volte a jogar.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+249"/>
+        <location filename="../../play/game_controller.cpp" line="+263"/>
         <source>the computer plays this seat</source>
         <translation>o computador joga neste lugar</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <location filename="../../play/network_game.cpp" line="+31"/>
         <source>Dice verified: every roll of the game came from the seed all the players made.</source>
         <translation>Dados verificados: cada rolagem da partida veio da semente que todos os jogadores criaram.</translation>
@@ -2355,7 +2375,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Novo jogo</translation>
     </message>
@@ -2544,38 +2564,48 @@ Deseja substituí-lo?</translation>
         <translation>segredo revelado</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 bloqueado após %2 códigos errados</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+27"/>
+        <location line="+97"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Códigos errados demais vindos deste computador. Tente de novo daqui a um minuto.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 recusado: conexões demais</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-99"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (lugar %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Uma mensagem passou do tamanho permitido.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-50"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 recusado: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Conexões demais deste computador estão esperando para entrar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Conexões demais estão esperando para entrar nesta partida. Tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Uma mensagem veio vazia (um quadro de tamanho 0).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Too many messages in one second.</source>
         <translation>Mensagens demais em um segundo.</translation>
     </message>
@@ -2610,7 +2640,7 @@ Deseja substituí-lo?</translation>
         <translation>O anfitrião desta partida usa a versão de rede %1 do Teeroll e você, a versão %2. Os dois precisam da mesma versão.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>O código não é o desta partida.</translation>
     </message>
@@ -2678,19 +2708,23 @@ Deseja substituí-lo?</translation>
         <translation>Sem conexão com o anfitrião: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+56"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>O anfitrião enviou uma mensagem maior que o permitido.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+44"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>O anfitrião enviou uma mensagem que não pôde ser lida: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-35"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>O anfitrião enviou uma mensagem vazia (um quadro de tamanho 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>O anfitrião recebeu este jogador duas vezes.</translation>
     </message>
@@ -2715,7 +2749,7 @@ Deseja substituí-lo?</translation>
         <translation>uma alteração antes de qualquer estado da partida</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The host revealed its secret before the game.</source>
         <translation>O anfitrião revelou seu segredo antes da partida.</translation>
     </message>
@@ -2725,7 +2759,7 @@ Deseja substituí-lo?</translation>
         <translation>O anfitrião enviou um %1, que não cabe a ele enviar.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>O anfitrião não respondeu em %1 segundos.</translation>
     </message>
