@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <cmath>
+#include <map>
+
 #include "engine/computer_golfer.h"
 #include "engine/solver/strategy_table.h"
 #include "net/fair_dice.h"
@@ -102,6 +106,81 @@ TEST(SeededRandom, DrawsDependOnTheSeedAloneAndStayInRange) {
         differs |= x != c.Next();
     }
     EXPECT_TRUE(differs);
+}
+
+// The worked example in the protocol document, line by line, against the program's own
+// commit, seed, draws and rolls: a verifier written from the document gets what the
+// program gets.
+TEST(ProtocolDocument, TestVectorsAreWhatTheProgramComputes) {
+    QFile doc(QStringLiteral(TEEROLL_SOURCE_DIR "/docs/protocol.md"));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(doc.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("### Test vectors"));
+    ASSERT_GE(from, 0);
+    std::map<QString, QStringList> lines;  // by the words before the first value
+    std::vector<QStringList> rolls;
+    for (const QString& line : text.mid(from).split(u'\n')) {
+        if (!line.startsWith(QStringLiteral("    "))) continue;
+        const QStringList words = line.simplified().split(u' ');
+        if (words.size() < 2) continue;
+        if (words[0] == QStringLiteral("roll")) rolls.push_back(words.mid(2));
+        else if (words[0] == QStringLiteral("share") || words[0] == QStringLiteral("draw"))
+            lines[words[0] + u' ' + words[1]] = words.mid(2);
+        else lines[words[0]] = words.mid(1);
+    }
+    ASSERT_TRUE(lines.count(QStringLiteral("secret")) && lines.count(QStringLiteral("commit")) &&
+                lines.count(QStringLiteral("seed")));
+    const QByteArray secret = QByteArray::fromHex(lines[QStringLiteral("secret")][0].toLatin1());
+    std::array<QByteArray, kSeats> shares;
+    for (int seat = 1; seat <= kSeats; ++seat)
+        if (auto it = lines.find(QStringLiteral("share %1").arg(seat)); it != lines.end())
+            shares[seat - 1] = QByteArray::fromHex(it->second[0].toLatin1());
+    EXPECT_EQ(CommitTo(secret).toHex(), lines[QStringLiteral("commit")][0].toLatin1());
+    const QByteArray seed = SeedOf(secret, shares);
+    EXPECT_EQ(seed.toHex(), lines[QStringLiteral("seed")][0].toLatin1());
+
+    int drawsChecked = 0;
+    SeededRandom draws(seed);
+    for (int k = 0;; ++k) {
+        const double u = draws.Next();
+        const auto it = lines.find(QStringLiteral("draw %1").arg(k));
+        if (it == lines.end()) break;
+        EXPECT_EQ(qint64(std::ldexp(u, 53)), it->second[0].toLongLong()) << "draw " << k;
+        ++drawsChecked;
+    }
+    EXPECT_GT(drawsChecked, 0);
+
+    // The rolls of the game's first turn, on a fresh stream.
+    SeededRandom random(seed);
+    testing::Silent effects;
+    Game game(effects, random);
+    GameState& s = game.State();
+    s.PlayerCount = 2;
+    s.PlayerNames[1] = "A";
+    s.PlayerNames[2] = "B";
+    for (int h = 1; h <= kHoles; ++h) s.CoursePar[h] = 4;
+    game.StartGame();
+    ASSERT_FALSE(rolls.empty());
+    for (std::size_t r = 0; r < rolls.size(); ++r) {
+        const QStringList& w = rolls[r];
+        const auto after = [&](const char* key) { return w.indexOf(QLatin1String(key)) + 1; };
+        const int marks = w[after("marks")].toInt();
+        if (r > 0)
+            for (int d = 1; d <= kDice; ++d)
+                if (marks & (1 << (d - 1))) game.ToggleRerollMark(d);
+        game.RollDice();
+        const TurnRecord& turn = game.Moves().Turns().back();
+        ASSERT_EQ(turn.rollCount, int(r) + 1);
+        const RollRecord& roll = turn.rolls[r];
+        EXPECT_EQ(roll.marks, marks) << "roll " << r + 1;
+        if (r == 0) {
+            EXPECT_EQ(turn.target, w[after("target")].toInt());
+        }
+        for (int d = 0; d < kDice; ++d) {
+            EXPECT_EQ(roll.values[d], w[after("values") + d].toInt()) << "roll " << r + 1 << " die " << d + 1;
+            EXPECT_EQ(roll.colours[d], w[after("colours") + d].toInt()) << "roll " << r + 1 << " die " << d + 1;
+        }
+    }
 }
 
 }  // namespace
