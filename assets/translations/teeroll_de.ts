@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>das Geheimnis des Hosts passt nicht zu dem, was er versprochen hat</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>Loch %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, Wurf %2: Es wurden andere Würfel geworfen, als allen Spielern angesagt war</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>Zug %1 ist nicht der Zug, den die Regeln vorgeben</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, Wurf %2: Würfel %3 zeigt nicht, was der Startwert wirft</translation>
@@ -230,13 +230,19 @@
         <translation>%1, Wurf %2: die Würfel %3 zeigen nicht, was der Startwert wirft</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: das Chance-Ziel ist nicht das, was der Startwert zieht</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, Wurf %2 wurde nicht aus den Kettengliedern aller Spieler gezogen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: der aufgezeichnete Zug verstößt gegen die Regeln</translation>
@@ -648,7 +654,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+57"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>eine Zahl im Spielstand liegt außerhalb des Bereichs</translation>
     </message>
@@ -678,7 +684,7 @@
         <translation>dem Spielstand fehlen Felder</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>das Feld „%1“ ist keine Zahl im erlaubten Bereich</translation>
     </message>
@@ -763,7 +769,12 @@
         <translation>das Feld „%1“ enthält einen Wert, der zu keinem Feld passt</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>das Feld „%1“ enthält ein Kettenglied der falschen Größe</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>Bytes, die kein CBOR sind</translation>
     </message>
@@ -2309,7 +2320,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+149"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 ist ausgestiegen; der Computer spielt für %1, bis er oder sie zurückkommt.</translation>
     </message>
@@ -2320,12 +2331,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1 ist zurück.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-115"/>
         <source>The host did not play that: %1.</source>
         <translation>Der Host hat das nicht gespielt: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+92"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Zu viele Züge gesendet, während das Spiel beschäftigt war.</translation>
     </message>
@@ -2340,18 +2351,18 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Computer spielt für %1, bis er oder sie wieder spielt.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+263"/>
+        <location filename="../../play/game_controller.cpp" line="+228"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Würfel geprüft: Jeder Wurf des Spiels wurde aus den Kettengliedern aller Spieler am Tisch gezogen.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>the computer plays this seat</source>
         <translation>der Computer spielt diesen Sitz</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Würfel geprüft: Jeder Wurf des Spiels stammt aus dem Startwert, den alle Spieler gemeinsam erzeugt haben.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Die Würfel konnten NICHT geprüft werden: %1.</translation>
@@ -2544,33 +2555,28 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>Der Host hat deinen Sitz einem anderen Spieler gegeben.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>Spiel beginnt</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>Zug von Sitz %1 abgelehnt: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>Geheimnis offengelegt</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+97"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Zu viele falsche Spielcodes von diesem Computer. Versuch es in einer Minute noch einmal.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 verbunden</translation>
     </message>
@@ -2585,7 +2591,17 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Eine Nachricht war größer als erlaubt.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Dein Kettenglied für Wurf %1 passt nicht zu der Kette, auf die du dich festgelegt hast.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>Kette offengelegt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 turned away: %2</source>
         <translation>%1 abgewiesen: %2</translation>
     </message>
@@ -2605,12 +2621,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Eine Nachricht war leer (ein Rahmen der Länge 0).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Zu viele Nachrichten in einer Sekunde.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Eine Nachricht ließ sich nicht lesen: %1.</translation>
     </message>
@@ -2620,7 +2636,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Die erste Nachricht muss ein Hello sein.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 hat sich auf eine neue Kette festgelegt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>es läuft kein Spiel</translation>
     </message>
@@ -2670,7 +2691,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1 hat Sitz %2 eingenommen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>Der Computer des Spielers nimmt keine Nachrichten mehr an.</translation>
     </message>
@@ -2680,7 +2701,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1 getrennt: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>Sitz %1 ist ohne Spieler</translation>
     </message>
@@ -2694,11 +2715,16 @@ Möchtest du die Datei ersetzen?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Seit %1 Sekunden nichts gehört.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Für Wurf %1 kam innerhalb von %2 Sekunden kein Kettenglied.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Teeroll beim Host hat die Verbindung geschlossen: Der Host hat das Spiel verlassen.</translation>
     </message>
@@ -2708,18 +2734,18 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Keine Verbindung zum Host: %1.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>Der Host hat eine Nachricht gesendet, die größer als erlaubt ist.</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>Der Host hat eine Nachricht gesendet, die sich nicht lesen ließ: %1.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-57"/>
         <source>The host sent an empty message (a frame of length 0).</source>
         <translation>Der Host hat eine leere Nachricht gesendet (einen Rahmen der Länge 0).</translation>
     </message>
@@ -2734,32 +2760,88 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Host hat ein %1 gesendet, bevor er diesen Spieler begrüßt hat.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>Der Host hat seine Zusage für die Würfel geändert.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>Der Host hat den Anteil dieses Spielers an den Würfeln weggelassen.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>Der Host hat die Kette dieses Spielers bei den Würfeln weggelassen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>Der Host hat einen Wurf außer der Reihe angesagt.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>Der Host hat seine Kette vor dem Spiel offengelegt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>das Ende der Kette des Hosts führt nicht zu seinen Kettengliedern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>ein Wurf wurde im Spiel nie gezeigt</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>der Spieler auf Platz %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>Das Kettenglied des Hosts für Wurf %1 passt nicht zu der Kette, auf die er sich festgelegt hat: Den Würfeln ist nicht zu trauen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>Das Kettenglied, das %1 für Wurf %2 geschickt hat, passt nicht zu der zugesagten Kette: Den Würfeln ist nicht zu trauen.</translation>
+    </message>
+    <message>
+        <location line="-57"/>
         <source>a change before any snapshot</source>
         <translation>eine Änderung vor dem ersten Spielstand</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>Der Host hat sein Geheimnis vor dem Spiel verraten.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>Der Host hat ein %1 gesendet, das er nicht senden darf.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>Der Host hat die Kettenglieder eines Wurfs geschickt, den er nicht angesagt hatte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>Der Host hat Wurf %1 ohne sein eigenes Kettenglied gezogen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>Der Host hat das Kettenglied dieses Spielers bei Wurf %1 weggelassen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Die Würfel sind nicht das, was die Kettenglieder der Spieler geworfen haben: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Ein Wurf wurde ohne die Kettenglieder aller Spieler gemacht: Loch %1, Wurf %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>Der Host hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>

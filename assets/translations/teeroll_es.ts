@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>el secreto del anfitrión no coincide con su compromiso</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>hoyo %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, tirada %2: se lanzaron otros dados que los anunciados a todos los jugadores</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>el turno %1 no es el que dan las reglas</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, tirada %2: el dado %3 no es lo que tira la semilla</translation>
@@ -230,13 +230,19 @@
         <translation>%1, tirada %2: los dados %3 no son lo que tira la semilla</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: el objetivo de la tirada de azar no es lo que saca la semilla</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, la tirada %2 no salió de los eslabones de todos los jugadores</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: el turno registrado incumple las reglas</translation>
@@ -648,7 +654,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+57"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>un número del estado de la partida está fuera de rango</translation>
     </message>
@@ -678,7 +684,7 @@
         <translation>al estado de la partida le faltan campos</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>el campo «%1» no es un número dentro del rango</translation>
     </message>
@@ -763,7 +769,12 @@
         <translation>el campo «%1» contiene un valor que no es de ningún tipo de campo</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>el campo «%1» contiene un eslabón de tamaño erróneo</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>bytes que no son CBOR</translation>
     </message>
@@ -2309,7 +2320,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+149"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 se ha desconectado; el ordenador juega por %1 hasta que vuelva.</translation>
     </message>
@@ -2320,12 +2331,12 @@ Do you want to replace it?</source>
         <translation>%1 ha vuelto.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-115"/>
         <source>The host did not play that: %1.</source>
         <translation>El anfitrión no aceptó esa jugada: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+92"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Demasiadas jugadas enviadas mientras la partida estaba ocupada.</translation>
     </message>
@@ -2340,18 +2351,18 @@ Do you want to replace it?</source>
         <translation>El ordenador juega por %1 hasta que vuelva a jugar.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+263"/>
+        <location filename="../../play/game_controller.cpp" line="+228"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Dados verificados: cada tirada de la partida salió de los eslabones de todos los jugadores en la mesa.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>the computer plays this seat</source>
         <translation>el ordenador juega este puesto</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Dados verificados: cada tirada de la partida salió de la semilla que crearon todos los jugadores.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Los dados NO se han podido verificar: %1.</translation>
@@ -2544,33 +2555,28 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>El anfitrión ha dado tu puesto a otro jugador.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>empieza la partida</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>rechazada una jugada del puesto %1: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>secreto revelado</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+97"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Demasiados códigos erróneos desde este ordenador. Inténtalo de nuevo dentro de un minuto.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
@@ -2585,7 +2591,17 @@ Do you want to replace it?</source>
         <translation>Un mensaje superaba el tamaño permitido.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Tu eslabón para la tirada %1 no sigue la cadena con la que te comprometiste.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>cadena revelada</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 turned away: %2</source>
         <translation>%1 rechazado: %2</translation>
     </message>
@@ -2605,12 +2621,12 @@ Do you want to replace it?</source>
         <translation>Un mensaje estaba vacío (una trama de longitud 0).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Demasiados mensajes en un segundo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>No se pudo leer un mensaje: %1.</translation>
     </message>
@@ -2620,7 +2636,12 @@ Do you want to replace it?</source>
         <translation>El primer mensaje debe ser un Hello.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 se comprometió con una cadena nueva</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>no hay ninguna partida en curso</translation>
     </message>
@@ -2670,7 +2691,7 @@ Do you want to replace it?</source>
         <translation>%1 ocupa el puesto %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>El ordenador del jugador dejó de aceptar mensajes.</translation>
     </message>
@@ -2680,7 +2701,7 @@ Do you want to replace it?</source>
         <translation>desconectado %1: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>el puesto %1 está sin su jugador</translation>
     </message>
@@ -2694,11 +2715,16 @@ Do you want to replace it?</source>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Nada recibido en %1 segundos.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>No llegó ningún eslabón para la tirada %1 en %2 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>El Teeroll del anfitrión cerró la conexión: el anfitrión ha dejado la partida.</translation>
     </message>
@@ -2708,18 +2734,18 @@ Do you want to replace it?</source>
         <translation>Sin conexión con el anfitrión: %1.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>El anfitrión envió un mensaje mayor de lo permitido.</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>El anfitrión envió un mensaje que no se pudo leer: %1.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-57"/>
         <source>The host sent an empty message (a frame of length 0).</source>
         <translation>El anfitrión envió un mensaje vacío (una trama de longitud 0).</translation>
     </message>
@@ -2734,32 +2760,88 @@ Do you want to replace it?</source>
         <translation>El anfitrión envió un %1 antes de dar la bienvenida a este jugador.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>El anfitrión cambió su compromiso para los dados.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>El anfitrión dejó fuera de los dados la parte de este jugador.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>El anfitrión dejó fuera de los dados la cadena de este jugador.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>El anfitrión anunció una tirada fuera de orden.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>El anfitrión reveló su cadena antes de la partida.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>el final de la cadena del anfitrión no lleva a sus eslabones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>una tirada nunca se mostró en la partida</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>el jugador del puesto %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>El eslabón del anfitrión para la tirada %1 no sigue la cadena con la que se comprometió: no se puede confiar en los dados.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>El eslabón que %1 envió para la tirada %2 no sigue la cadena comprometida: no se puede confiar en los dados.</translation>
+    </message>
+    <message>
+        <location line="-57"/>
         <source>a change before any snapshot</source>
         <translation>un cambio antes de ningún estado de la partida</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>El anfitrión reveló su secreto antes de la partida.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>El anfitrión envió un %1, que no le corresponde enviar.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>El anfitrión envió los eslabones de una tirada que no había anunciado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>El anfitrión sacó la tirada %1 sin su propio eslabón.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>El anfitrión dejó fuera de la tirada %1 el eslabón de este jugador.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Los dados no son los que dieron los eslabones de los jugadores: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Se hizo una tirada sin los eslabones de todos los jugadores: hoyo %1, tirada %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>El anfitrión no respondió en %1 segundos.</translation>
     </message>

@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>le secret de l&apos;hôte ne correspond pas à sa promesse</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>trou %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, lancer %2&#xa0;: d&apos;autres dés ont été lancés que ceux annoncés à tous les joueurs</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>le tour %1 n&apos;est pas celui que donnent les règles</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, lancer %2&#xa0;: le dé %3 n&apos;est pas ce que lance la graine</translation>
@@ -230,13 +230,19 @@
         <translation>%1, lancer %2&#xa0;: les dés %3 ne sont pas ce que lance la graine</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1&#xa0;: la cible de la chance n&apos;est pas ce que tire la graine</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, le lancer %2 n&apos;a pas été tiré des maillons de tous les joueurs</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1&#xa0;: le tour enregistré enfreint les règles</translation>
@@ -648,7 +654,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+57"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>un nombre de l&apos;état de la partie est hors limites</translation>
     </message>
@@ -678,7 +684,7 @@
         <translation>il manque des champs à l&apos;état de la partie</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>le champ «&#xa0;%1&#xa0;» n&apos;est pas un nombre dans les limites</translation>
     </message>
@@ -763,7 +769,12 @@
         <translation>le champ «&#xa0;%1&#xa0;» contient une valeur d&apos;aucun type de champ</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient un maillon de mauvaise taille</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>des octets qui ne sont pas du CBOR</translation>
     </message>
@@ -2309,7 +2320,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+149"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 a quitté la partie&#xa0;; l&apos;ordinateur joue pour %1 jusqu&apos;à son retour.</translation>
     </message>
@@ -2320,12 +2331,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 est de retour.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-115"/>
         <source>The host did not play that: %1.</source>
         <translation>L&apos;hôte a refusé cette action&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+92"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Trop de coups envoyés pendant que la partie était occupée.</translation>
     </message>
@@ -2340,18 +2351,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;ordinateur joue pour %1 jusqu&apos;à son prochain coup.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+263"/>
+        <location filename="../../play/game_controller.cpp" line="+228"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Dés vérifiés&#xa0;: chaque lancer de la partie a été tiré des maillons de tous les joueurs à la table.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>the computer plays this seat</source>
         <translation>l&apos;ordinateur joue cette place</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Dés vérifiés&#xa0;: chaque lancer de la partie vient de la graine créée par tous les joueurs.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Les dés n&apos;ont PAS pu être vérifiés&#xa0;: %1.</translation>
@@ -2544,33 +2555,28 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>L&apos;hôte a donné votre place à un autre joueur.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>la partie commence</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>action de la place %1 refusée&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>secret révélé</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+97"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Trop de codes d&apos;accès erronés depuis cet ordinateur. Réessayez dans une minute.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 connecté</translation>
     </message>
@@ -2585,7 +2591,17 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Un message dépassait la taille permise.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Votre maillon pour le lancer %1 ne suit pas la chaîne à laquelle vous vous êtes engagé.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>chaîne révélée</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 turned away: %2</source>
         <translation>%1 refusé&#xa0;: %2</translation>
     </message>
@@ -2605,12 +2621,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Un message était vide (une trame de longueur 0).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Trop de messages en une seconde.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Un message n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
@@ -2620,7 +2636,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Le premier message doit être un Hello.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 s&apos;est engagé sur une nouvelle chaîne</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>aucune partie n&apos;est en cours</translation>
     </message>
@@ -2670,7 +2691,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 a pris la place %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>L&apos;ordinateur du joueur ne reçoit plus les messages.</translation>
     </message>
@@ -2680,7 +2701,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 déconnecté&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>la place %1 est sans joueur</translation>
     </message>
@@ -2694,11 +2715,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Aucune nouvelle depuis %1 secondes.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Aucun maillon pour le lancer %1 n&apos;est arrivé en %2 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Le Teeroll de l&apos;hôte a fermé la connexion&#xa0;: l&apos;hôte a quitté la partie.</translation>
     </message>
@@ -2708,18 +2734,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Pas de connexion à l&apos;hôte&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>L&apos;hôte a envoyé un message trop grand.</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>L&apos;hôte a envoyé un message illisible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-57"/>
         <source>The host sent an empty message (a frame of length 0).</source>
         <translation>L&apos;hôte a envoyé un message vide (une trame de longueur 0).</translation>
     </message>
@@ -2734,32 +2760,88 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;hôte a envoyé un %1 avant d&apos;accueillir ce joueur.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>L&apos;hôte a changé sa promesse pour les dés.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>L&apos;hôte a omis la part de ce joueur dans les dés.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>L&apos;hôte a laissé la chaîne de ce joueur hors des dés.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>L&apos;hôte a annoncé un lancer dans le désordre.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>L&apos;hôte a révélé sa chaîne avant la partie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>la fin de la chaîne de l&apos;hôte ne mène pas à ses maillons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>un lancer n&apos;a jamais été montré dans la partie</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>le joueur de la place %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>Le maillon de l&apos;hôte pour le lancer %1 ne suit pas la chaîne à laquelle il s&apos;est engagé&#xa0;: on ne peut pas se fier aux dés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>Le maillon envoyé par %1 pour le lancer %2 ne suit pas la chaîne promise&#xa0;: on ne peut pas se fier aux dés.</translation>
+    </message>
+    <message>
+        <location line="-57"/>
         <source>a change before any snapshot</source>
         <translation>une modification avant tout état de la partie</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>L&apos;hôte a révélé son secret avant la partie.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>L&apos;hôte a envoyé un %1, qu&apos;il n&apos;a pas à envoyer.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>L&apos;hôte a envoyé les maillons d&apos;un lancer qu&apos;il n&apos;avait pas annoncé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>L&apos;hôte a tiré le lancer %1 sans son propre maillon.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>L&apos;hôte a laissé le maillon de ce joueur hors du lancer %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Les dés ne sont pas ceux que donnent les maillons des joueurs&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Un lancer a été fait sans les maillons de tous les joueurs&#xa0;: trou %1, lancer %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>L&apos;hôte n&apos;a pas répondu en %1 secondes.</translation>
     </message>

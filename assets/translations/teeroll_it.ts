@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>il segreto dell&apos;host non corrisponde alla sua promessa</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>buca %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, lancio %2: sono stati lanciati dadi diversi da quelli annunciati a tutti i giocatori</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>il turno %1 non è quello che danno le regole</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, lancio %2: il dado %3 non è ciò che lancia il seme</translation>
@@ -230,13 +230,19 @@
         <translation>%1, lancio %2: i dadi %3 non sono ciò che lancia il seme</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: l&apos;obiettivo della chance non è ciò che estrae il seme</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, il lancio %2 non è stato tratto dagli anelli di tutti i giocatori</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: il turno registrato viola le regole</translation>
@@ -648,7 +654,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+57"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>un numero nello stato della partita è fuori intervallo</translation>
     </message>
@@ -678,7 +684,7 @@
         <translation>allo stato della partita mancano dei campi</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>il campo «%1» non è un numero nell&apos;intervallo</translation>
     </message>
@@ -763,7 +769,12 @@
         <translation>il campo «%1» contiene un valore che non è di nessun tipo di campo</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>il campo «%1» contiene un anello della dimensione sbagliata</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>byte che non sono CBOR</translation>
     </message>
@@ -2309,7 +2320,7 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+149"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 è uscito; il computer gioca per %1 finché non torna.</translation>
     </message>
@@ -2320,12 +2331,12 @@ Vuoi sostituirlo?</translation>
         <translation>%1 è tornato.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-115"/>
         <source>The host did not play that: %1.</source>
         <translation>L&apos;host ha rifiutato questa mossa: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+92"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Troppe mosse inviate mentre la partita era occupata.</translation>
     </message>
@@ -2340,18 +2351,18 @@ Vuoi sostituirlo?</translation>
         <translation>Il computer gioca per %1 finché non torna a giocare.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+263"/>
+        <location filename="../../play/game_controller.cpp" line="+228"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Dadi verificati: ogni lancio della partita è stato tratto dagli anelli di tutti i giocatori al tavolo.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>the computer plays this seat</source>
         <translation>questo posto è giocato dal computer</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Dadi verificati: ogni lancio della partita viene dal seme creato da tutti i giocatori.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>NON è stato possibile verificare i dadi: %1.</translation>
@@ -2544,33 +2555,28 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>L&apos;host ha dato il tuo posto a un altro giocatore.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>la partita comincia</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>rifiutata una mossa del posto %1: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>segreto rivelato</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+97"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Troppi codici partita errati da questo computer. Riprova tra un minuto.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 connesso</translation>
     </message>
@@ -2585,7 +2591,17 @@ Vuoi sostituirlo?</translation>
         <translation>Un messaggio superava la dimensione consentita.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Il tuo anello per il lancio %1 non segue la catena a cui ti sei impegnato.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>catena rivelata</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 turned away: %2</source>
         <translation>%1 respinto: %2</translation>
     </message>
@@ -2605,12 +2621,12 @@ Vuoi sostituirlo?</translation>
         <translation>Un messaggio era vuoto (un frame di lunghezza 0).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Troppi messaggi in un secondo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Impossibile leggere un messaggio: %1.</translation>
     </message>
@@ -2620,7 +2636,12 @@ Vuoi sostituirlo?</translation>
         <translation>Il primo messaggio deve essere un Hello.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 si è impegnato su una nuova catena</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>nessuna partita in corso</translation>
     </message>
@@ -2670,7 +2691,7 @@ Vuoi sostituirlo?</translation>
         <translation>%1 ha preso il posto %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>Il computer del giocatore non riceve più messaggi.</translation>
     </message>
@@ -2680,7 +2701,7 @@ Vuoi sostituirlo?</translation>
         <translation>%1 disconnesso: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>il posto %1 è senza giocatore</translation>
     </message>
@@ -2694,11 +2715,16 @@ Vuoi sostituirlo?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Nessuna risposta da %1 secondi.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Nessun anello per il lancio %1 è arrivato entro %2 secondi.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Il Teeroll dell&apos;host ha chiuso la connessione: l&apos;host ha lasciato la partita.</translation>
     </message>
@@ -2708,18 +2734,18 @@ Vuoi sostituirlo?</translation>
         <translation>Nessuna connessione con l&apos;host: %1.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>L&apos;host ha inviato un messaggio troppo grande.</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>L&apos;host ha inviato un messaggio illeggibile: %1.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-57"/>
         <source>The host sent an empty message (a frame of length 0).</source>
         <translation>L&apos;host ha inviato un messaggio vuoto (un frame di lunghezza 0).</translation>
     </message>
@@ -2734,32 +2760,88 @@ Vuoi sostituirlo?</translation>
         <translation>L&apos;host ha inviato un %1 prima di accogliere questo giocatore.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>L&apos;host ha cambiato la sua promessa sui dadi.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>L&apos;host ha escluso dai dadi la parte di questo giocatore.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>L&apos;host ha escluso dai dadi la catena di questo giocatore.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>L&apos;host ha annunciato un lancio fuori ordine.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>L&apos;host ha rivelato la sua catena prima della partita.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>la fine della catena dell&apos;host non porta ai suoi anelli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>un lancio non è mai stato mostrato nella partita</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>il giocatore al posto %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>L&apos;anello dell&apos;host per il lancio %1 non segue la catena a cui si è impegnato: dei dadi non ci si può fidare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>L&apos;anello inviato da %1 per il lancio %2 non segue la catena promessa: dei dadi non ci si può fidare.</translation>
+    </message>
+    <message>
+        <location line="-57"/>
         <source>a change before any snapshot</source>
         <translation>una modifica prima di qualsiasi stato della partita</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>L&apos;host ha rivelato il suo segreto prima della partita.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>L&apos;host ha inviato un %1, che non spetta a lui inviare.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>L&apos;host ha inviato gli anelli di un lancio che non aveva annunciato.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>L&apos;host ha tratto il lancio %1 senza il proprio anello.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>L&apos;host ha escluso dal lancio %1 l&apos;anello di questo giocatore.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>I dadi non sono quelli usciti dagli anelli dei giocatori: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>È stato fatto un lancio senza gli anelli di tutti i giocatori: buca %1, lancio %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>L&apos;host non ha risposto entro %1 secondi.</translation>
     </message>

@@ -199,25 +199,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>ホストの秘密が約束（コミット）と一致しません</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>ホール %1、%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1、%2 投目：全プレイヤーに告げたものと違うダイスが振られました</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>ターン %1 はルールどおりのターンではありません</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1、%2 投目：ダイス %3 がシードの出す目と違います</translation>
@@ -229,13 +229,19 @@
         <translation>%1、%2 投目：ダイス %3 がシードの出す目と違います</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1：目標合計がシードの引く値と違います</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1、%2 投目は全プレイヤーのリンクから引かれていません</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1：記録されたターンがルールに反しています</translation>
@@ -647,7 +653,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+57"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>ゲーム状態の数値が範囲外です</translation>
     </message>
@@ -677,7 +683,7 @@
         <translation>ゲーム状態に項目が足りません</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>項目「%1」が範囲内の数値ではありません</translation>
     </message>
@@ -762,7 +768,12 @@
         <translation>項目「%1」にどの項目の型でもない値があります</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>項目「%1」にサイズの誤ったリンクがあります</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>CBOR ではないバイト列</translation>
     </message>
@@ -2303,7 +2314,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+149"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 の接続が切れました。%1 が戻るまでコンピューターが代わりにプレーします。</translation>
     </message>
@@ -2314,12 +2325,12 @@ Do you want to replace it?</source>
         <translation>%1 が戻りました。</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-115"/>
         <source>The host did not play that: %1.</source>
         <translation>ホストはその手を受け付けませんでした：%1。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+92"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>ゲームの処理中に送られた手が多すぎます。</translation>
     </message>
@@ -2334,18 +2345,18 @@ Do you want to replace it?</source>
         <translation>%1 が再びプレーするまでコンピューターが代わりにプレーします。</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+263"/>
+        <location filename="../../play/game_controller.cpp" line="+228"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>ダイスを検証しました：このゲームのすべての投は、卓についた全プレイヤーのリンクから引かれたものです。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>the computer plays this seat</source>
         <translation>コンピューターがこの席をプレー中</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>ダイスを検証しました：このゲームのすべての投は、全プレイヤーで作ったシードから生まれたものです。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>ダイスを検証できませんでした：%1。</translation>
@@ -2538,33 +2549,28 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>ホストがあなたの席をほかのプレイヤーに割り当てました。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>ゲーム開始</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>席 %1 からの手を拒否：%2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>秘密を公開</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+97"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>このコンピューターからの誤った参加コードが多すぎます。1 分後にもう一度試してください。</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 が接続</translation>
     </message>
@@ -2579,7 +2585,17 @@ Do you want to replace it?</source>
         <translation>許容サイズを超えるメッセージを受け取りました。</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>投 %1 のあなたのリンクが、約束したチェーンに続いていません。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>チェーンを公開</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 turned away: %2</source>
         <translation>%1 を拒否: %2</translation>
     </message>
@@ -2599,12 +2615,12 @@ Do you want to replace it?</source>
         <translation>空のメッセージを受け取りました (長さ 0 のフレーム)。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>1 秒間のメッセージが多すぎます。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>メッセージを読み取れませんでした：%1。</translation>
     </message>
@@ -2614,7 +2630,12 @@ Do you want to replace it?</source>
         <translation>最初のメッセージは Hello でなければなりません。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 が新しいチェーンを約束</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>進行中のゲームはありません</translation>
     </message>
@@ -2664,7 +2685,7 @@ Do you want to replace it?</source>
         <translation>%1 が席 %2 に着席</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>プレイヤーのコンピューターがメッセージを受け取らなくなりました。</translation>
     </message>
@@ -2674,7 +2695,7 @@ Do you want to replace it?</source>
         <translation>%1 を切断：%2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>席 %1 にプレイヤーがいません</translation>
     </message>
@@ -2688,11 +2709,16 @@ Do you want to replace it?</source>
         <source>Nothing heard for %1 seconds.</source>
         <translation>%1 秒間応答がありません。</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>投 %1 のリンクが %2 秒以内に届きませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>ホストの Teeroll が接続を閉じました：ホストはゲームを離れました。</translation>
     </message>
@@ -2702,18 +2728,18 @@ Do you want to replace it?</source>
         <translation>ホストに接続できません：%1。</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>ホストが許容サイズを超えるメッセージを送りました。</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>ホストが読み取れないメッセージを送りました：%1。</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-57"/>
         <source>The host sent an empty message (a frame of length 0).</source>
         <translation>ホストが空のメッセージを送りました (長さ 0 のフレーム)。</translation>
     </message>
@@ -2728,32 +2754,88 @@ Do you want to replace it?</source>
         <translation>ホストがこのプレイヤーを迎え入れる前に %1 を送りました。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>ホストがダイスの約束（コミット）を変えました。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>ホストがダイスからこのプレイヤーの分を外しました。</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>ホストがこのプレイヤーのチェーンをダイスから外しました。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>ホストが順番の合わない投を告げました。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>ホストがゲームの前にチェーンを公開しました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>ホストのチェーンの終端がそのリンクにつながりません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>ゲームに一度も表示されなかった投があります</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>%1 番席のプレイヤー</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>投 %1 のホストのリンクが、約束したチェーンに続いていません。このダイスは信用できません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>%1 が投 %2 に送ったリンクが、約束したチェーンに続いていません。このダイスは信用できません。</translation>
+    </message>
+    <message>
+        <location line="-57"/>
         <source>a change before any snapshot</source>
         <translation>ゲーム状態より前の変更</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>ホストがゲーム開始前に秘密を明かしました。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>ホストが %1 を送りました。これはホストが送るものではありません。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>ホストが告げていない投のリンクを送りました。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>ホストが自分のリンクなしで投 %1 を引きました。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>ホストが投 %1 からこのプレイヤーのリンクを外しました。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>ダイスがプレイヤーのリンクから出た目と違います：%1。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>全プレイヤーのリンクなしで振られた投があります：%1 番ホール、%2 投目。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>ホストが %1 秒以内に応答しませんでした。</translation>
     </message>

@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>het geheim van de host klopt niet met wat hij beloofde</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>hole %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, worp %2: er zijn andere stenen gegooid dan aan alle spelers was gemeld</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>beurt %1 is niet de beurt die de regels geven</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, worp %2: steen %3 is niet wat het zaad gooit</translation>
@@ -230,13 +230,19 @@
         <translation>%1, worp %2: stenen %3 zijn niet wat het zaad gooit</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: het doel van de kanswurp is niet wat het zaad trekt</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, worp %2 is niet getrokken uit de schakels van alle spelers</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: de vastgelegde beurt breekt de regels</translation>
@@ -648,7 +654,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+57"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>een getal in de spelstand valt buiten het bereik</translation>
     </message>
@@ -678,7 +684,7 @@
         <translation>de spelstand mist velden</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>het veld &quot;%1&quot; is geen getal binnen het bereik</translation>
     </message>
@@ -763,7 +769,12 @@
         <translation>het veld &quot;%1&quot; bevat een waarde die bij geen enkel veld past</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>het veld &quot;%1&quot; bevat een schakel van de verkeerde grootte</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>bytes die geen CBOR zijn</translation>
     </message>
@@ -2309,7 +2320,7 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+149"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 is weggevallen; de computer speelt voor %1 tot die speler terugkomt.</translation>
     </message>
@@ -2320,12 +2331,12 @@ Wil je het vervangen?</translation>
         <translation>%1 is terug.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-115"/>
         <source>The host did not play that: %1.</source>
         <translation>De host heeft dat niet gespeeld: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+92"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Te veel zetten verstuurd terwijl het spel bezig was.</translation>
     </message>
@@ -2340,18 +2351,18 @@ Wil je het vervangen?</translation>
         <translation>De computer speelt voor %1 tot die speler weer speelt.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+263"/>
+        <location filename="../../play/game_controller.cpp" line="+228"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Stenen gecontroleerd: elke worp van het spel is getrokken uit de schakels van alle spelers aan tafel.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>the computer plays this seat</source>
         <translation>de computer speelt deze plaats</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Stenen gecontroleerd: elke worp van het spel kwam uit de startwaarde die alle spelers samen maakten.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>De stenen konden NIET worden gecontroleerd: %1.</translation>
@@ -2544,33 +2555,28 @@ Wil je het vervangen?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>De host heeft je plaats aan een andere speler gegeven.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>spel begint</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>zet van plaats %1 geweigerd: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>geheim onthuld</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+97"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Te veel foute spelcodes van deze computer. Probeer het over een minuut opnieuw.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 verbonden</translation>
     </message>
@@ -2585,7 +2591,17 @@ Wil je het vervangen?</translation>
         <translation>Een bericht was groter dan toegestaan.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Je schakel voor worp %1 volgt niet uit de keten waaraan je je hebt vastgelegd.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>keten onthuld</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 turned away: %2</source>
         <translation>%1 geweigerd: %2</translation>
     </message>
@@ -2605,12 +2621,12 @@ Wil je het vervangen?</translation>
         <translation>Een bericht was leeg (een frame van lengte 0).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Te veel berichten in één seconde.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Een bericht kon niet worden gelezen: %1.</translation>
     </message>
@@ -2620,7 +2636,12 @@ Wil je het vervangen?</translation>
         <translation>Het eerste bericht moet een Hello zijn.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 heeft zich aan een nieuwe keten vastgelegd</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>er is geen spel bezig</translation>
     </message>
@@ -2670,7 +2691,7 @@ Wil je het vervangen?</translation>
         <translation>%1 nam plaats %2 in</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>De computer van de speler neemt geen berichten meer aan.</translation>
     </message>
@@ -2680,7 +2701,7 @@ Wil je het vervangen?</translation>
         <translation>%1 verbroken: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>plaats %1 is zonder speler</translation>
     </message>
@@ -2694,11 +2715,16 @@ Wil je het vervangen?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Al %1 seconden niets gehoord.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Er kwam binnen %2 seconden geen schakel voor worp %1.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Teeroll bij de host heeft de verbinding gesloten: de host heeft het spel verlaten.</translation>
     </message>
@@ -2708,18 +2734,18 @@ Wil je het vervangen?</translation>
         <translation>Geen verbinding met de host: %1.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>De host stuurde een bericht dat groter is dan toegestaan.</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>De host stuurde een bericht dat niet kon worden gelezen: %1.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-57"/>
         <source>The host sent an empty message (a frame of length 0).</source>
         <translation>De host stuurde een leeg bericht (een frame van lengte 0).</translation>
     </message>
@@ -2734,32 +2760,88 @@ Wil je het vervangen?</translation>
         <translation>De host stuurde een %1 voordat hij deze speler verwelkomde.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>De host heeft zijn belofte voor de stenen gewijzigd.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>De host heeft het aandeel van deze speler in de stenen weggelaten.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>De host heeft de keten van deze speler buiten de stenen gelaten.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>De host kondigde een worp buiten de volgorde aan.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>De host onthulde zijn keten vóór het spel.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>het einde van de keten van de host leidt niet naar zijn schakels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>een worp is in het spel nooit getoond</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>de speler op plaats %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>De schakel van de host voor worp %1 volgt niet uit de keten waaraan hij zich heeft vastgelegd: de stenen zijn niet te vertrouwen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>De schakel die %1 voor worp %2 stuurde, volgt niet uit de beloofde keten: de stenen zijn niet te vertrouwen.</translation>
+    </message>
+    <message>
+        <location line="-57"/>
         <source>a change before any snapshot</source>
         <translation>een wijziging vóór de eerste spelstand</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>De host heeft zijn geheim vóór het spel onthuld.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>De host stuurde een %1, die de host niet mag sturen.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>De host stuurde de schakels van een worp die hij niet had aangekondigd.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>De host trok worp %1 zonder zijn eigen schakel.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>De host liet de schakel van deze speler weg bij worp %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>De stenen zijn niet wat de schakels van de spelers gooiden: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Er is gegooid zonder de schakels van alle spelers: hole %1, worp %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>De host heeft niet binnen %1 seconden geantwoord.</translation>
     </message>

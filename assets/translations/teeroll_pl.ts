@@ -201,25 +201,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>sekret hosta nie zgadza się z jego zobowiązaniem</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>dołek %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, rzut %2: rzucono innymi kośćmi, niż ogłoszono wszystkim graczom</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>tura %1 nie jest turą wynikającą z zasad</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, rzut %2: kość %3 nie jest tym, co rzuca ziarno</translation>
@@ -231,13 +231,19 @@
         <translation>%1, rzut %2: kości %3 nie są tym, co rzuca ziarno</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: cel sumy nie jest tym, co losuje ziarno</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, rzut %2 nie został wylosowany z ogniw wszystkich graczy</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: zapisana tura łamie zasady</translation>
@@ -649,7 +655,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+57"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>liczba w stanie gry jest poza zakresem</translation>
     </message>
@@ -679,7 +685,7 @@
         <translation>w stanie gry brakuje pól</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>pole „%1” nie jest liczbą z zakresu</translation>
     </message>
@@ -764,7 +770,12 @@
         <translation>pole „%1” zawiera wartość, która nie pasuje do żadnego pola</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>pole „%1” zawiera ogniwo o złym rozmiarze</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>bajty, które nie są CBOR</translation>
     </message>
@@ -2315,7 +2326,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+149"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>Gracz %1 wypadł z gry; komputer gra za gracza %1, dopóki ten nie wróci.</translation>
     </message>
@@ -2326,12 +2337,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Gracz %1 wrócił do gry.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-115"/>
         <source>The host did not play that: %1.</source>
         <translation>Host nie wykonał tego ruchu: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+92"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Za dużo ruchów wysłanych, gdy gra była zajęta.</translation>
     </message>
@@ -2346,18 +2357,18 @@ Czy chcesz go zastąpić?</translation>
         <translation>Komputer gra za gracza %1, dopóki ten znów nie zagra.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+263"/>
+        <location filename="../../play/game_controller.cpp" line="+228"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Kości sprawdzone: każdy rzut w tej grze wylosowano z ogniw wszystkich graczy przy stole.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>the computer plays this seat</source>
         <translation>komputer gra na tym miejscu</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Kości sprawdzone: każdy rzut w tej grze pochodził z ziarna utworzonego wspólnie przez wszystkich graczy.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>NIE udało się sprawdzić kości: %1.</translation>
@@ -2550,33 +2561,28 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>Host oddał twoje miejsce innemu graczowi.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>gra się zaczyna</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>odrzucono ruch z miejsca %1: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>sekret ujawniony</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+97"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Za dużo błędnych kodów dołączenia z tego komputera. Spróbuj ponownie za minutę.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>połączono: %1</translation>
     </message>
@@ -2591,7 +2597,17 @@ Czy chcesz go zastąpić?</translation>
         <translation>Wiadomość była większa, niż to dozwolone.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Twoje ogniwo dla rzutu %1 nie pasuje do łańcucha, do którego się zobowiązałeś.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>łańcuch ujawniony</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 turned away: %2</source>
         <translation>odrzucono %1: %2</translation>
     </message>
@@ -2611,12 +2627,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Wiadomość była pusta (ramka o długości 0).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Za dużo wiadomości w ciągu jednej sekundy.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Nie można odczytać wiadomości: %1.</translation>
     </message>
@@ -2626,7 +2642,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pierwszą wiadomością musi być Hello.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 zobowiązał się do nowego łańcucha</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>żadna gra nie trwa</translation>
     </message>
@@ -2676,7 +2697,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1 zajmuje miejsce %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>Komputer gracza przestał odbierać wiadomości.</translation>
     </message>
@@ -2686,7 +2707,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>rozłączono %1: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>miejsce %1 nie ma gracza</translation>
     </message>
@@ -2700,11 +2721,16 @@ Czy chcesz go zastąpić?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Brak odzewu od %1 s.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Ogniwo dla rzutu %1 nie nadeszło w ciągu %2 s.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Teeroll hosta zamknął połączenie: host opuścił grę.</translation>
     </message>
@@ -2714,18 +2740,18 @@ Czy chcesz go zastąpić?</translation>
         <translation>Brak połączenia z hostem: %1.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>Host wysłał wiadomość większą, niż to dozwolone.</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>Host wysłał wiadomość, której nie można odczytać: %1.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-57"/>
         <source>The host sent an empty message (a frame of length 0).</source>
         <translation>Host wysłał pustą wiadomość (ramkę o długości 0).</translation>
     </message>
@@ -2740,32 +2766,88 @@ Czy chcesz go zastąpić?</translation>
         <translation>Host wysłał %1, zanim przywitał tego gracza.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>Host zmienił swoje zobowiązanie co do kości.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>Host pominął w kościach udział tego gracza.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>Host pominął łańcuch tego gracza przy kościach.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>Host ogłosił rzut poza kolejnością.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>Host ujawnił swój łańcuch przed grą.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>koniec łańcucha hosta nie prowadzi do jego ogniw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>jeden rzut nigdy nie pojawił się w grze</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>gracz na miejscu %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>Ogniwo hosta dla rzutu %1 nie pasuje do łańcucha, do którego się zobowiązał: kościom nie można ufać.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>Ogniwo wysłane dla rzutu %2 (%1) nie pasuje do obiecanego łańcucha: kościom nie można ufać.</translation>
+    </message>
+    <message>
+        <location line="-57"/>
         <source>a change before any snapshot</source>
         <translation>zmiana przed jakimkolwiek stanem gry</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>Host ujawnił swój sekret przed grą.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>Host wysłał %1, a tego host wysyłać nie może.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>Host wysłał ogniwa rzutu, którego nie ogłosił.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>Host wylosował rzut %1 bez własnego ogniwa.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>Host pominął ogniwo tego gracza w rzucie %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Kości nie są tym, co wyrzuciły ogniwa graczy: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Rzucono bez ogniw wszystkich graczy: dołek %1, rzut %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>Host nie odpowiedział w ciągu %1 s.</translation>
     </message>

@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>o segredo do anfitrião não confere com o compromisso</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>buraco %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, rolagem %2: foram lançados outros dados que os anunciados a todos os jogadores</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>a vez %1 não é a que as regras dão</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, lance %2: o dado %3 não é o que a semente joga</translation>
@@ -230,13 +230,19 @@
         <translation>%1, lance %2: os dados %3 não são o que a semente joga</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: a soma alvo não é a que a semente sorteia</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, a rolagem %2 não foi tirada dos elos de todos os jogadores</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: a vez registrada viola as regras</translation>
@@ -648,7 +654,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+57"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>um número do estado da partida está fora do intervalo</translation>
     </message>
@@ -678,7 +684,7 @@
         <translation>faltam campos no estado da partida</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>o campo “%1” não é um número dentro do intervalo</translation>
     </message>
@@ -763,7 +769,12 @@
         <translation>o campo “%1” contém um valor que não é de nenhum tipo de campo</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>o campo “%1” contém um elo de tamanho errado</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>bytes que não são CBOR</translation>
     </message>
@@ -2309,7 +2320,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+149"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 caiu; o computador joga por %1 até que volte.</translation>
     </message>
@@ -2320,12 +2331,12 @@ Deseja substituí-lo?</translation>
         <translation>%1 voltou.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-115"/>
         <source>The host did not play that: %1.</source>
         <translation>O anfitrião não aceitou esse lance: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+92"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Jogadas demais enviadas enquanto o jogo estava ocupado.</translation>
     </message>
@@ -2340,18 +2351,18 @@ Deseja substituí-lo?</translation>
         <translation>O computador joga por %1 até que volte a jogar.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+263"/>
+        <location filename="../../play/game_controller.cpp" line="+228"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Dados verificados: cada rolagem da partida foi tirada dos elos de todos os jogadores na mesa.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>the computer plays this seat</source>
         <translation>o computador joga neste lugar</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Dados verificados: cada rolagem da partida veio da semente que todos os jogadores criaram.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Os dados NÃO puderam ser verificados: %1.</translation>
@@ -2544,33 +2555,28 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>O anfitrião deu seu lugar a outro jogador.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>a partida começa</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>lance do lugar %1 recusado: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>segredo revelado</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+97"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Códigos errados demais vindos deste computador. Tente de novo daqui a um minuto.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
@@ -2585,7 +2591,17 @@ Deseja substituí-lo?</translation>
         <translation>Uma mensagem passou do tamanho permitido.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Seu elo para a rolagem %1 não segue a cadeia com que você se comprometeu.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>cadeia revelada</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 turned away: %2</source>
         <translation>%1 recusado: %2</translation>
     </message>
@@ -2605,12 +2621,12 @@ Deseja substituí-lo?</translation>
         <translation>Uma mensagem veio vazia (um quadro de tamanho 0).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Mensagens demais em um segundo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Não foi possível ler uma mensagem: %1.</translation>
     </message>
@@ -2620,7 +2636,12 @@ Deseja substituí-lo?</translation>
         <translation>A primeira mensagem deve ser um Hello.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 se comprometeu com uma nova cadeia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>nenhuma partida em andamento</translation>
     </message>
@@ -2670,7 +2691,7 @@ Deseja substituí-lo?</translation>
         <translation>%1 ocupou o lugar %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>O computador do jogador parou de aceitar mensagens.</translation>
     </message>
@@ -2680,7 +2701,7 @@ Deseja substituí-lo?</translation>
         <translation>%1 desconectado: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>o lugar %1 está sem seu jogador</translation>
     </message>
@@ -2694,11 +2715,16 @@ Deseja substituí-lo?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Nada recebido em %1 segundos.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Nenhum elo para a rolagem %1 chegou em %2 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>O Teeroll do anfitrião fechou a conexão: o anfitrião saiu da partida.</translation>
     </message>
@@ -2708,18 +2734,18 @@ Deseja substituí-lo?</translation>
         <translation>Sem conexão com o anfitrião: %1.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>O anfitrião enviou uma mensagem maior que o permitido.</translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>O anfitrião enviou uma mensagem que não pôde ser lida: %1.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-57"/>
         <source>The host sent an empty message (a frame of length 0).</source>
         <translation>O anfitrião enviou uma mensagem vazia (um quadro de tamanho 0).</translation>
     </message>
@@ -2734,32 +2760,88 @@ Deseja substituí-lo?</translation>
         <translation>O anfitrião enviou um %1 antes de receber este jogador.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>O anfitrião mudou seu compromisso para os dados.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>O anfitrião deixou a parte deste jogador fora dos dados.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>O anfitrião deixou a cadeia deste jogador fora dos dados.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>O anfitrião anunciou uma rolagem fora de ordem.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>O anfitrião revelou sua cadeia antes da partida.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>o fim da cadeia do anfitrião não leva aos seus elos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>uma rolagem nunca apareceu na partida</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>o jogador do lugar %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>O elo do anfitrião para a rolagem %1 não segue a cadeia com que ele se comprometeu: não dá para confiar nos dados.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>O elo que %1 enviou para a rolagem %2 não segue a cadeia prometida: não dá para confiar nos dados.</translation>
+    </message>
+    <message>
+        <location line="-57"/>
         <source>a change before any snapshot</source>
         <translation>uma alteração antes de qualquer estado da partida</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>O anfitrião revelou seu segredo antes da partida.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>O anfitrião enviou um %1, que não cabe a ele enviar.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>O anfitrião enviou os elos de uma rolagem que não tinha anunciado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>O anfitrião tirou a rolagem %1 sem o próprio elo.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>O anfitrião deixou o elo deste jogador fora da rolagem %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Os dados não são os que os elos dos jogadores deram: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Uma rolagem foi feita sem os elos de todos os jogadores: buraco %1, rolagem %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>O anfitrião não respondeu em %1 segundos.</translation>
     </message>

@@ -25,8 +25,18 @@ struct Raw {
     QByteArray received;
     bool closed = false;
     // From `from`, another address of the loopback network when it is not 127.0.0.1.
+    // A player's chain: once its head has been sent, its links answer the host's throws.
+    HashChain chain;
+    FrameReader answered;
     explicit Raw(quint16 port, const QString& from = QStringLiteral("127.0.0.1")) {
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
+            const QByteArray bytes = socket.readAll();
+            received += bytes;
+            answered.Append(bytes);
+            while (auto body = answered.Next())
+                if (auto d = Decode(*body); d.message && std::holds_alternative<Throw>(*d.message))
+                    socket.write(Framed(Encode(Link{std::get<Throw>(*d.message).number, chain.Next()})));
+        });
         QObject::connect(&socket, &QTcpSocket::disconnected, [this] { closed = true; });
         socket.bind(QHostAddress(from));
         socket.connectToHost(QHostAddress::LocalHost, port);
@@ -86,7 +96,6 @@ struct Hostile : ::testing::Test {
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
     }
     QByteArray GoodHello(const QString& name) { return Frame(net::Hello{kProtocolVersion, host.session.Code(), name}); }
-    static QByteArray Share(char c) { return Frame(Contribution{QByteArray(kRandomBytes, c)}); }
 };
 
 TEST_F(Hostile, EachMisbehaviourIsRefusedWithItsReasonAndTheHostPlaysOn) {
@@ -109,6 +118,9 @@ TEST_F(Hostile, EachMisbehaviourIsRefusedWithItsReasonAndTheHostPlaysOn) {
         {"a wrong code", [](Hostile&) { return Frame(net::Hello{kProtocolVersion, QStringLiteral("ACDEFGHJ"), QStringLiteral("Mal")}); }, "join code", 2000},
         {"a later version", [](Hostile&) { return Frame(net::Hello{kProtocolVersion + 1, {}, {}}); }, "same version", 2000},
         {"an earlier version", [](Hostile&) { return Frame(net::Hello{kProtocolVersion - 1, {}, {}}); }, "same version", 2000},
+        {"version 3, before every throw had every player's link",
+         [](Hostile&) { return Frame(net::Hello{3, QStringLiteral("ACDEFGHJ"), QStringLiteral("Old")}); },
+         "runs network version 4 of Teeroll and you run version 3", 2000},
         {"a move before any Hello", [](Hostile&) { return Frame(Action{ActionKind::Roll, 0}); }, "first message must be a Hello", 2000},
         {"a host's message", [](Hostile& h) { return h.GoodHello(QStringLiteral("Mal")) + Frame(Reveal{QByteArray(kRandomBytes, 'r')}); }, "not a joined player's", 2000},
         {"a host's change", [](Hostile& h) { return h.GoodHello(QStringLiteral("Mal")) + Frame(Change{0, {{0, QCborValue(1)}}}); }, "not a joined player's", 2000},
@@ -240,9 +252,9 @@ TEST_F(Hostile, MovesOutOfTurnOrSeatAreDeniedWithoutHarm) {
 // and the player stays.
 TEST_F(Hostile, MovesWithBadArgumentsAndUsedCategoriesAreDeniedWithTheReason) {
     Raw ann(host.session.Port()), mal(host.session.Port());
-    ann.socket.write(GoodHello(QStringLiteral("Ann")) + Share('a'));
+    ann.socket.write(GoodHello(QStringLiteral("Ann")) + Frame(Contribution{ann.chain.Head()}));
     ASSERT_TRUE(RunUntil([&] { return host.session.SeatName(1) == QStringLiteral("Ann"); }, 3000));
-    mal.socket.write(GoodHello(QStringLiteral("Mal")) + Share('m'));
+    mal.socket.write(GoodHello(QStringLiteral("Mal")) + Frame(Contribution{mal.chain.Head()}));
     ASSERT_TRUE(RunUntil([&] { return host.session.AllSeatsFilled(); }, 5000));
     ASSERT_TRUE(host.StartIfReady());
     const GameState& s = host.game.State();

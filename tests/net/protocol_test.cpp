@@ -52,6 +52,11 @@ TEST(Protocol, EveryKindOfMessageComesBackAsSent) {
         Ping{},
         Pong{},
         Change{4, {{3, QCborValue(2)}, {40, QCborValue(QStringLiteral("Zoë"))}, {300, QCborValue(true)}}},
+        Waiting{2, 61},
+        Throw{12, 5, 1, 19},
+        Link{12, QByteArray(kRandomBytes, 'l')},
+        Links{12, {QByteArray(kRandomBytes, 'h'), QByteArray(), QByteArray(kRandomBytes, 'b'), QByteArray(), QByteArray()}},
+        Chain{3, QByteArray(kRandomBytes, 'n')},
     };
     for (const Message& message : messages) {
         const QByteArray bytes = Encode(message);
@@ -139,6 +144,11 @@ TEST(Protocol, RefusesWhatNoHonestPeerSends) {
         {"a change whose value is a list", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{5, QCborArray{1}}}})},
         {"a change at a negative place", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{-1, 1}}})},
         {"a change with no list", Map({{"t", 13}, {"i", 0}})},
+        {"a throw of no dice", Map({{"t", 15}, {"n", 1}, {"i", 0}, {"r", 1}, {"marks", 0}})},
+        {"a throw of a fourth roll", Map({{"t", 15}, {"n", 1}, {"i", 0}, {"r", 3}, {"marks", 3}})},
+        {"a short link", Map({{"t", 16}, {"n", 1}, {"link", QByteArray(31, 'l')}})},
+        {"links for four parties", Map({{"t", 17}, {"n", 1}, {"links", QCborArray{QByteArray(), QByteArray(), QByteArray(), QByteArray()}}})},
+        {"a chain for seat five", Map({{"t", 18}, {"seat", 5}, {"head", QByteArray(kRandomBytes, 'h')}})},
         {"a start of five shares", Map({{"t", 5}, {"commit", share}, {"shares", QCborArray{share, share, share, share, share}}, {"turns", QCborArray()}, {"again", false}})},
     };
     for (const auto& c : cases) {

@@ -72,8 +72,9 @@ TEST_F(NetworkWindows, TheJoinedWindowShowsEveryStepAndPlaysOnlyItsOwnTurn) {
     joined->RollClicked();
     joined->DieClicked(1);
     EXPECT_TRUE(Unmoved(before));
+    // The host's own roll waits for Bob's link to its throw.
     window->RollClicked();
-    ASSERT_EQ(Host().RollStage, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host().RollStage == 2; }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Same(); }, 3000));
     window->AcceptClicked();
     int open = 1;
@@ -128,7 +129,7 @@ TEST_F(NetworkWindows, WhenTheHostGoesTheJoinedPlayerIsToldAndKeepsTheReview) {
     window->RollClicked();
     window->AcceptClicked();
     window->CategoryClicked(kChance);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Same(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host().CurrentPlayer == 2 && Same(); }, 5000));
     window.reset();
     QMessageBox* told = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
