@@ -23,21 +23,44 @@ QByteArray RandomBytes(qsizetype count) {
     return out;
 }
 
-QByteArray CommitTo(const QByteArray& secret) {
-    return QCryptographicHash::hash(QByteArray("teeroll commit ") + secret, QCryptographicHash::Sha256);
+QByteArray LinkBefore(const QByteArray& link) {
+    return QCryptographicHash::hash(QByteArray("teeroll link ") + link, QCryptographicHash::Sha256);
 }
 
-QByteArray SeedOf(const QByteArray& secret, const std::array<QByteArray, kSeats>& shares) {
+HashChain::HashChain(int length) : links_(std::size_t(length) + 1) {
+    links_.back() = RandomBytes(kLinkBytes);
+    for (int i = length - 1; i >= 0; --i) links_[std::size_t(i)] = LinkBefore(links_[std::size_t(i) + 1]);
+}
+
+QByteArray HashChain::Next() { return next_ < int(links_.size()) ? links_[std::size_t(next_++)] : QByteArray(); }
+
+QByteArray ThrowSeed(int throwNumber, int marks, const PartyLinks& links) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArray("teeroll seed "));
-    hash.addData(secret);
-    // Each share in its seat's place, an empty seat as a zero length.
-    for (const QByteArray& share : shares) {
-        const char length = char(share.size());
+    hash.addData(QByteArray("teeroll throw "));
+    char number[4];
+    qToBigEndian<quint32>(quint32(throwNumber), number);
+    hash.addData(QByteArrayView(number, 4));
+    const char thrown = char(marks);
+    hash.addData(QByteArrayView(&thrown, 1));
+    // Each party's link in its place, a party not at the table as a zero length.
+    for (const QByteArray& link : links) {
+        const char length = char(link.size());
         hash.addData(QByteArrayView(&length, 1));
-        hash.addData(share);
+        hash.addData(link);
     }
     return hash.result();
+}
+
+Thrown ThrownDice(const QByteArray& seed, int marks, bool firstRoll) {
+    SeededRandom random(seed);
+    Thrown out;
+    if (firstRoll) out.target = static_cast<int>(26 * random.Next() + 5);
+    for (int d = 0; d < kDice; ++d) {
+        if (!(marks & (1 << d))) continue;
+        out.values[d] = static_cast<int>(6 * random.Next()) + 1;
+        out.colours[d] = static_cast<int>(2 * random.Next()) + 1;
+    }
+    return out;
 }
 
 double SeededRandom::Next() {
@@ -50,13 +73,49 @@ double SeededRandom::Next() {
     return double(bits >> 11) * 0x1.0p-53;
 }
 
-DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const std::array<QByteArray, kSeats>& shares,
-                    const GameState& setup, const std::vector<TurnRecord>& turns) {
-    //: Why a network game's dice could not be verified
-    if (CommitTo(secret) != commit) return {false, DiceCheckWords::tr("the host's secret does not match what it promised")};
-    SeededRandom random(SeedOf(secret, shares));
+namespace {
+
+QString Where(const TurnRecord& turn, const GameState& setup) {
+    const int seat = turn.seat < 1 || turn.seat > kSeats ? 1 : turn.seat;
+    //: Where a network game's dice check failed: %1 is the hole, %2 the player's name
+    return DiceCheckWords::tr("hole %1, %2").arg(turn.hole).arg(QString::fromStdString(setup.PlayerNames[seat]));
+}
+
+}  // namespace
+
+QString CheckRoll(const ThrowRecord& t, const TurnRecord& turn, const GameState& setup) {
+    const QString where = Where(turn, setup);
+    const RollRecord& roll = turn.rolls[std::size_t(t.roll)];
+    if (roll.marks != t.marks)
+        //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3)
+        return DiceCheckWords::tr("%1, roll %2: other dice were thrown than every player was told").arg(where).arg(t.roll + 1);
+    const Thrown thrown = ThrownDice(t.seed, t.marks, t.roll == 0);
+    if (t.roll == 0 && turn.target != thrown.target)
+        //: Why a network game's dice could not be verified; %1 says where
+        return DiceCheckWords::tr("%1: the chance target is not what the seed draws").arg(where);
+    QStringList dice;
+    for (int d = 0; d < kDice; ++d) {
+        const bool thrownDie = t.marks & (1 << d);
+        const int value = thrownDie ? thrown.values[d] : turn.rolls[std::size_t(t.roll) - 1].values[d];
+        const int colour = thrownDie ? thrown.colours[d] : turn.rolls[std::size_t(t.roll) - 1].colours[d];
+        if (roll.values[d] != value || roll.colours[d] != colour) dice << QString::number(d + 1);
+    }
+    if (dice.isEmpty()) return {};
+    const QString places = dice.join(QStringLiteral(", "));
+    if (dice.size() == 1)
+        //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3),
+        //: %3 the die's place (1 to 5)
+        return DiceCheckWords::tr("%1, roll %2: die %3 is not what the seed throws").arg(where, QString::number(t.roll + 1), places);
+    //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3),
+    //: %3 lists the dice by their places, e.g. "2, 5"
+    return DiceCheckWords::tr("%1, roll %2: dice %3 are not what the seed throws").arg(where, QString::number(t.roll + 1), places);
+}
+
+DiceCheck CheckDice(const std::vector<ThrowRecord>& throws, const GameState& setup, const std::vector<TurnRecord>& turns) {
+    SeededRandom none{QByteArray()};
+    DiceSource dice(none);
     SilentEffects effects;
-    Game game(effects, random);
+    Game game(effects, dice);
     GameState& s = game.State();
     s.PlayerNames = setup.PlayerNames;
     s.PlayerCount = setup.PlayerCount;
@@ -66,10 +125,10 @@ DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const st
     s.CourseName = setup.CourseName;
     game.StartGame();
 
+    std::size_t next = 0;
     for (std::size_t t = 0; t < turns.size(); ++t) {
         const TurnRecord& turn = turns[t];
-        //: Where a network game's dice check failed: %1 is the hole, %2 the player's name
-        const QString where = DiceCheckWords::tr("hole %1, %2").arg(turn.hole).arg(QString::fromStdString(s.PlayerNames[turn.seat < 1 || turn.seat > kSeats ? 1 : turn.seat]));
+        const QString where = Where(turn, s);
         if (turn.seat != s.CurrentPlayer || turn.rollCount < 1)
             //: Why a network game's dice could not be verified; %1 counts the turns of the game
             return {false, DiceCheckWords::tr("turn %1 is not the turn the rules give").arg(t + 1)};
@@ -77,25 +136,15 @@ DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const st
             if (r > 0)
                 for (int d = 1; d <= kDice; ++d)
                     if (bool(turn.rolls[r].marks & (1 << (d - 1))) != (s.Dice.RerollMark[d] == 1)) game.ToggleRerollMark(d);
-            game.RollDice();
-            const RollRecord& thrown = game.Moves().Turns().back().rolls[r];
-            if (thrown.values != turn.rolls[r].values || thrown.colours != turn.rolls[r].colours) {
-                QStringList dice;
-                for (int d = 0; d < kDice; ++d)
-                    if (thrown.values[d] != turn.rolls[r].values[d] || thrown.colours[d] != turn.rolls[r].colours[d])
-                        dice << QString::number(d + 1);
-                const QString places = dice.join(QStringLiteral(", "));
-                if (dice.size() == 1)
-                    //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3),
-                    //: %3 the die's place (1 to 5)
-                    return {false, DiceCheckWords::tr("%1, roll %2: die %3 is not what the seed throws").arg(where, QString::number(r + 1), places)};
-                //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3),
-                //: %3 lists the dice by their places, e.g. "2, 5"
-                return {false, DiceCheckWords::tr("%1, roll %2: dice %3 are not what the seed throws").arg(where, QString::number(r + 1), places)};
+            // A roll that throws no die draws nothing and needs no throw.
+            if (r == 0 || turn.rolls[r].marks != 0) {
+                if (next >= throws.size() || throws[next].turn != int(t) || throws[next].roll != r)
+                    //: Why a network game's dice could not be verified: %1 says where, %2 is the roll (1 to 3)
+                    return {false, DiceCheckWords::tr("%1, roll %2 was not drawn from every player's links").arg(where).arg(r + 1)};
+                if (const QString why = CheckRoll(throws[next], turn, s); !why.isEmpty()) return {false, why};
+                dice.UseSeed(throws[next++].seed);
             }
-            if (game.Moves().Turns().back().target != turn.target)
-                //: Why a network game's dice could not be verified; %1 says where
-                return {false, DiceCheckWords::tr("%1: the chance target is not what the seed draws").arg(where)};
+            game.RollDice();
             if (turn.acceptedAfter == r + 1) game.AcceptDice();
         }
         if (turn.claim >= 1) game.ClaimCategory(turn.claim);

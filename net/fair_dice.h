@@ -1,8 +1,7 @@
 #pragma once
-// Dice every player can check. The host draws a secret and sends only its hash; each joined
-// player sends a random share; the game's draws come from the hash of all of them. At the
-// end the host reveals the secret and each joined player replays the game's moves from the
-// seed, roll by roll.
+// Dice nobody can foresee, the host included: each throw is drawn from a link of every
+// party's hash chain, revealed only once the thrower's choice of dice is known to all, and
+// every joined player checks each throw as it is made (docs/protocol.md).
 
 #include <QByteArray>
 #include <QString>
@@ -18,8 +17,46 @@
 namespace teeroll::net {
 
 QByteArray RandomBytes(qsizetype count);
-QByteArray CommitTo(const QByteArray& secret);
-QByteArray SeedOf(const QByteArray& secret, const std::array<QByteArray, kSeats>& shares);
+
+// Every party (the host, party 0, and the players at seats 1-4) holds a hash chain: from a
+// random end, each link is the hash of the next, and the first, the head, is what the
+// party commits to at the start. For each throw it reveals the next link, which anyone can
+// check against the one before; nobody, the party included, can know another party's next
+// link before it is revealed.
+inline constexpr int kParties = kSeats + 1;
+inline constexpr int kChainLength = 256;  // more than the 216 throws a game of four can need
+inline constexpr qsizetype kLinkBytes = 32;
+using PartyLinks = std::array<QByteArray, kParties>;
+
+// The link a party revealed before `link`: SHA-256("teeroll link " + link).
+QByteArray LinkBefore(const QByteArray& link);
+
+class HashChain {
+public:
+    explicit HashChain(int length = kChainLength);
+    QByteArray Head() const { return links_.front(); }
+    // The next link to reveal; empty once the chain is used up.
+    QByteArray Next();
+    int Revealed() const { return next_ - 1; }
+    // The chain's first secret, shown at the end: it hashes back to every link revealed.
+    QByteArray End() const { return links_.back(); }
+
+private:
+    std::vector<QByteArray> links_;  // head first
+    int next_ = 1;
+};
+
+// A throw's seed, from its number, the dice thrown (bit d - 1 for die d) and every party's
+// link for it, empty for a party not at the table.
+QByteArray ThrowSeed(int throwNumber, int marks, const PartyLinks& links);
+
+// The dice a throw gives, as the engine draws them: on a turn's first roll the chance target,
+// then each die thrown in die order, its value and then its colour.
+struct Thrown {
+    int target = 0;                         // the first roll only
+    std::array<int, kDice> values{}, colours{};  // 0 for a die not thrown
+};
+Thrown ThrownDice(const QByteArray& seed, int marks, bool firstRoll);
 
 // Draws in [0, 1) from SHA-256 of the seed and a counter: the same on every machine.
 class SeededRandom final : public RandomSource {
@@ -51,11 +88,22 @@ struct DiceCheck {
     QString reason;  // why not, in plain words
 };
 
-// The whole check: the secret matches the commit, every share seen is in the seed, and
-// the game's players, course and moves, replayed from the seed, throw exactly the dice
-// recorded. `setup` holds the names, seats, skins mode and course of the game.
-DiceCheck CheckDice(const QByteArray& commit, const QByteArray& secret, const std::array<QByteArray, kSeats>& shares,
-                    const GameState& setup, const std::vector<TurnRecord>& turns);
+// One throw as every party saw it drawn: where it lands in the game's record and its seed.
+struct ThrowRecord {
+    int turn = 0;  // the index of the turn in the game's record
+    int roll = 0;  // 0-2
+    int marks = 0;
+    QByteArray seed;
+};
+
+// One roll of the record against its throw: the dice thrown are the seed's, the others as
+// they were. Empty when it holds, else why not.
+QString CheckRoll(const ThrowRecord& throwRecord, const TurnRecord& turn, const GameState& setup);
+
+// The whole game replayed through the engine from its throws: the turns follow the rules
+// and every roll is its throw's. `setup` holds the names, seats, skins mode and course.
+DiceCheck CheckDice(const std::vector<ThrowRecord>& throws, const GameState& setup,
+                    const std::vector<TurnRecord>& turns);
 
 }  // namespace teeroll::net
 

@@ -1,6 +1,6 @@
 #pragma once
 // Frames on the wire: a 4-byte big-endian length, then that many bytes of one message.
-// A length over the cap breaks the connection before a byte of the body is kept.
+// A length of 0 or over the cap breaks the connection before a byte of the body is kept.
 
 #include <QByteArray>
 #include <optional>
@@ -13,16 +13,19 @@ QByteArray Framed(const QByteArray& payload);
 
 class FrameReader {
 public:
-    // Keeps the bytes; false once a frame announced more than the cap (or nothing).
+    enum class Fault { None, Empty, TooLarge };
+    // Keeps the bytes; false once a frame announced more than the cap, or nothing.
     bool Append(const QByteArray& bytes);
     // The next whole frame's body, if one has arrived.
     std::optional<QByteArray> Next();
-    bool Broken() const { return broken_; }
+    bool Broken() const { return fault_ != Fault::None; }
+    Fault Broke() const { return fault_; }
     qsizetype Buffered() const { return buffer_.size(); }
 
 private:
+    void CheckHeader();
     QByteArray buffer_;
-    bool broken_ = false;
+    Fault fault_ = Fault::None;
 };
 
 }  // namespace teeroll::net

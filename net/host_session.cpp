@@ -20,8 +20,6 @@ QString MakeJoinCode() {
 
 HostSession::HostSession(QObject* parent)
     : QObject(parent), server_(new QTcpServer(this)), sweep_(new QTimer(this)), code_(MakeJoinCode()) {
-    secret_ = RandomBytes(kRandomBytes);
-    commit_ = CommitTo(secret_);
     server_->setMaxPendingConnections(8);
     connect(server_, &QTcpServer::newConnection, this, &HostSession::Accept);
     connect(sweep_, &QTimer::timeout, this, &HostSession::Sweep);
@@ -69,18 +67,66 @@ std::array<QByteArray, kSeats> HostSession::Shares() const {
     return shares;
 }
 
-QByteArray HostSession::Seed() const { return SeedOf(secret_, Shares()); }
-QByteArray HostSession::Commit() const { return commit_; }
-
 Start HostSession::StartMessage(const std::vector<TurnRecord>& history) const {
-    return Start{commit_, Shares(), history, !history.empty() || published_.has_value()};
+    Start start{last_[0], {}, history, !history.empty() || published_.has_value()};
+    for (int i = 0; i < kSeats; ++i) start.contributions[std::size_t(i)] = seats_[std::size_t(i)].network ? last_[std::size_t(i) + 1] : QByteArray();
+    return start;
 }
 
 void HostSession::BeginGame() {
     running_ = true;
+    last_[0] = chain_.Head();
+    for (int i = 0; i < kSeats; ++i) last_[std::size_t(i) + 1] = seats_[std::size_t(i)].network ? seats_[std::size_t(i)].share : QByteArray();
     Log(tr("game begins"));
+    SendToPlayers(StartMessage({}));
+}
+
+void HostSession::SendToPlayers(const Message& message) {
+    const QByteArray frame = Framed(Encode(message));
     for (auto& [socket, peer] : peers_)
-        if (peer.seat) Send(socket, StartMessage({}));
+        if (peer.seat) SendFramed(socket, frame);
+}
+
+void HostSession::AskLinks(int turn, int roll, int marks) {
+    throw_ = PendingThrow{};
+    throw_.active = true;
+    throw_.number = int(throws_.size()) + 1;
+    throw_.record = ThrowRecord{turn, roll, marks, {}};
+    throw_.since.start();
+    for (int i = 0; i < kSeats; ++i) {
+        const Seat& seat = seats_[std::size_t(i)];
+        throw_.waiting[std::size_t(i)] = seat.network && seat.socket && !seat.needsChain && seat.share.size() == kRandomBytes;
+    }
+    SendToPlayers(Throw{throw_.number, turn, roll, marks});
+    FinishThrow();
+}
+
+void HostSession::HandleLink(Peer& peer, const Link& link) {
+    const std::size_t i = std::size_t(peer.seat - 1);
+    // A link late for its throw (its player has been dropped for it) or for no throw.
+    if (!throw_.active || link.number != throw_.number || !throw_.waiting[i]) return;
+    if (LinkBefore(link.link) != last_[i + 1])
+        return Drop(peer.socket, tr("Your link for throw %1 does not follow the chain you committed to.").arg(link.number), true);
+    throw_.links[i + 1] = link.link;
+    throw_.waiting[i] = false;
+    FinishThrow();
+}
+
+// Once every link asked for is in: the host's own, the seed, and every player told.
+void HostSession::FinishThrow() {
+    if (!throw_.active) return;
+    for (bool waiting : throw_.waiting)
+        if (waiting) return;
+    throw_.active = false;
+    throw_.links[0] = chain_.Next();
+    if (alterOwnLink) throw_.links[0] = alterOwnLink(throw_.links[0]);
+    for (std::size_t p = 0; p < throw_.links.size(); ++p)
+        if (!throw_.links[p].isEmpty()) last_[p] = throw_.links[p];
+    throw_.record.seed = ThrowSeed(throw_.number, throw_.record.marks, throw_.links);
+    throws_.push_back(throw_.record);
+    SendToPlayers(Links{throw_.number, throw_.links});
+    // From the event loop: this may run inside a peer's message or its going.
+    QTimer::singleShot(0, this, [this, seed = throw_.record.seed] { emit throwDrawn(seed); });
 }
 
 void HostSession::Publish(const Snapshot& snapshot, const std::vector<TurnRecord>& history) {
@@ -123,31 +169,54 @@ void HostSession::TellWaiting(int seat, int seconds) {
 void HostSession::Finish() {
     if (finished_) return;
     finished_ = true;
-    for (auto& [socket, peer] : peers_)
-        if (peer.seat) Send(socket, Reveal{secret_});
-    Log(tr("secret revealed"));
+    SendToPlayers(Reveal{chain_.End()});
+    Log(tr("chain revealed"));
+}
+
+// Too many wrong codes from this address lately.
+bool HostSession::ShutOut(const QString& address) {
+    const auto it = attempts_.constFind(address);
+    return it != attempts_.constEnd() && it->wrong >= limits.wrongCodes && it->since.isValid() &&
+           !it->since.hasExpired(limits.shutOutMs);
+}
+
+// A connection refused before it is one of the peers: told why, logged, closed.
+void HostSession::TurnAway(QTcpSocket* socket, const QString& address, const QString& reason) {
+    Log(tr("%1 turned away: %2").arg(address, reason));
+    socket->setParent(this);
+    Send(socket, Refused{reason});
+    socket->disconnectFromHost();
+    QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
 }
 
 void HostSession::Accept() {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         socket->setParent(this);
         const QString address = socket->peerAddress().toString();
-        Attempts& tries = attempts_[address];
-        if (tries.wrong >= limits.wrongCodes && tries.since.isValid() && !tries.since.hasExpired(limits.shutOutMs)) {
-            Log(tr("%1 shut out after %2 wrong codes").arg(address).arg(tries.wrong));
-            Send(socket, Refused{tr("Too many wrong join codes from this computer. Try again in a minute.")});
-            socket->disconnectFromHost();
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        Log(tr("%1 connected").arg(address));
+        if (ShutOut(address)) {
+            TurnAway(socket, address, tr("Too many wrong join codes from this computer. Try again in a minute."));
             continue;
         }
-        if (int(peers_.size()) >= limits.maxPeers) {
-            Log(tr("%1 turned away: too many connections").arg(address));
-            socket->abort();
-            socket->deleteLater();
+        int waiting = 0, fromHere = 0;
+        for (const auto& [other, peer] : peers_)
+            if (!peer.seat) {
+                ++waiting;
+                if (peer.address == address) ++fromHere;
+            }
+        if (fromHere >= limits.waitingPerAddress) {
+            TurnAway(socket, address, tr("Too many connections from this computer are waiting to join."));
+            continue;
+        }
+        if (waiting >= limits.maxWaiting) {
+            TurnAway(socket, address, tr("Too many connections are waiting to join this game. Try again shortly."));
             continue;
         }
         Peer& peer = peers_[socket];
         peer.socket = socket;
+        peer.address = address;
         peer.since.start();
         peer.heard.start();
         peer.pinged.start();
@@ -158,12 +227,16 @@ void HostSession::Accept() {
         // Queued: a write can find the peer gone at once, and the peer must not leave the
         // list while a loop over the peers is sending.
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Gone(socket); }, Qt::QueuedConnection);
-        Log(tr("%1 connected").arg(address));
     }
 }
 
+QString HostSession::FrameFault(const FrameReader& reader) {
+    return reader.Broke() == FrameReader::Fault::Empty ? tr("A message was empty (a frame of length 0).")
+                                                       : tr("A message was larger than allowed.");
+}
+
 QString HostSession::Who(const Peer& peer) const {
-    const QString address = peer.socket->peerAddress().toString();
+    const QString& address = peer.address;
     return peer.seat ? tr("%1 (seat %2, %3)").arg(seats_[peer.seat - 1].name).arg(peer.seat).arg(address) : address;
 }
 
@@ -171,21 +244,25 @@ void HostSession::Read(QTcpSocket* socket) {
     auto it = peers_.find(socket);
     if (it == peers_.end()) return;
     Peer& peer = it->second;
-    if (!peer.reader.Append(socket->readAll())) return Drop(socket, tr("A message was larger than allowed."), true);
+    if (!peer.reader.Append(socket->readAll())) return Drop(socket, FrameFault(peer.reader), true);
     while (std::optional<QByteArray> body = peer.reader.Next()) {
         if (peer.window.hasExpired(1000)) {
             peer.window.start();
             peer.messagesInWindow = 0;
         }
-        if (++peer.messagesInWindow > limits.messagesPerSecond)
-            return Drop(socket, tr("Too many messages in one second."), true);
         const Decoded decoded = Decode(*body);
+        // A link the host asked for comes as fast as the computers throw, not the player.
+        const Link* link = decoded.message ? std::get_if<Link>(&*decoded.message) : nullptr;
+        const bool asked = link && peer.seat && throw_.active && link->number == throw_.number &&
+                           throw_.waiting[std::size_t(peer.seat - 1)];
+        if (!asked && ++peer.messagesInWindow > limits.messagesPerSecond)
+            return Drop(socket, tr("Too many messages in one second."), true);
         if (!decoded.message) return Drop(socket, tr("A message could not be read: %1.").arg(decoded.error), true);
         peer.heard.start();
         Handle(peer, *decoded.message);
         if (peers_.find(socket) == peers_.end()) return;  // dropped meanwhile
     }
-    if (peer.reader.Broken()) Drop(socket, tr("A message was larger than allowed."), true);
+    if (peer.reader.Broken()) Drop(socket, FrameFault(peer.reader), true);
 }
 
 void HostSession::Handle(Peer& peer, const Message& message) {
@@ -195,13 +272,21 @@ void HostSession::Handle(Peer& peer, const Message& message) {
     if (!peer.seat) return Drop(peer.socket, tr("The first message must be a Hello."), true);
     if (const Contribution* share = std::get_if<Contribution>(&message)) {
         Seat& seat = seats_[peer.seat - 1];
-        // A share counts only before the seed is fixed, and only the first one.
+        // A head counts before the game only once; in the game only from a player who has
+        // come back, whose links count from the next throw on, every player told.
         if (!running_ && seat.share.isEmpty()) {
             seat.share = share->bytes;
             emit seatsChanged();
+        } else if (running_ && seat.needsChain) {
+            seat.share = share->bytes;
+            seat.needsChain = false;
+            last_[std::size_t(peer.seat)] = share->bytes;
+            SendToPlayers(Chain{peer.seat, share->bytes});
+            Log(tr("%1 committed a new chain").arg(Who(peer)));
         }
         return;
     }
+    if (const Link* link = std::get_if<Link>(&message)) return HandleLink(peer, *link);
     if (const Action* action = std::get_if<Action>(&message)) {
         if (!running_ || finished_) return Deny(peer.seat, tr("no game is in progress"));
         emit actionArrived(peer.seat, *action);
@@ -211,13 +296,17 @@ void HostSession::Handle(Peer& peer, const Message& message) {
 }
 
 void HostSession::HandleHello(Peer& peer, const Hello& hello) {
-    const QString address = peer.socket->peerAddress().toString();
+    const QString address = peer.address;
     if (peer.seat) return Drop(peer.socket, tr("A second Hello on one connection."), true);
     if (hello.version != kProtocolVersion)
         return Drop(peer.socket,
                     tr("This game's host runs network version %1 of Teeroll and you run version %2. "
                        "Both need the same version.").arg(kProtocolVersion).arg(hello.version),
                     true);
+    // Counted at every code, not only when a connection opens: connections opened first
+    // and used one after the other get no more tries than one after another.
+    if (ShutOut(address))
+        return Drop(peer.socket, tr("Too many wrong join codes from this computer. Try again in a minute."), true);
     if (hello.code != code_) {
         Attempts& tries = attempts_[address];
         if (!tries.since.isValid() || tries.since.hasExpired(limits.shutOutMs)) tries = {0, {}};
@@ -245,7 +334,7 @@ void HostSession::HandleHello(Peer& peer, const Hello& hello) {
     s.socket = peer.socket;
     peer.seat = seat;
     attempts_.remove(address);
-    Send(peer.socket, Welcome{seat, commit_});
+    Send(peer.socket, Welcome{seat, chain_.Head()});
     Log(tr("%1 took seat %2").arg(Who(peer)).arg(seat));
     if (running_) {
         Send(peer.socket, StartMessage(history_));
@@ -253,7 +342,8 @@ void HostSession::HandleHello(Peer& peer, const Hello& hello) {
             SendFramed(peer.socket, Framed(Encode(*published_)));
             peer.hasSnapshot = true;
         }
-        if (finished_) Send(peer.socket, Reveal{secret_});
+        if (finished_) Send(peer.socket, Reveal{chain_.End()});
+        s.needsChain = true;
     }
     if (back) emit seatRejoined(seat);
     emit seatsChanged();
@@ -295,8 +385,13 @@ void HostSession::Gone(QTcpSocket* socket) {
     if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
     if (seat && seats_[seat - 1].socket == socket) {
         seats_[seat - 1].socket = nullptr;
+        // The throw goes on without the player's link.
+        if (throw_.active && throw_.waiting[std::size_t(seat - 1)]) {
+            throw_.waiting[std::size_t(seat - 1)] = false;
+            FinishThrow();
+        }
         // Before the game a seat left empty is free for anyone with the code.
-        if (!running_) seats_[seat - 1] = Seat{true, {}, {}, nullptr};
+        if (!running_) seats_[seat - 1] = Seat{true, {}, {}, nullptr, false};
         Log(tr("seat %1 is without its player").arg(seat));
         if (running_) emit seatDropped(seat);
         emit seatsChanged();
@@ -315,9 +410,21 @@ void HostSession::Sweep() {
             Send(socket, Ping{});
         }
     }
-    for (auto& [socket, reason] : late) Drop(socket, reason, true);
+    if (throw_.active && throw_.since.hasExpired(limits.linkMs))
+        for (int i = 0; i < kSeats; ++i)
+            if (throw_.waiting[std::size_t(i)] && seats_[std::size_t(i)].socket)
+                late.emplace_back(seats_[std::size_t(i)].socket,
+                                  tr("No link for throw %1 came within %2 seconds.").arg(throw_.number).arg(limits.linkMs / 1000.0));
+    for (auto& [socket, reason] : late)
+        if (peers_.count(socket)) Drop(socket, reason, true);
 }
 
-void HostSession::Log(const QString& line) { emit logged(line); }
+void HostSession::Log(const QString& line) {
+    if (logTo) {
+        std::fprintf(logTo, "teeroll host: %s\n", line.toLocal8Bit().constData());
+        std::fflush(logTo);
+    }
+    emit logged(line);
+}
 
 }  // namespace teeroll::net

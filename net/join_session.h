@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <functional>
 #include <optional>
 
 #include "net/fair_dice.h"
@@ -26,11 +27,16 @@ struct JoinLimits {
 class JoinSession : public QObject {
     Q_OBJECT
 public:
+    // Boxes the host may open on this screen between two moments of the game (its snapshots).
+    static constexpr int kMaxNoticesPerStep = 4;
     explicit JoinSession(QObject* parent = nullptr);
     ~JoinSession() override;
     JoinLimits limits;
     // For a test of a later version's refusal.
     int version = kProtocolVersion;
+    // Changes this player's link to a throw before it is sent (empty: none is sent), as a
+    // cheating or stalling player would: for the tests that the host drops such a player.
+    std::function<QByteArray(const QByteArray&)> alterLink;
 
     void Join(const QString& host, quint16 port, const QString& code, const QString& name);
     void Send(const Action& action);
@@ -62,6 +68,11 @@ private:
     void End(const QString& reason, bool refused);
     void SendMessage(const Message& message);
     void Tick();
+    QString FrameFault() const;
+    void TakeLinks(const Links& links);
+    // Each roll of the record checked against its throw as soon as both are here.
+    void CheckThrows();
+    QString PartyName(int seat) const;
 
     QTcpSocket* socket_ = nullptr;
     QTimer* tick_ = nullptr;
@@ -74,8 +85,18 @@ private:
     std::vector<TurnRecord> turns_;
     std::optional<DiceCheck> check_;
     QByteArray share_;
+    std::optional<HashChain> chain_;
+    PartyLinks last_;                 // each party's last link, its head before any
+    std::optional<Throw> throw_;      // announced, its links not yet in
+    QByteArray sentLink_;             // this player's link to it
+    std::vector<ThrowRecord> throws_;
+    std::size_t checked_ = 0;         // throws whose roll has been checked
+    std::size_t watchFrom_ = 0;       // the first turn this player saw thrown
+    int lastThrow_ = 0;
+    bool committed_ = false;          // the other parties know this player's chain
     QElapsedTimer since_, heard_, pinged_;
     bool over_ = false;
+    int noticesThisStep_ = 0;
     qint64 bytesSent_ = 0;
 };
 

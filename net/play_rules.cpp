@@ -15,11 +15,21 @@ QString Refusal(const GameState& state, int seat, const Action& action) {
     if (state.RollStage == 0 || state.TurnsLeft <= 0) return MoveWords::tr("no game is in progress");
     if (seat < 1 || seat > state.PlayerCount) return MoveWords::tr("the seat does not play in this game");
     if (state.CurrentPlayer != seat) return MoveWords::tr("it is not this player's turn");
-    if (action.kind == ActionKind::Mark && (action.argument < 1 || action.argument > kDice))
-        return MoveWords::tr("there is no such die");
-    if (action.kind == ActionKind::Claim && (action.argument < 1 || action.argument > kCategories))
-        return MoveWords::tr("there is no such category");
-    return {};
+    switch (action.kind) {
+    case ActionKind::Roll:
+    case ActionKind::Accept:
+        if (action.argument != 0) return MoveWords::tr("this move takes no die or category");
+        return {};
+    case ActionKind::Mark:
+        if (action.argument < 1 || action.argument > kDice) return MoveWords::tr("there is no such die");
+        return {};
+    case ActionKind::Claim:
+        if (action.argument < 1 || action.argument > kCategories) return MoveWords::tr("there is no such category");
+        if (state.HandAvailable[seat][action.argument] == 0)
+            return MoveWords::tr("this player has already used that category");
+        return {};
+    }
+    return MoveWords::tr("there is no such move");
 }
 
 void Apply(Game& game, const Action& action) {

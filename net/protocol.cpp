@@ -4,6 +4,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstring>
 
 #include "net/snapshot_fields.h"
@@ -14,10 +15,14 @@ namespace {
 // Message kinds on the wire; a number never changes meaning within a version.
 enum Kind : int {
     kHello = 1, kWelcome, kRefused, kContribution, kStart, kSnapshot, kAction, kNotice, kDenied, kReveal,
-    kPing, kPong, kChange, kWaiting
+    kPing, kPong, kChange, kWaiting, kThrow, kLink, kLinks, kChain
 };
 
 QCborValue Str(const QString& s) { return QCborValue(s); }
+
+// A throw's number: far beyond the 216 throws of a game of four.
+constexpr qint64 kMaxThrows = 1 << 16;
+constexpr qint64 kMinArgument = -(qint64(1) << 31), kMaxArgument = (qint64(1) << 31) - 1;
 
 // Why a message could not be read: shown to players, so every reason is a whole phrase
 // for the translators.
@@ -30,7 +35,14 @@ public:
     template <class T>
     void Int(const T& value, int, int) { out.append(qint64(value)); }
     void Flag(const bool& value) { out.append(value); }
-    void Text(const std::string& value, qsizetype) { out.append(QString::fromStdString(value)); }
+    // A name from an older course file may be longer than a player takes: it is cut, at a
+    // character's first byte, rather than refused at every joined screen.
+    void Text(const std::string& value, qsizetype maxBytes) {
+        std::size_t end = std::min(value.size(), std::size_t(maxBytes));
+        if (end < value.size())
+            while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+        out.append(QString::fromUtf8(value.data(), qsizetype(end)));
+    }
     void Ball(const BallPicture& ball) { out.append(int(ball)); }
     void DiePicture(const StoreImage& image) { out.append(image); }
     void Colour(const teeroll::Colour& c) { out.append((c.r << 16) | (c.g << 8) | c.b); }
@@ -176,6 +188,30 @@ struct EncodeVisitor {
         m[QLatin1String("seat")] = w.seat;
         m[QLatin1String("s")] = w.seconds;
     }
+    void operator()(const Throw& t) {
+        m[QLatin1String("t")] = kThrow;
+        m[QLatin1String("n")] = t.number;
+        m[QLatin1String("i")] = t.turn;
+        m[QLatin1String("r")] = t.roll;
+        m[QLatin1String("marks")] = t.marks;
+    }
+    void operator()(const Link& l) {
+        m[QLatin1String("t")] = kLink;
+        m[QLatin1String("n")] = l.number;
+        m[QLatin1String("link")] = l.link;
+    }
+    void operator()(const Links& l) {
+        m[QLatin1String("t")] = kLinks;
+        m[QLatin1String("n")] = l.number;
+        QCborArray links;
+        for (const QByteArray& link : l.links) links.append(link);
+        m[QLatin1String("links")] = links;
+    }
+    void operator()(const Chain& c) {
+        m[QLatin1String("t")] = kChain;
+        m[QLatin1String("seat")] = c.seat;
+        m[QLatin1String("head")] = c.head;
+    }
     void operator()(const Ping&) { m[QLatin1String("t")] = kPing; }
     void operator()(const Pong&) { m[QLatin1String("t")] = kPong; }
 };
@@ -206,6 +242,10 @@ public:
                 Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds control characters"));
                 break;
             }
+        // A name or title with bidi controls, zero-width characters or a byte order mark can
+        // show as another ("\u202Enoxin Bob" as "boB nixoN").
+        if (oneLine && HasFormatCharacters(s))
+            Fail(key, QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds invisible formatting characters"));
         return s;
     }
     QByteArray Bytes(const char* key, qsizetype size, bool emptyAllowed = false) {
@@ -267,7 +307,7 @@ QString Unflatten(const QCborValue& state, const QCborValue& display, const QCbo
 
 Decoded DecodeMap(const QCborMap& m) {
     Fields f(m);
-    const int kind = int(f.Int("t", kHello, kWaiting));
+    const int kind = int(f.Int("t", kHello, kChain));
     if (!f.error.isEmpty()) return {std::nullopt, MessageWords::tr("a message of no known kind")};
     Message out;
     switch (kind) {
@@ -320,11 +360,11 @@ Decoded DecodeMap(const QCborMap& m) {
         break;
     }
     case kAction: {
+        // Any whole numbers are read: a move that does not exist or a die out of range is
+        // the game's to deny with its reason (net::Refusal), not a fault of the connection.
         Action a;
-        a.kind = static_cast<ActionKind>(f.Int("do", int(ActionKind::Roll), int(ActionKind::Claim)));
-        const int lo = a.kind == ActionKind::Mark || a.kind == ActionKind::Claim ? 1 : 0;
-        const int hi = a.kind == ActionKind::Mark ? kDice : a.kind == ActionKind::Claim ? kCategories : 0;
-        a.argument = int(f.Int("arg", lo, hi));
+        a.kind = static_cast<ActionKind>(f.Int("do", kMinArgument, kMaxArgument));
+        a.argument = int(f.Int("arg", kMinArgument, kMaxArgument));
         out = a;
         break;
     }
@@ -364,6 +404,25 @@ Decoded DecodeMap(const QCborMap& m) {
     case kPing: out = Ping{}; break;
     case kPong: out = Pong{}; break;
     case kWaiting: out = Waiting{int(f.Int("seat", 0, kSeats)), int(f.Int("s", 0, 24 * 3600))}; break;
+    case kThrow:
+        out = Throw{int(f.Int("n", 1, kMaxThrows)), int(f.Int("i", 0, kSeats * kHoles - 1)), int(f.Int("r", 0, 2)),
+                    int(f.Int("marks", 1, (1 << kDice) - 1))};
+        break;
+    case kLink: out = Link{int(f.Int("n", 1, kMaxThrows)), f.Bytes("link", kRandomBytes)}; break;
+    case kLinks: {
+        Links l;
+        l.number = int(f.Int("n", 1, kMaxThrows));
+        const QCborArray links = f.Array("links", kSeats + 1);
+        for (int i = 0; i <= kSeats && f.error.isEmpty(); ++i) {
+            const QCborValue v = links.at(i);
+            if (!v.isByteArray() || (!v.toByteArray().isEmpty() && v.toByteArray().size() != kRandomBytes))
+                f.Fail("links", QT_TRANSLATE_NOOP("MessageCheck", "the field \"%1\" holds a link of the wrong size"));
+            l.links[std::size_t(i)] = v.toByteArray();
+        }
+        out = l;
+        break;
+    }
+    case kChain: out = Chain{int(f.Int("seat", 1, kSeats)), f.Bytes("head", kRandomBytes)}; break;
     }
     if (!f.error.isEmpty()) return {std::nullopt, f.error};
     return {out, {}};
@@ -416,8 +475,15 @@ Changed ApplyChange(const Snapshot& base, const Change& change) {
 
 QString KindName(const Message& message) {
     static const char* const names[] = {"Hello", "Welcome", "Refused", "Contribution", "Start", "Snapshot",
-                                        "Action", "Notice", "Denied", "Reveal", "Ping", "Pong", "Change", "Waiting"};
+                                        "Action", "Notice", "Denied", "Reveal", "Ping", "Pong", "Change", "Waiting",
+                                        "Throw", "Link", "Links", "Chain"};
     return QString::fromLatin1(names[message.index()]);
+}
+
+bool HasFormatCharacters(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if (QChar::category(c) == QChar::Other_Format) return true;
+    return false;
 }
 
 bool ValidCode(const QString& code) {

@@ -16,14 +16,15 @@
 #include "engine/effects.h"
 #include "engine/game_state.h"
 #include "engine/move_record.h"
+#include "engine/text_limits.h"
 
 namespace teeroll::net {
 
-inline constexpr int kProtocolVersion = 3;
+inline constexpr int kProtocolVersion = 4;
 inline constexpr int kCodeLength = 8;
 // Letters and digits that cannot be taken for one another: no 0/O, 1/I/L, 2/Z, 5/S, 8/B.
 inline constexpr char kCodeAlphabet[] = "ACDEFGHJKMNPQRTUVWXY34679";
-inline constexpr qsizetype kMaxNameBytes = 64;
+inline constexpr qsizetype kMaxNameBytes = teeroll::kMaxNameBytes;
 inline constexpr qsizetype kMaxTextBytes = 2048;
 inline constexpr qsizetype kRandomBytes = 32;
 
@@ -33,7 +34,7 @@ struct Hello {
     QString code;
     QString name;
 };
-// Host to joined player: the seat, and the hash of the host's secret for the dice.
+// Host to joined player: the seat, and the head of the host's hash chain for the dice.
 struct Welcome {
     int seat = 0;
     QByteArray commit;
@@ -42,14 +43,15 @@ struct Welcome {
 struct Refused {
     QString reason;
 };
-// Joined player to host after Welcome: its share of the dice's seed.
+// Joined player to host after Welcome (and again on rejoining): the head of its hash chain.
 struct Contribution {
     QByteArray bytes;
 };
-// Host to all when the game starts (and to a player who rejoins): every seat's share.
+// Host to all when the game starts (and to a player who rejoins): every party's last link
+// (its head, before it has revealed any).
 struct Start {
-    QByteArray commit;
-    std::array<QByteArray, kSeats> contributions;  // empty for seats played at the host
+    QByteArray commit;                             // the host's
+    std::array<QByteArray, kSeats> contributions;  // by seat; empty for seats played at the host
     std::vector<TurnRecord> history;  // the turns played so far, for a player who rejoins
     bool rejoin = false;              // sent to a player coming back
 };
@@ -67,6 +69,7 @@ struct Change {
     int turnIndex = -1;
     std::vector<std::pair<int, QCborValue>> fields;
 };
+// A kind from the network may be none of these; net::Refusal denies it.
 enum class ActionKind { Roll = 1, Mark, Accept, Claim };
 // Joined player to host: one entry point of the game, in the player's own turn.
 struct Action {
@@ -85,9 +88,32 @@ struct Notice {
 struct Denied {
     QString reason;
 };
-// Host to all at the end of the game: the secret behind the commit.
+// Host to all at the end of the game: the end of its hash chain.
 struct Reveal {
     QByteArray secret;
+};
+// Host to all: the thrower's choice is fixed; each joined player answers with its next link.
+struct Throw {
+    int number = 0;  // from 1, over the whole game
+    int turn = 0;    // the index of the turn in the game's record
+    int roll = 0;    // 0-2
+    int marks = 0;   // the dice thrown, bit d - 1 for die d
+};
+// Joined player to host: its link for a throw.
+struct Link {
+    int number = 0;
+    QByteArray link;
+};
+// Host to all: the links a throw was drawn from, the host's first, then by seat; empty for a
+// party not at the table.
+struct Links {
+    int number = 0;
+    std::array<QByteArray, kSeats + 1> links;
+};
+// Host to all: a seat's player has come back with a new hash chain.
+struct Chain {
+    int seat = 0;
+    QByteArray head;
 };
 struct Ping {};
 struct Pong {};
@@ -99,7 +125,7 @@ struct Waiting {
 };
 
 using Message = std::variant<Hello, Welcome, Refused, Contribution, Start, Snapshot, Action, Notice, Denied,
-                             Reveal, Ping, Pong, Change, Waiting>;
+                             Reveal, Ping, Pong, Change, Waiting, Throw, Link, Links, Chain>;
 
 QByteArray Encode(const Message& message);
 
@@ -122,5 +148,7 @@ Changed ApplyChange(const Snapshot& base, const Change& change);
 QString KindName(const Message& message);
 
 bool ValidCode(const QString& code);
+// Holds a character of Unicode's category Cf: bidi controls, zero-width ones, a byte order mark.
+bool HasFormatCharacters(const QString& text);
 
 }  // namespace teeroll::net

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "engine/computer_golfer.h"
+#include "engine/solver/policy.h"
 #include "net/play_rules.h"
 
 namespace teeroll {
@@ -66,6 +67,7 @@ void GameController::GameStarted() {
     effects_.clear();
     showing_.reset();
     playing_ = false;
+    awaited_.reset();
     moves_.clear();
     handedOver_.fill(false);
     stage_.Draw();
@@ -143,6 +145,7 @@ void GameController::ToggleSounds() {
 
 void GameController::Apply(const net::Action& action, Owner owner) {
     owner_ = owner;
+    if (action.kind == net::ActionKind::Roll && AwaitThrow({action, owner, std::nullopt, false, {}})) return;
     net::Apply(game_, action);
     PlayNext();
 }
@@ -225,11 +228,10 @@ void GameController::Finish() {
         // Every player has seen the last step: the secret follows, for the dice check. Each
         // joined screen works out End of Game from that step, as this one does next.
         host_->Finish();
-        hostCheck_ = net::CheckDice(host_->Commit(), host_->RevealedSecret(), host_->Shares(), game_.State(),
-                                    game_.Moves().Turns());
+        hostCheck_ = net::CheckDice(host_->Throws(), game_.State(), game_.Moves().Turns());
         diceCheck = (hostCheck_->verified
             ? QCoreApplication::translate("teeroll::NetworkPlay",
-                                          "Dice verified: every roll of the game came from the seed all the players made.")
+                                          "Dice verified: every roll of the game was drawn from the links of all the players at the table.")
             : QCoreApplication::translate("teeroll::NetworkPlay", "The dice could NOT be verified: %1.").arg(hostCheck_->reason)).toStdString();
     }
     GameEnding ending = ConcludeAndRecord(game_);
@@ -286,7 +288,26 @@ void GameController::Drain() {
 void GameController::Schedule() {
     WatchTurn();
     if (playing_ || stopped_ || !ComputerPlaying() || !moves_.empty()) return;
-    if (!computer_->isActive()) computer_->start(atOnce_ ? 0 : computerStepMs);
+    if (computer_->isActive()) return;
+    if (host_ && host_->Running() && !awaited_ && !stage_.Holding()) {
+        Choice choice;
+        if (ComputerChoice(choice)) AwaitThrow({{net::ActionKind::Roll, 0}, Owner::Computer, choice, true, {}});
+    }
+    computer_->start(atOnce_ ? 0 : computerStepMs);
+}
+
+bool GameController::ComputerChoice(Choice& choice) {
+    const GameState& s = game_.State();
+    const std::optional<Strength> strength = SeatStrength(s, s.CurrentPlayer);
+    choice = Choice{};
+    if (!strength) return false;
+    if (s.RollStage >= 2 && s.MustRoll != 1 && s.TurnsLeft > 0) choice = ChooseMove(s, stage_.Strategy(), *strength);
+    if (s.RollStage == 1 || s.MustRoll == 1) return true;
+    if (!choice.IsRoll() || s.RollStage >= 4) return false;
+    // A roll only once the dice marked are the ones chosen; marking them is a step of its own.
+    for (int d = 1; d <= kDice; ++d)
+        if (bool(choice.marks & (1 << (d - 1))) != (s.Dice.RerollMark[d] == 1)) return false;
+    return true;
 }
 
 void GameController::SetComputerAtOnce(bool atOnce) {
@@ -295,17 +316,29 @@ void GameController::SetComputerAtOnce(bool atOnce) {
 }
 
 void GameController::ComputerStepDue() {
+    if (awaited_ && awaited_->gated && !stopped_) {
+        // A window the person opened meanwhile (help, best scores, a hint) holds the game.
+        if (stage_.Holding()) {
+            computer_->start(kComputerStepMs);
+            return;
+        }
+        awaited_->gated = false;
+        if (!awaited_->seed.isEmpty()) ThrowDrawn(awaited_->seed);
+        return;
+    }
     if (playing_ || stopped_ || !ComputerPlaying()) return;
     // A window the person opened meanwhile (help, best scores, a hint) holds the game.
     if (stage_.Holding()) {
         computer_->start(kComputerStepMs);
         return;
     }
-    const std::optional<Strength> strength = SeatStrength(game_.State(), game_.State().CurrentPlayer);
-    const StrategyTable& table = stage_.Strategy();
     owner_ = Owner::Computer;
     quiet_ = atOnce_;
-    const ComputerStep step = PlayComputerStep(game_, table, *strength);
+    // The choice is made once: a roll waits for its throw's links, and is then played as chosen.
+    Choice choice;
+    const bool rolls = ComputerChoice(choice);
+    if (rolls && AwaitThrow({{net::ActionKind::Roll, 0}, Owner::Computer, choice, false, {}})) return;
+    const ComputerStep step = PlayStep(game_, [choice](const GameState&) { return choice; });
     if (step == ComputerStep::None) {
         quiet_ = false;
         return;

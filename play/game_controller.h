@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "engine/game.h"
+#include "engine/solver/strategy.h"
 #include "net/fair_dice.h"
 #include "net/host_session.h"
 #include "net/join_session.h"
@@ -130,6 +131,16 @@ private:
         int seat;  // 0 for this screen
         net::Action action;
     };
+    // A roll whose dice wait for the players' links (a hosted game).
+    struct Awaited {
+        net::Action action;
+        Owner owner;
+        std::optional<Choice> computer;  // a computer's step, as it was chosen
+        // A computer's throw is asked for as its step is scheduled: the links come in
+        // while its pause runs, and the roll is played once both are over.
+        bool gated = false;
+        QByteArray seed;
+    };
 
     // Effects of the rules, recorded.
     void ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) override;
@@ -149,6 +160,13 @@ private:
     void Announce(const QString& text);
     void Publish(const Game& game);
 
+    // Hosting: the dice a roll would throw now (bit d - 1 for die d), 0 for none.
+    int ThrowMarks() const;
+    // Hosting: the roll waits for the links of its throw when it throws any die.
+    bool AwaitThrow(const Awaited& awaited);
+    void ThrowDrawn(const QByteArray& seed);
+    // The computer's next step, chosen now; true when it throws dice.
+    bool ComputerChoice(Choice& choice);
     void HostArrived(int seat, const net::Action& action);
     void HostDropped(int seat);
     void HostRejoined(int seat);
@@ -190,6 +208,7 @@ private:
     std::unique_ptr<net::HostSession> host_;
     std::unique_ptr<net::JoinSession> join_;
     std::optional<net::DiceCheck> hostCheck_;
+    std::optional<Awaited> awaited_;
     std::array<bool, kSeats> handedOver_{};
     QTimer* turnWatch_ = nullptr;
     QElapsedTimer turnSince_;

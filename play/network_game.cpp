@@ -21,9 +21,10 @@ QString Text(const std::string& s) { return QString::fromUtf8(s.data(), qsizetyp
 void GameController::Host(std::unique_ptr<net::HostSession> session) {
     LeaveNetwork();
     session->BeginGame();
-    dice_.UseSeed(session->Seed());
     host_ = std::move(session);
     handedOver_.fill(false);
+    awaited_.reset();
+    connect(host_.get(), &net::HostSession::throwDrawn, this, &GameController::ThrowDrawn);
     connect(host_.get(), &net::HostSession::actionArrived, this, &GameController::HostArrived);
     connect(host_.get(), &net::HostSession::seatDropped, this, &GameController::HostDropped);
     connect(host_.get(), &net::HostSession::seatRejoined, this, &GameController::HostRejoined);
@@ -66,6 +67,11 @@ void GameController::LeaveNetwork() {
         join_.release()->deleteLater();
     }
     dice_.UseLocal();
+    if (awaited_) {
+        // A roll that waited for the links of a game that is over here: nothing more plays.
+        awaited_.reset();
+        playing_ = false;
+    }
     moves_.erase(std::remove_if(moves_.begin(), moves_.end(), [](const Move& m) { return m.seat != 0; }), moves_.end());
     handedOver_.fill(false);
     turnWatch_->stop();
@@ -73,6 +79,50 @@ void GameController::LeaveNetwork() {
     waited_ = {};
     emit networkChanged();
     stage_.Draw();
+}
+
+int GameController::ThrowMarks() const {
+    const GameState& s = game_.State();
+    if (s.RollStage == 1) return (1 << kDice) - 1;
+    if (s.RollStage != 2 && s.RollStage != 3) return 0;
+    int marks = 0;
+    for (int d = 1; d <= kDice; ++d)
+        if (s.Dice.RerollMark[d] == 1) marks |= 1 << (d - 1);
+    return marks;
+}
+
+bool GameController::AwaitThrow(const Awaited& awaited) {
+    const int marks = ThrowMarks();
+    if (!host_ || !host_->Running() || marks == 0) return false;
+    const GameState& s = game_.State();
+    const int turns = int(game_.Moves().Turns().size());
+    awaited_ = awaited;
+    owner_ = awaited.owner;
+    playing_ = true;
+    host_->AskLinks(s.RollStage == 1 ? turns : turns - 1, s.RollStage - 1, marks);
+    return true;
+}
+
+// The throw's links are in: the roll waited for is played on the seed they make.
+void GameController::ThrowDrawn(const QByteArray& seed) {
+    if (!awaited_ || stopped_) return;
+    if (awaited_->gated) {
+        // The computer's pause is not over yet: the roll waits for it.
+        awaited_->seed = seed;
+        return;
+    }
+    const Awaited awaited = *awaited_;
+    awaited_.reset();
+    dice_.UseSeed(seed);
+    owner_ = awaited.owner;
+    if (awaited.computer) {
+        quiet_ = atOnce_;
+        const Choice choice = *awaited.computer;
+        PlayStep(game_, [choice](const GameState&) { return choice; });
+    } else {
+        net::Apply(game_, awaited.action);
+    }
+    PlayNext();
 }
 
 // A joined player's move, counted by the session as it came, played when the game is free.
@@ -195,7 +245,7 @@ void GameController::JoinedEnd() {
     if (const std::optional<net::DiceCheck>& check = join_->Check())
         ending.diceCheck = (check->verified
             ? Words(QT_TRANSLATE_NOOP("teeroll::NetworkPlay",
-                                      "Dice verified: every roll of the game came from the seed all the players made."))
+                                      "Dice verified: every roll of the game was drawn from the links of all the players at the table."))
             : Words(QT_TRANSLATE_NOOP("teeroll::NetworkPlay", "The dice could NOT be verified: %1.")).arg(check->reason)).toStdString();
     finishedMoves_ = game_.Moves();
     finishedState_ = game_.State();

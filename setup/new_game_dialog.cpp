@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QValidator>
 
 #include "courses/course_list.h"
 #include "setup/host_panel.h"
@@ -19,6 +18,7 @@
 #include "kit/centre_window.h"
 #include "kit/classic_widgets.h"
 #include "kit/fit_text.h"
+#include "kit/name_validator.h"
 #include "kit/spoken_label.h"
 #include "kit/twips.h"
 #include "kit/zoom.h"
@@ -44,33 +44,6 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const TwipBox& box, c
     Place(*frame, box);
     return frame;
 }
-
-// A name is one line wherever it is shown: a pasted line break becomes a blank in the box.
-class OneLineValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override {
-        QString line;
-        line.reserve(input.size());
-        int newPos = pos;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const QChar c = input[i];
-            const bool pair = c == u'\r' && i + 1 < input.size() && input[i + 1] == u'\n';
-            if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-                line += u' ';
-                if (pair) {
-                    if (i + 1 < pos) --newPos;
-                    ++i;
-                }
-            } else {
-                line += c;
-            }
-        }
-        input = line;
-        pos = newPos;
-        return Acceptable;
-    }
-};
 
 // Sets the list's font so that three names show, and names too long for it are cut in the
 // middle with the whole name in the tooltip. From the window's font, so that it can be done
@@ -128,7 +101,7 @@ NewGameDialog::NewGameDialog(QWidget* parent, Game& game, Effects& effects, Cour
         //: For a screen reader; %1 is the seat's number
         names_[i]->setAccessibleName(tr("Player %1 name").arg(i + 1));
         Place(*names_[i], Twips(120, 360 + 360 * i, 1935, 285));
-        names_[i]->setValidator(new OneLineValidator(names_[i]));
+        names_[i]->setValidator(new NameValidator(names_[i]));
     }
 
     QGroupBox* type = MakeFrame(this, QStringLiteral("SSFrame2"), Twips(120, 2280, 2295, 735),

@@ -10,6 +10,7 @@
 #include "kit/centre_window.h"
 #include "kit/classic_widgets.h"
 #include "kit/fit_text.h"
+#include "kit/name_validator.h"
 #include "kit/spoken_label.h"
 #include "kit/twips.h"
 #include "kit/zoom.h"
@@ -57,7 +58,7 @@ JoinDialog::JoinDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
         code_->setCursorPosition(at);
     });
     name_ = MakeEdit(this, QStringLiteral("JoinName"), Twips(1740, 1365, 2190, 285), tr("Your name"));
-    name_->setMaxLength(net::kMaxNameBytes / 2);
+    name_->setValidator(new NameValidator(name_));
     QWidget* const fields[] = {address_, port_, code_, name_};
     for (int i = 0; i < 4; ++i) labels[i]->setBuddy(fields[i]);
 

@@ -58,9 +58,15 @@ void WindowStage::ShowBox(const BoxRequest& request, std::function<void()> close
 void WindowStage::ShowNotice(const BoxRequest& request) {
     // Opened after the window has painted the step that came with it: building a box takes
     // longer than the repaint, which would wait behind it.
-    QTimer::singleShot(0, &window_, [w = &window_, request] {
-        QMessageBox* box = MakeBox(w, request);
+    QTimer::singleShot(0, &window_, [this, request] {
+        if (notice_) {
+            // Gone at once, not when the event loop next deletes it: never two on the screen.
+            notice_->hide();
+            delete notice_.data();
+        }
+        QMessageBox* box = MakeBox(&window_, request);
         box->setWindowModality(Qt::NonModal);
+        notice_ = box;
         box->show();
     });
 }

@@ -31,6 +31,8 @@ private:
     MainWindow& window_;
     int endingWaits_ = 0;  // half-seconds End of Game has waited for the screen reader
     static constexpr int kMaxEndingWaits = 30;
+    // The host's box on this screen: one at a time, a later one takes its place.
+    QPointer<QMessageBox> notice_;
 };
 
 }  // namespace teeroll

@@ -130,7 +130,7 @@
         <translation>So gibst du die Scorekarte ein</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Die neue Platzdatei konnte nicht angelegt werden.</translation>
@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>das Geheimnis des Hosts passt nicht zu dem, was er versprochen hat</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>Loch %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, Wurf %2: Es wurden andere Würfel geworfen, als allen Spielern angesagt war</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>Zug %1 ist nicht der Zug, den die Regeln vorgeben</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, Wurf %2: Würfel %3 zeigt nicht, was der Startwert wirft</translation>
@@ -230,13 +230,19 @@
         <translation>%1, Wurf %2: die Würfel %3 zeigen nicht, was der Startwert wirft</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: das Chance-Ziel ist nicht das, was der Startwert zieht</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, Wurf %2 wurde nicht aus den Kettengliedern aller Spieler gezogen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: der aufgezeichnete Zug verstößt gegen die Regeln</translation>
@@ -299,14 +305,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+206"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Ton an</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+121"/>
+        <location filename="../../ui/main_window.cpp" line="+122"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Würfe übrig = 3</translation>
     </message>
@@ -675,7 +681,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>eine Zahl im Spielstand liegt außerhalb des Bereichs</translation>
     </message>
@@ -705,7 +711,7 @@
         <translation>dem Spielstand fehlen Felder</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>das Feld „%1“ ist keine Zahl im erlaubten Bereich</translation>
     </message>
@@ -725,7 +731,12 @@
         <translation>das Feld „%1“ enthält Steuerzeichen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>das Feld „%1“ enthält unsichtbare Formatierungszeichen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>das Feld „%1“ hat die falsche Größe</translation>
     </message>
@@ -785,7 +796,12 @@
         <translation>das Feld „%1“ enthält einen Wert, der zu keinem Feld passt</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>das Feld „%1“ enthält ein Kettenglied der falschen Größe</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>Bytes, die kein CBOR sind</translation>
     </message>
@@ -830,14 +846,29 @@
         <translation>dieser Spieler ist nicht am Zug</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>dieser Zug nimmt keinen Würfel und keine Kategorie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>diesen Würfel gibt es nicht</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>diese Kategorie gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>dieser Spieler hat diese Kategorie schon benutzt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>diesen Zug gibt es nicht</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1319,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+51"/>
+        <location line="+53"/>
         <location line="+1"/>
         <location line="+70"/>
         <location line="+1"/>
@@ -1297,7 +1328,7 @@
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-118"/>
         <source>Low Straight</source>
         <translation>Kleine Straße</translation>
     </message>
@@ -1310,6 +1341,12 @@
         <location line="+1"/>
         <source>Mixed House</source>
         <translation>Gemischtes Full House</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chance Roll</source>
+        <extracomment>The chance category before its target is drawn; the button then shows &quot;Roll ???&quot;</extracomment>
+        <translation>Chance-Wurf</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1379,13 +1416,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1 zum erneuten Würfeln markiert.</translation>
     </message>
     <message numerus="yes">
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1426,7 +1463,7 @@
         <translation>%1 hat %2 gewürfelt. %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 nimmt die Würfel an, um das Birdie. Wähle eine Pokerhand.</translation>
@@ -1540,9 +1577,18 @@
     </message>
 </context>
 <context>
+    <name>teeroll::ClaimList</name>
+    <message>
+        <location filename="../../ui/claim_list.cpp" line="+13"/>
+        <source>Claim a Hand</source>
+        <extracomment>The claim list&apos;s name for screen readers</extracomment>
+        <translation>Hand wählen</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Neue PLATZDATEI anlegen</translation>
     </message>
@@ -1592,7 +1638,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Name des Golfplatzes</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Par und  Länge für jedes Loch eingeben</translation>
     </message>
@@ -1791,7 +1837,13 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Teeroll-Hilfe</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>Help text</source>
+        <extracomment>The help&apos;s text, as a screen reader names it</extracomment>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Contents</source>
         <translation>Inhalt</translation>
     </message>
@@ -1839,12 +1891,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Adressen dieses Computers: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
         <translation>Port %1 lässt sich nicht öffnen: %2. Wähle einen anderen Port.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Jeder Netzwerk-Sitz braucht seinen Spieler, bevor das Spiel beginnen kann: Sitz %1 wartet noch.</translation>
     </message>
@@ -1867,7 +1919,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Netzwerkspiel beitreten</translation>
     </message>
@@ -1912,7 +1964,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Dein Name</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Join</source>
         <translation>&amp;Beitreten</translation>
     </message>
@@ -1922,7 +1974,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
         <translation>Gib die Adresse ein, die Teeroll beim Host anzeigt.</translation>
     </message>
@@ -1985,7 +2037,7 @@ Möchtest du die Datei ersetzen?</translation>
 © 2026 Die Teeroll-Entwickler</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-271"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Neues Spiel einrichten</translation>
@@ -2006,7 +2058,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
@@ -2106,7 +2158,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Offene Pokerhände</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Golf hole</source>
         <translation>Golfloch</translation>
     </message>
@@ -2180,18 +2232,17 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Par:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+19"/>
+        <location filename="../../ui/play_keys.cpp" line="+20"/>
         <source>Roll the dice first.</source>
         <translation>Würfle zuerst.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>Hand wählen</translation>
     </message>
     <message>
-        <location filename="../../ui/render.cpp" line="+74"/>
+        <location filename="../../ui/render.cpp" line="+47"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
         <translation>%1, geschafft</translation>
@@ -2202,7 +2253,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1, nicht geschafft</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
         <translation>Par</translation>
@@ -2351,7 +2402,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+156"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 ist ausgestiegen; der Computer spielt für %1, bis er oder sie zurückkommt.</translation>
     </message>
@@ -2362,12 +2413,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1 ist zurück.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-122"/>
         <source>The host did not play that: %1.</source>
         <translation>Der Host hat das nicht gespielt: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+99"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Zu viele Züge gesendet, während das Spiel beschäftigt war.</translation>
     </message>
@@ -2382,18 +2433,18 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Computer spielt für %1, bis er oder sie wieder spielt.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+270"/>
+        <location filename="../../play/game_controller.cpp" line="+233"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Würfel geprüft: Jeder Wurf des Spiels wurde aus den Kettengliedern aller Spieler am Tisch gezogen.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>the computer plays this seat</source>
         <translation>der Computer spielt diesen Sitz</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Würfel geprüft: Jeder Wurf des Spiels stammt aus dem Startwert, den alle Spieler gemeinsam erzeugt haben.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-42"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Die Würfel konnten NICHT geprüft werden: %1.</translation>
@@ -2417,7 +2468,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Neues Spiel</translation>
     </message>
@@ -2463,7 +2514,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Plätze</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2552,7 +2603,7 @@ Möchtest du die Datei ersetzen?</translation>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+95"/>
         <source>Open the %1 menu</source>
         <translation>Menü %1 öffnen</translation>
     </message>
@@ -2584,65 +2635,89 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>teeroll::WindowStage</name>
+    <message>
+        <location filename="../../ui/window_stage.cpp" line="+43"/>
+        <source>%1: %2</source>
+        <extracomment>A box of a player&apos;s turn, for a screen reader: %1 the player, %2 the box&apos;s text</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>Der Host hat deinen Sitz einem anderen Spieler gegeben.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>Spiel beginnt</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>Zug von Sitz %1 abgelehnt: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>Geheimnis offengelegt</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 nach %2 falschen Codes ausgesperrt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Zu viele falsche Spielcodes von diesem Computer. Versuch es in einer Minute noch einmal.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 abgewiesen: zu viele Verbindungen</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 verbunden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (Sitz %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Eine Nachricht war größer als erlaubt.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Dein Kettenglied für Wurf %1 passt nicht zu der Kette, auf die du dich festgelegt hast.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>Kette offengelegt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 abgewiesen: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Zu viele Verbindungen von diesem Computer warten darauf, beizutreten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Zu viele Verbindungen warten darauf, diesem Spiel beizutreten. Versuch es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Eine Nachricht war leer (ein Rahmen der Länge 0).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Zu viele Nachrichten in einer Sekunde.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Eine Nachricht ließ sich nicht lesen: %1.</translation>
     </message>
@@ -2652,7 +2727,12 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Die erste Nachricht muss ein Hello sein.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 hat sich auf eine neue Kette festgelegt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>es läuft kein Spiel</translation>
     </message>
@@ -2672,7 +2752,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Host dieses Spiels nutzt Netzwerkversion %1 von Teeroll, du nutzt Version %2. Beide brauchen dieselbe Version.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>Der Spielcode gehört nicht zu diesem Spiel.</translation>
     </message>
@@ -2702,7 +2782,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1 hat Sitz %2 eingenommen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>Der Computer des Spielers nimmt keine Nachrichten mehr an.</translation>
     </message>
@@ -2712,7 +2792,7 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>%1 getrennt: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>Sitz %1 ist ohne Spieler</translation>
     </message>
@@ -2726,11 +2806,16 @@ Möchtest du die Datei ersetzen?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Seit %1 Sekunden nichts gehört.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Für Wurf %1 kam innerhalb von %2 Sekunden kein Kettenglied.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Teeroll beim Host hat die Verbindung geschlossen: Der Host hat das Spiel verlassen.</translation>
     </message>
@@ -2740,19 +2825,23 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Keine Verbindung zum Host: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>Der Host hat eine Nachricht gesendet, die größer als erlaubt ist.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>Der Host hat eine Nachricht gesendet, die sich nicht lesen ließ: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-57"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>Der Host hat eine leere Nachricht gesendet (einen Rahmen der Länge 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>Der Host hat diesen Spieler zweimal begrüßt.</translation>
     </message>
@@ -2762,32 +2851,88 @@ Möchtest du die Datei ersetzen?</translation>
         <translation>Der Host hat ein %1 gesendet, bevor er diesen Spieler begrüßt hat.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>Der Host hat seine Zusage für die Würfel geändert.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>Der Host hat den Anteil dieses Spielers an den Würfeln weggelassen.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>Der Host hat die Kette dieses Spielers bei den Würfeln weggelassen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>Der Host hat einen Wurf außer der Reihe angesagt.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>Der Host hat seine Kette vor dem Spiel offengelegt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>das Ende der Kette des Hosts führt nicht zu seinen Kettengliedern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>ein Wurf wurde im Spiel nie gezeigt</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>a change before any snapshot</source>
         <translation>eine Änderung vor dem ersten Spielstand</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>Der Host hat sein Geheimnis vor dem Spiel verraten.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>Der Host hat ein %1 gesendet, das er nicht senden darf.</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>der Spieler auf Platz %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>Der Host hat die Kettenglieder eines Wurfs geschickt, den er nicht angesagt hatte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>Der Host hat Wurf %1 ohne sein eigenes Kettenglied gezogen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>Das Kettenglied des Hosts für Wurf %1 passt nicht zu der Kette, auf die er sich festgelegt hat: Den Würfeln ist nicht zu trauen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>Das Kettenglied, das %1 für Wurf %2 geschickt hat, passt nicht zu der zugesagten Kette: Den Würfeln ist nicht zu trauen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>Der Host hat das Kettenglied dieses Spielers bei Wurf %1 weggelassen.</translation>
+    </message>
+    <message>
         <location line="+15"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Die Würfel sind nicht das, was die Kettenglieder der Spieler geworfen haben: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Ein Wurf wurde ohne die Kettenglieder aller Spieler gemacht: Loch %1, Wurf %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>Der Host hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>Cómo introducir los datos de la tarjeta</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>No se pudo crear el archivo del nuevo campo.</translation>
@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>el secreto del anfitrión no coincide con su compromiso</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>hoyo %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, tirada %2: se lanzaron otros dados que los anunciados a todos los jugadores</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>el turno %1 no es el que dan las reglas</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, tirada %2: el dado %3 no es lo que tira la semilla</translation>
@@ -230,13 +230,19 @@
         <translation>%1, tirada %2: los dados %3 no son lo que tira la semilla</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: el objetivo de la tirada de azar no es lo que saca la semilla</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, la tirada %2 no salió de los eslabones de todos los jugadores</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: el turno registrado incumple las reglas</translation>
@@ -299,14 +305,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+206"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Sonido activado</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+121"/>
+        <location filename="../../ui/main_window.cpp" line="+122"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Quedan 3 tiradas</translation>
     </message>
@@ -675,7 +681,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>un número del estado de la partida está fuera de rango</translation>
     </message>
@@ -705,7 +711,7 @@
         <translation>al estado de la partida le faltan campos</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>el campo «%1» no es un número dentro del rango</translation>
     </message>
@@ -725,7 +731,12 @@
         <translation>el campo «%1» contiene caracteres de control</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>el campo «%1» contiene caracteres de formato invisibles</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>el campo «%1» tiene un tamaño incorrecto</translation>
     </message>
@@ -785,7 +796,12 @@
         <translation>el campo «%1» contiene un valor que no es de ningún tipo de campo</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>el campo «%1» contiene un eslabón de tamaño erróneo</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>bytes que no son CBOR</translation>
     </message>
@@ -830,14 +846,29 @@
         <translation>no es el turno de este jugador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>esta jugada no lleva dado ni categoría</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>ese dado no existe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>esa categoría no existe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>este jugador ya ha usado esa categoría</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>esa jugada no existe</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1319,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+51"/>
+        <location line="+53"/>
         <location line="+1"/>
         <location line="+70"/>
         <location line="+1"/>
@@ -1297,7 +1328,7 @@
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-118"/>
         <source>Low Straight</source>
         <translation>Escalera menor</translation>
     </message>
@@ -1310,6 +1341,12 @@
         <location line="+1"/>
         <source>Mixed House</source>
         <translation>Full mixto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chance Roll</source>
+        <extracomment>The chance category before its target is drawn; the button then shows &quot;Roll ???&quot;</extracomment>
+        <translation>Tirada de azar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1379,13 +1416,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1: para volver a tirar.</translation>
     </message>
     <message numerus="yes">
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1426,7 +1463,7 @@
         <translation>%1 tiró %2. %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 acepta los dados, a por el birdie. Elige una jugada de póker.</translation>
@@ -1540,9 +1577,18 @@
     </message>
 </context>
 <context>
+    <name>teeroll::ClaimList</name>
+    <message>
+        <location filename="../../ui/claim_list.cpp" line="+13"/>
+        <source>Claim a Hand</source>
+        <extracomment>The claim list&apos;s name for screen readers</extracomment>
+        <translation>Anotar una jugada</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Crear un archivo de CAMPO NUEVO</translation>
     </message>
@@ -1592,7 +1638,7 @@ Do you want to replace it?</source>
         <translation>Nombre del campo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Indica el par y las yardas de cada hoyo</translation>
     </message>
@@ -1791,7 +1837,13 @@ Do you want to replace it?</source>
         <translation>Ayuda de Teeroll</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>Help text</source>
+        <extracomment>The help&apos;s text, as a screen reader names it</extracomment>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Contents</source>
         <translation>Índice</translation>
     </message>
@@ -1839,12 +1891,12 @@ Do you want to replace it?</source>
         <translation>Direcciones de este ordenador: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
         <translation>No se puede escuchar en el puerto %1: %2. Elige otro puerto.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Cada puesto en red necesita su jugador para empezar la partida: el puesto %1 aún espera.</translation>
     </message>
@@ -1867,7 +1919,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Unirse a partida en red</translation>
     </message>
@@ -1912,7 +1964,7 @@ Do you want to replace it?</source>
         <translation>Tu nombre</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Join</source>
         <translation>&amp;Unirse</translation>
     </message>
@@ -1922,7 +1974,7 @@ Do you want to replace it?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
         <translation>Escribe la dirección que muestra el Teeroll del anfitrión.</translation>
     </message>
@@ -1985,7 +2037,7 @@ Do you want to replace it?</source>
 © 2026 Los desarrolladores de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-271"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Preparar partida nueva</translation>
@@ -2006,7 +2058,7 @@ Do you want to replace it?</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
@@ -2106,7 +2158,7 @@ Do you want to replace it?</source>
         <translation>Jugadas de póker</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Golf hole</source>
         <translation>Hoyo de golf</translation>
     </message>
@@ -2180,18 +2232,17 @@ Do you want to replace it?</source>
         <translation>Par:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+19"/>
+        <location filename="../../ui/play_keys.cpp" line="+20"/>
         <source>Roll the dice first.</source>
         <translation>Primero tira los dados.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>Anotar una jugada</translation>
     </message>
     <message>
-        <location filename="../../ui/render.cpp" line="+74"/>
+        <location filename="../../ui/render.cpp" line="+47"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
         <translation>%1, conseguida</translation>
@@ -2202,7 +2253,7 @@ Do you want to replace it?</source>
         <translation>%1, no conseguida</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
         <translation>Par</translation>
@@ -2351,7 +2402,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+156"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 se ha desconectado; el ordenador juega por %1 hasta que vuelva.</translation>
     </message>
@@ -2362,12 +2413,12 @@ Do you want to replace it?</source>
         <translation>%1 ha vuelto.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-122"/>
         <source>The host did not play that: %1.</source>
         <translation>El anfitrión no aceptó esa jugada: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+99"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Demasiadas jugadas enviadas mientras la partida estaba ocupada.</translation>
     </message>
@@ -2382,18 +2433,18 @@ Do you want to replace it?</source>
         <translation>El ordenador juega por %1 hasta que vuelva a jugar.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+270"/>
+        <location filename="../../play/game_controller.cpp" line="+233"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Dados verificados: cada tirada de la partida salió de los eslabones de todos los jugadores en la mesa.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>the computer plays this seat</source>
         <translation>el ordenador juega este puesto</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Dados verificados: cada tirada de la partida salió de la semilla que crearon todos los jugadores.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-42"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Los dados NO se han podido verificar: %1.</translation>
@@ -2417,7 +2468,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Nueva partida</translation>
     </message>
@@ -2463,7 +2514,7 @@ Do you want to replace it?</source>
         <translation>Campos</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -2552,7 +2603,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+95"/>
         <source>Open the %1 menu</source>
         <translation>Abrir el menú %1</translation>
     </message>
@@ -2584,65 +2635,89 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>teeroll::WindowStage</name>
+    <message>
+        <location filename="../../ui/window_stage.cpp" line="+43"/>
+        <source>%1: %2</source>
+        <extracomment>A box of a player&apos;s turn, for a screen reader: %1 the player, %2 the box&apos;s text</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>El anfitrión ha dado tu puesto a otro jugador.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>empieza la partida</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>rechazada una jugada del puesto %1: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>secreto revelado</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 bloqueado tras %2 códigos erróneos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Demasiados códigos erróneos desde este ordenador. Inténtalo de nuevo dentro de un minuto.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 rechazado: demasiadas conexiones</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (puesto %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Un mensaje superaba el tamaño permitido.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Tu eslabón para la tirada %1 no sigue la cadena con la que te comprometiste.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>cadena revelada</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 rechazado: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Hay demasiadas conexiones desde este ordenador esperando para unirse.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Hay demasiadas conexiones esperando para unirse a esta partida. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Un mensaje estaba vacío (una trama de longitud 0).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Demasiados mensajes en un segundo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>No se pudo leer un mensaje: %1.</translation>
     </message>
@@ -2652,7 +2727,12 @@ Do you want to replace it?</source>
         <translation>El primer mensaje debe ser un Hello.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 se comprometió con una cadena nueva</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>no hay ninguna partida en curso</translation>
     </message>
@@ -2672,7 +2752,7 @@ Do you want to replace it?</source>
         <translation>El anfitrión de esta partida usa la versión de red %1 de Teeroll y tú, la versión %2. Los dos necesitáis la misma versión.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>El código no es el de esta partida.</translation>
     </message>
@@ -2702,7 +2782,7 @@ Do you want to replace it?</source>
         <translation>%1 ocupa el puesto %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>El ordenador del jugador dejó de aceptar mensajes.</translation>
     </message>
@@ -2712,7 +2792,7 @@ Do you want to replace it?</source>
         <translation>desconectado %1: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>el puesto %1 está sin su jugador</translation>
     </message>
@@ -2726,11 +2806,16 @@ Do you want to replace it?</source>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Nada recibido en %1 segundos.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>No llegó ningún eslabón para la tirada %1 en %2 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>El Teeroll del anfitrión cerró la conexión: el anfitrión ha dejado la partida.</translation>
     </message>
@@ -2740,19 +2825,23 @@ Do you want to replace it?</source>
         <translation>Sin conexión con el anfitrión: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>El anfitrión envió un mensaje mayor de lo permitido.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>El anfitrión envió un mensaje que no se pudo leer: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-57"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>El anfitrión envió un mensaje vacío (una trama de longitud 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>El anfitrión recibió dos veces a este jugador.</translation>
     </message>
@@ -2762,32 +2851,88 @@ Do you want to replace it?</source>
         <translation>El anfitrión envió un %1 antes de dar la bienvenida a este jugador.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>El anfitrión cambió su compromiso para los dados.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>El anfitrión dejó fuera de los dados la parte de este jugador.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>El anfitrión dejó fuera de los dados la cadena de este jugador.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>El anfitrión anunció una tirada fuera de orden.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>El anfitrión reveló su cadena antes de la partida.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>el final de la cadena del anfitrión no lleva a sus eslabones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>una tirada nunca se mostró en la partida</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>a change before any snapshot</source>
         <translation>un cambio antes de ningún estado de la partida</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>El anfitrión reveló su secreto antes de la partida.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>El anfitrión envió un %1, que no le corresponde enviar.</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>el jugador del puesto %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>El anfitrión envió los eslabones de una tirada que no había anunciado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>El anfitrión sacó la tirada %1 sin su propio eslabón.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>El eslabón del anfitrión para la tirada %1 no sigue la cadena con la que se comprometió: no se puede confiar en los dados.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>El eslabón que %1 envió para la tirada %2 no sigue la cadena comprometida: no se puede confiar en los dados.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>El anfitrión dejó fuera de la tirada %1 el eslabón de este jugador.</translation>
+    </message>
+    <message>
         <location line="+15"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Los dados no son los que dieron los eslabones de los jugadores: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Se hizo una tirada sin los eslabones de todos los jugadores: hoyo %1, tirada %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>El anfitrión no respondió en %1 segundos.</translation>
     </message>

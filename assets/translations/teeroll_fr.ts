@@ -130,7 +130,7 @@
         <translation>Saisir les données de la carte de score</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Impossible de créer un nouveau fichier de parcours.</translation>
@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>le secret de l&apos;hôte ne correspond pas à sa promesse</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>trou %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, lancer %2&#xa0;: d&apos;autres dés ont été lancés que ceux annoncés à tous les joueurs</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>le tour %1 n&apos;est pas celui que donnent les règles</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, lancer %2&#xa0;: le dé %3 n&apos;est pas ce que lance la graine</translation>
@@ -230,13 +230,19 @@
         <translation>%1, lancer %2&#xa0;: les dés %3 ne sont pas ce que lance la graine</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1&#xa0;: la cible de la chance n&apos;est pas ce que tire la graine</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, le lancer %2 n&apos;a pas été tiré des maillons de tous les joueurs</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1&#xa0;: le tour enregistré enfreint les règles</translation>
@@ -299,14 +305,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+206"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Son activé</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+121"/>
+        <location filename="../../ui/main_window.cpp" line="+122"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Lancers restants = 3</translation>
     </message>
@@ -675,7 +681,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>un nombre de l&apos;état de la partie est hors limites</translation>
     </message>
@@ -705,7 +711,7 @@
         <translation>il manque des champs à l&apos;état de la partie</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>le champ «&#xa0;%1&#xa0;» n&apos;est pas un nombre dans les limites</translation>
     </message>
@@ -725,7 +731,12 @@
         <translation>le champ «&#xa0;%1&#xa0;» contient des caractères de contrôle</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient des caractères de mise en forme invisibles</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>le champ «&#xa0;%1&#xa0;» n&apos;a pas la bonne taille</translation>
     </message>
@@ -785,7 +796,12 @@
         <translation>le champ «&#xa0;%1&#xa0;» contient une valeur d&apos;aucun type de champ</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>le champ «&#xa0;%1&#xa0;» contient un maillon de mauvaise taille</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>des octets qui ne sont pas du CBOR</translation>
     </message>
@@ -830,14 +846,29 @@
         <translation>ce n&apos;est pas le tour de ce joueur</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>ce coup ne prend ni dé ni catégorie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>ce dé n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>cette catégorie n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>ce joueur a déjà utilisé cette catégorie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>ce coup n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1319,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+51"/>
+        <location line="+53"/>
         <location line="+1"/>
         <location line="+70"/>
         <location line="+1"/>
@@ -1297,7 +1328,7 @@
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-118"/>
         <source>Low Straight</source>
         <translation>Petite suite</translation>
     </message>
@@ -1310,6 +1341,12 @@
         <location line="+1"/>
         <source>Mixed House</source>
         <translation>Full mixte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chance Roll</source>
+        <extracomment>The chance category before its target is drawn; the button then shows &quot;Roll ???&quot;</extracomment>
+        <translation>Chance</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1379,13 +1416,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1 à relancer.</translation>
     </message>
     <message numerus="yes">
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1426,7 +1463,7 @@
         <translation>%1 a lancé&#xa0;%2.&#xa0;%3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 accepte les dés, pour le birdie. Choisissez une combinaison.</translation>
@@ -1540,9 +1577,18 @@
     </message>
 </context>
 <context>
+    <name>teeroll::ClaimList</name>
+    <message>
+        <location filename="../../ui/claim_list.cpp" line="+13"/>
+        <source>Claim a Hand</source>
+        <extracomment>The claim list&apos;s name for screen readers</extracomment>
+        <translation>Choisir une combinaison</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Créer un NOUVEAU fichier de PARCOURS</translation>
     </message>
@@ -1592,7 +1638,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Nom du parcours</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Saisissez le par et les yards de chaque trou</translation>
     </message>
@@ -1791,7 +1837,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Aide de Teeroll</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>Help text</source>
+        <extracomment>The help&apos;s text, as a screen reader names it</extracomment>
+        <translation>Texte de l’aide</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Contents</source>
         <translation>Sommaire</translation>
     </message>
@@ -1839,12 +1891,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Adresses de cet ordinateur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
         <translation>Impossible d&apos;écouter sur le port %1&#xa0;: %2. Choisissez un autre port.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Chaque place réseau doit avoir son joueur avant le début de la partie&#xa0;: la place %1 attend encore.</translation>
     </message>
@@ -1867,7 +1919,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Rejoindre une partie réseau</translation>
     </message>
@@ -1912,7 +1964,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Votre nom</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Join</source>
         <translation>&amp;Rejoindre</translation>
     </message>
@@ -1922,7 +1974,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
         <translation>Tapez l&apos;adresse qu&apos;affiche le Teeroll de l&apos;hôte.</translation>
     </message>
@@ -1985,7 +2037,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 © 2026 Les développeurs de Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-271"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Préparer une nouvelle partie</translation>
@@ -2006,7 +2058,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -2106,7 +2158,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Combinaisons libres</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Golf hole</source>
         <translation>Trou de golf</translation>
     </message>
@@ -2180,18 +2232,17 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Par&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+19"/>
+        <location filename="../../ui/play_keys.cpp" line="+20"/>
         <source>Roll the dice first.</source>
         <translation>Lancez d&apos;abord les dés.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>Choisir une combinaison</translation>
     </message>
     <message>
-        <location filename="../../ui/render.cpp" line="+74"/>
+        <location filename="../../ui/render.cpp" line="+47"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
         <translation>%1, réussie</translation>
@@ -2202,7 +2253,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1, pas réussie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
         <translation>Par</translation>
@@ -2351,7 +2402,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+156"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 a quitté la partie&#xa0;; l&apos;ordinateur joue pour %1 jusqu&apos;à son retour.</translation>
     </message>
@@ -2362,12 +2413,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 est de retour.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-122"/>
         <source>The host did not play that: %1.</source>
         <translation>L&apos;hôte a refusé cette action&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+99"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Trop d&apos;actions envoyées pendant que la partie était occupée.</translation>
     </message>
@@ -2382,18 +2433,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;ordinateur joue à la place de %1 jusqu&apos;à son retour.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+270"/>
+        <location filename="../../play/game_controller.cpp" line="+233"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Dés vérifiés&#xa0;: chaque lancer de la partie a été tiré des maillons de tous les joueurs à la table.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>the computer plays this seat</source>
         <translation>l&apos;ordinateur joue cette place</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Dés vérifiés&#xa0;: chaque lancer de la partie vient de la graine créée par tous les joueurs.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-42"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Les dés n&apos;ont PAS pu être vérifiés&#xa0;: %1.</translation>
@@ -2417,7 +2468,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Nouvelle partie</translation>
     </message>
@@ -2463,7 +2514,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Parcours</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2552,7 +2603,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+95"/>
         <source>Open the %1 menu</source>
         <translation>Ouvrir le menu&#xa0;%1</translation>
     </message>
@@ -2584,65 +2635,89 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>teeroll::WindowStage</name>
+    <message>
+        <location filename="../../ui/window_stage.cpp" line="+43"/>
+        <source>%1: %2</source>
+        <extracomment>A box of a player&apos;s turn, for a screen reader: %1 the player, %2 the box&apos;s text</extracomment>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>L&apos;hôte a donné votre place à un autre joueur.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>la partie commence</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>action de la place %1 refusée&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>secret révélé</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 bloqué après %2 codes erronés</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Trop de codes d&apos;accès erronés depuis cet ordinateur. Réessayez dans une minute.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 refusé&#xa0;: trop de connexions</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 connecté</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (place %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Un message dépassait la taille permise.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Votre maillon pour le lancer %1 ne suit pas la chaîne à laquelle vous vous êtes engagé.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>chaîne révélée</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 refusé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Trop de connexions depuis cet ordinateur attendent de rejoindre la partie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Trop de connexions attendent de rejoindre cette partie. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Un message était vide (une trame de longueur 0).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Trop de messages en une seconde.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Un message n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
@@ -2652,7 +2727,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Le premier message doit être un Hello.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 s&apos;est engagé sur une nouvelle chaîne</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>aucune partie n&apos;est en cours</translation>
     </message>
@@ -2672,7 +2752,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;hôte de cette partie utilise la version réseau %1 de Teeroll, vous la version %2. Il faut la même version des deux côtés.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>Ce code d&apos;accès n&apos;est pas celui de cette partie.</translation>
     </message>
@@ -2702,7 +2782,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 a pris la place %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>L&apos;ordinateur du joueur ne reçoit plus les messages.</translation>
     </message>
@@ -2712,7 +2792,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>%1 déconnecté&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>la place %1 est sans joueur</translation>
     </message>
@@ -2726,11 +2806,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Aucune nouvelle depuis %1 secondes.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Aucun maillon pour le lancer %1 n&apos;est arrivé en %2 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Le Teeroll de l&apos;hôte a fermé la connexion&#xa0;: l&apos;hôte a quitté la partie.</translation>
     </message>
@@ -2740,19 +2825,23 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Pas de connexion à l&apos;hôte&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>L&apos;hôte a envoyé un message trop grand.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>L&apos;hôte a envoyé un message illisible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-57"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>L&apos;hôte a envoyé un message vide (une trame de longueur 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>L&apos;hôte a accueilli ce joueur deux fois.</translation>
     </message>
@@ -2762,32 +2851,88 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>L&apos;hôte a envoyé un %1 avant d&apos;accueillir ce joueur.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>L&apos;hôte a changé sa promesse pour les dés.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>L&apos;hôte a omis la part de ce joueur dans les dés.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>L&apos;hôte a laissé la chaîne de ce joueur hors des dés.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>L&apos;hôte a annoncé un lancer dans le désordre.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>L&apos;hôte a révélé sa chaîne avant la partie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>la fin de la chaîne de l&apos;hôte ne mène pas à ses maillons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>un lancer n&apos;a jamais été montré dans la partie</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>a change before any snapshot</source>
         <translation>une modification avant tout état de la partie</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>L&apos;hôte a révélé son secret avant la partie.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>L&apos;hôte a envoyé un %1, qu&apos;il n&apos;a pas à envoyer.</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>le joueur de la place %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>L&apos;hôte a envoyé les maillons d&apos;un lancer qu&apos;il n&apos;avait pas annoncé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>L&apos;hôte a tiré le lancer %1 sans son propre maillon.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>Le maillon de l&apos;hôte pour le lancer %1 ne suit pas la chaîne à laquelle il s&apos;est engagé&#xa0;: on ne peut pas se fier aux dés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>Le maillon envoyé par %1 pour le lancer %2 ne suit pas la chaîne promise&#xa0;: on ne peut pas se fier aux dés.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>L&apos;hôte a laissé le maillon de ce joueur hors du lancer %1.</translation>
+    </message>
+    <message>
         <location line="+15"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Les dés ne sont pas ceux que donnent les maillons des joueurs&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Un lancer a été fait sans les maillons de tous les joueurs&#xa0;: trou %1, lancer %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>L&apos;hôte n&apos;a pas répondu en %1 secondes.</translation>
     </message>

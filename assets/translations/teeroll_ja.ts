@@ -129,7 +129,7 @@
         <translation>スコアカードの入力方法</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>新しいコースファイルを作成できません。</translation>
@@ -199,25 +199,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>ホストの秘密が約束（コミット）と一致しません</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>ホール %1、%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1、%2 投目：全プレーヤーに告げたものと違うダイスが振られました</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>ターン %1 はルールどおりのターンではありません</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1、%2 投目：ダイス %3 がシードの出す目と違います</translation>
@@ -229,13 +229,19 @@
         <translation>%1、%2 投目：ダイス %3 がシードの出す目と違います</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1：目標合計がシードの引く値と違います</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1、%2 投目は全プレーヤーのリンクから引かれていません</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1：記録されたターンがルールに反しています</translation>
@@ -298,14 +304,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+206"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>サウンド オン</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+121"/>
+        <location filename="../../ui/main_window.cpp" line="+122"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>残り投数 = 3</translation>
     </message>
@@ -674,7 +680,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>ゲーム状態の数値が範囲外です</translation>
     </message>
@@ -704,7 +710,7 @@
         <translation>ゲーム状態に項目が足りません</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>項目「%1」が範囲内の数値ではありません</translation>
     </message>
@@ -724,7 +730,12 @@
         <translation>項目「%1」に制御文字があります</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>項目「%1」に見えない書式文字があります</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>項目「%1」の大きさが違います</translation>
     </message>
@@ -784,7 +795,12 @@
         <translation>項目「%1」にどの項目の型でもない値があります</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>項目「%1」にサイズの誤ったリンクがあります</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>CBOR ではないバイト列</translation>
     </message>
@@ -829,14 +845,29 @@
         <translation>このプレーヤーの番ではありません</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>この手にはダイスもカテゴリーも指定できません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>そのダイスはありません</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>そのカテゴリーはありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>このプレーヤーはそのカテゴリーを使用済みです</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>そのような手はありません</translation>
     </message>
 </context>
 <context>
@@ -1283,7 +1314,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+51"/>
+        <location line="+53"/>
         <location line="+1"/>
         <location line="+70"/>
         <location line="+1"/>
@@ -1292,7 +1323,7 @@
         <translation>%1。</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-118"/>
         <source>Low Straight</source>
         <translation>ローストレート</translation>
     </message>
@@ -1305,6 +1336,12 @@
         <location line="+1"/>
         <source>Mixed House</source>
         <translation>ミックスハウス</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chance Roll</source>
+        <extracomment>The chance category before its target is drawn; the button then shows &quot;Roll ???&quot;</extracomment>
+        <translation>合計</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1372,13 +1409,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1に振り直しの印。</translation>
     </message>
     <message numerus="yes">
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1418,7 +1455,7 @@
         <translation>%1 が振りました：%2。%3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 がダイスを確定、バーディー狙い。役を選んでください。</translation>
@@ -1532,9 +1569,18 @@
     </message>
 </context>
 <context>
+    <name>teeroll::ClaimList</name>
+    <message>
+        <location filename="../../ui/claim_list.cpp" line="+13"/>
+        <source>Claim a Hand</source>
+        <extracomment>The claim list&apos;s name for screen readers</extracomment>
+        <translation>役を宣言</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>新しいコースファイルを作成</translation>
     </message>
@@ -1584,7 +1630,7 @@ Do you want to replace it?</source>
         <translation>ゴルフコース名</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>各ホールのパーとヤードを入力</translation>
     </message>
@@ -1783,7 +1829,13 @@ Do you want to replace it?</source>
         <translation>Teeroll ヘルプ</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>Help text</source>
+        <extracomment>The help&apos;s text, as a screen reader names it</extracomment>
+        <translation>ヘルプの本文</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Contents</source>
         <translation>目次</translation>
     </message>
@@ -1831,12 +1883,12 @@ Do you want to replace it?</source>
         <translation>このコンピューターのアドレス：%1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
         <translation>ポート %1 で待ち受けできません：%2。別のポートを選んでください。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>ゲームを始めるには、すべてのネットワーク席にプレーヤーが必要です：席 %1 はまだ待機中です。</translation>
     </message>
@@ -1859,7 +1911,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>ネットワークゲームに参加</translation>
     </message>
@@ -1904,7 +1956,7 @@ Do you want to replace it?</source>
         <translation>あなたの名前</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Join</source>
         <translation>参加(&amp;J)</translation>
     </message>
@@ -1914,7 +1966,7 @@ Do you want to replace it?</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
         <translation>ホストの Teeroll に表示されているアドレスを入力してください。</translation>
     </message>
@@ -1977,7 +2029,7 @@ Do you want to replace it?</source>
 © 2026 Teeroll 開発者</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-271"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>新しいゲームの設定</translation>
@@ -1998,7 +2050,7 @@ Do you want to replace it?</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>&amp;Game</source>
         <translation>ゲーム(&amp;G)</translation>
     </message>
@@ -2098,7 +2150,7 @@ Do you want to replace it?</source>
         <translation>使える役</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Golf hole</source>
         <translation>ゴルフのホール</translation>
     </message>
@@ -2172,18 +2224,17 @@ Do you want to replace it?</source>
         <translation>パー:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+19"/>
+        <location filename="../../ui/play_keys.cpp" line="+20"/>
         <source>Roll the dice first.</source>
         <translation>先にダイスを振ってください。</translation>
     </message>
     <message>
-        <location line="+11"/>
         <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>役を宣言</translation>
     </message>
     <message>
-        <location filename="../../ui/render.cpp" line="+74"/>
+        <location filename="../../ui/render.cpp" line="+47"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
         <translation>%1、成立</translation>
@@ -2194,7 +2245,7 @@ Do you want to replace it?</source>
         <translation>%1、不成立</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
         <translation>パー</translation>
@@ -2343,7 +2394,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+156"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 の接続が切れました。%1 が戻るまでコンピューターが代わりにプレーします。</translation>
     </message>
@@ -2354,12 +2405,12 @@ Do you want to replace it?</source>
         <translation>%1 が戻りました。</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-122"/>
         <source>The host did not play that: %1.</source>
         <translation>ホストはその手を受け付けませんでした：%1。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+99"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>ゲームの処理中に送られた手が多すぎます。</translation>
     </message>
@@ -2374,18 +2425,18 @@ Do you want to replace it?</source>
         <translation>%1 が再びプレーするまでコンピューターが代わりにプレーします。</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+270"/>
+        <location filename="../../play/game_controller.cpp" line="+233"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>ダイスを検証しました：このゲームのすべての投は、卓についた全プレーヤーのリンクから引かれたものです。</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>the computer plays this seat</source>
         <translation>コンピューターがこの席をプレー中</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>ダイスを検証しました：このゲームのすべての投は、全プレーヤーで作ったシードから生まれたものです。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-42"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>ダイスを検証できませんでした：%1。</translation>
@@ -2409,7 +2460,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>新しいゲーム</translation>
     </message>
@@ -2455,7 +2506,7 @@ Do you want to replace it?</source>
         <translation>コース</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2544,7 +2595,7 @@ Do you want to replace it?</source>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+95"/>
         <source>Open the %1 menu</source>
         <translation>%1 メニューを開く</translation>
     </message>
@@ -2576,65 +2627,89 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>teeroll::WindowStage</name>
+    <message>
+        <location filename="../../ui/window_stage.cpp" line="+43"/>
+        <source>%1: %2</source>
+        <extracomment>A box of a player&apos;s turn, for a screen reader: %1 the player, %2 the box&apos;s text</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>ホストがあなたの席をほかのプレーヤーに割り当てました。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>ゲーム開始</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>席 %1 からの手を拒否：%2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>秘密を公開</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 を締め出し（誤ったコード %2 回）</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>このコンピューターからの誤った参加コードが多すぎます。1 分後にもう一度試してください。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 を拒否：接続が多すぎます</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 が接続</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1（席 %2、%3）</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>許容サイズを超えるメッセージを受け取りました。</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>投 %1 のあなたのリンクが、約束したチェーンに続いていません。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>チェーンを公開</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 を拒否: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>このコンピューターから参加を待っている接続が多すぎます。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>このゲームへの参加を待っている接続が多すぎます。少ししてからもう一度試してください。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>空のメッセージを受け取りました (長さ 0 のフレーム)。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>1 秒間のメッセージが多すぎます。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>メッセージを読み取れませんでした：%1。</translation>
     </message>
@@ -2644,7 +2719,12 @@ Do you want to replace it?</source>
         <translation>最初のメッセージは Hello でなければなりません。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 が新しいチェーンを約束</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>進行中のゲームはありません</translation>
     </message>
@@ -2664,7 +2744,7 @@ Do you want to replace it?</source>
         <translation>このゲームのホストは Teeroll のネットワーク バージョン %1、あなたはバージョン %2 を使っています。同じバージョンが必要です。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>この参加コードはこのゲームのものではありません。</translation>
     </message>
@@ -2694,7 +2774,7 @@ Do you want to replace it?</source>
         <translation>%1 が席 %2 に着席</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>プレーヤーのコンピューターがメッセージを受け取らなくなりました。</translation>
     </message>
@@ -2704,7 +2784,7 @@ Do you want to replace it?</source>
         <translation>%1 を切断：%2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>席 %1 にプレーヤーがいません</translation>
     </message>
@@ -2718,11 +2798,16 @@ Do you want to replace it?</source>
         <source>Nothing heard for %1 seconds.</source>
         <translation>%1 秒間応答がありません。</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>投 %1 のリンクが %2 秒以内に届きませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>ホストの Teeroll が接続を閉じました：ホストはゲームを離れました。</translation>
     </message>
@@ -2732,19 +2817,23 @@ Do you want to replace it?</source>
         <translation>ホストに接続できません：%1。</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>ホストが許容サイズを超えるメッセージを送りました。</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>ホストが読み取れないメッセージを送りました：%1。</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-57"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>ホストが空のメッセージを送りました (長さ 0 のフレーム)。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>ホストがこのプレーヤーを 2 回迎え入れました。</translation>
     </message>
@@ -2754,32 +2843,88 @@ Do you want to replace it?</source>
         <translation>ホストがこのプレーヤーを迎え入れる前に %1 を送りました。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>ホストがダイスの約束（コミット）を変えました。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>ホストがダイスからこのプレーヤーの分を外しました。</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>ホストがこのプレーヤーのチェーンをダイスから外しました。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>ホストが順番の合わない投を告げました。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>ホストがゲームの前にチェーンを公開しました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>ホストのチェーンの終端がそのリンクにつながりません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>ゲームに一度も表示されなかった投があります</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>a change before any snapshot</source>
         <translation>ゲーム状態より前の変更</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>ホストがゲーム開始前に秘密を明かしました。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>ホストが %1 を送りました。これはホストが送るものではありません。</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>%1 番席のプレーヤー</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>ホストが告げていない投のリンクを送りました。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>ホストが自分のリンクなしで投 %1 を引きました。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>投 %1 のホストのリンクが、約束したチェーンに続いていません。このダイスは信用できません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>%1 が投 %2 に送ったリンクが、約束したチェーンに続いていません。このダイスは信用できません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>ホストが投 %1 からこのプレーヤーのリンクを外しました。</translation>
+    </message>
+    <message>
         <location line="+15"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>ダイスがプレーヤーのリンクから出た目と違います：%1。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>全プレーヤーのリンクなしで振られた投があります：%1 番ホール、%2 投目。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>ホストが %1 秒以内に応答しませんでした。</translation>
     </message>

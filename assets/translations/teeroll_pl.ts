@@ -131,7 +131,7 @@
         <translation>Jak wpisać dane z karty wyników</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Nie można utworzyć nowego pliku pola.</translation>
@@ -201,25 +201,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>sekret hosta nie zgadza się z jego zobowiązaniem</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>dołek %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, rzut %2: rzucono innymi kośćmi, niż ogłoszono wszystkim graczom</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>tura %1 nie jest turą wynikającą z zasad</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, rzut %2: kość %3 nie jest tym, co rzuca ziarno</translation>
@@ -231,13 +231,19 @@
         <translation>%1, rzut %2: kości %3 nie są tym, co rzuca ziarno</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: cel sumy nie jest tym, co losuje ziarno</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, rzut %2 nie został wylosowany z ogniw wszystkich graczy</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: zapisana tura łamie zasady</translation>
@@ -300,14 +306,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+206"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Dźwięk włączony</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+121"/>
+        <location filename="../../ui/main_window.cpp" line="+122"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Pozostałe rzuty = 3</translation>
     </message>
@@ -676,7 +682,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>liczba w stanie gry jest poza zakresem</translation>
     </message>
@@ -706,7 +712,7 @@
         <translation>w stanie gry brakuje pól</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>pole „%1” nie jest liczbą z zakresu</translation>
     </message>
@@ -726,7 +732,12 @@
         <translation>pole „%1” zawiera znaki sterujące</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>pole „%1” zawiera niewidoczne znaki formatujące</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>pole „%1” ma zły rozmiar</translation>
     </message>
@@ -786,7 +797,12 @@
         <translation>pole „%1” zawiera wartość, która nie pasuje do żadnego pola</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>pole „%1” zawiera ogniwo o złym rozmiarze</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>bajty, które nie są CBOR</translation>
     </message>
@@ -831,14 +847,29 @@
         <translation>to nie jest tura tego gracza</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>ten ruch nie przyjmuje kości ani kategorii</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>nie ma takiej kości</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>nie ma takiej kategorii</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>ten gracz już wykorzystał tę kategorię</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>nie ma takiego ruchu</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1324,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+51"/>
+        <location line="+53"/>
         <location line="+1"/>
         <location line="+70"/>
         <location line="+1"/>
@@ -1302,7 +1333,7 @@
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-118"/>
         <source>Low Straight</source>
         <translation>Mały strit</translation>
     </message>
@@ -1315,6 +1346,12 @@
         <location line="+1"/>
         <source>Mixed House</source>
         <translation>Full mieszany</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chance Roll</source>
+        <extracomment>The chance category before its target is drawn; the button then shows &quot;Roll ???&quot;</extracomment>
+        <translation>Suma</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1386,13 +1423,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1 do ponownego rzutu.</translation>
     </message>
     <message numerus="yes">
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1434,7 +1471,7 @@
         <translation>%1 rzuca: %2. %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 przyjmuje kości, na birdie. Wybierz układ.</translation>
@@ -1548,9 +1585,18 @@
     </message>
 </context>
 <context>
+    <name>teeroll::ClaimList</name>
+    <message>
+        <location filename="../../ui/claim_list.cpp" line="+13"/>
+        <source>Claim a Hand</source>
+        <extracomment>The claim list&apos;s name for screen readers</extracomment>
+        <translation>Zgłoś układ</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Utwórz NOWY PLIK pola</translation>
     </message>
@@ -1600,7 +1646,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nazwa pola golfowego</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Wpisz par i długość każdego dołka</translation>
     </message>
@@ -1799,7 +1845,13 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pomoc Teeroll</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>Help text</source>
+        <extracomment>The help&apos;s text, as a screen reader names it</extracomment>
+        <translation>Tekst pomocy</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Contents</source>
         <translation>Spis treści</translation>
     </message>
@@ -1847,12 +1899,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Adresy tego komputera: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
         <translation>Nie można nasłuchiwać na porcie %1: %2. Wybierz inny port.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Każde miejsce sieciowe musi mieć gracza, zanim gra się zacznie: miejsce %1 wciąż czeka.</translation>
     </message>
@@ -1875,7 +1927,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Dołącz do gry sieciowej</translation>
     </message>
@@ -1920,7 +1972,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Twoje imię</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Join</source>
         <translation>&amp;Dołącz</translation>
     </message>
@@ -1930,7 +1982,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
         <translation>Wpisz adres, który pokazuje Teeroll hosta.</translation>
     </message>
@@ -1993,7 +2045,7 @@ Czy chcesz go zastąpić?</translation>
 © 2026 Twórcy Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-271"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Ustawienia nowej gry</translation>
@@ -2014,7 +2066,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -2114,7 +2166,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Dostępne układy</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Golf hole</source>
         <translation>Dołek golfowy</translation>
     </message>
@@ -2188,18 +2240,17 @@ Czy chcesz go zastąpić?</translation>
         <translation>Par:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+19"/>
+        <location filename="../../ui/play_keys.cpp" line="+20"/>
         <source>Roll the dice first.</source>
         <translation>Najpierw rzuć kośćmi.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>Zgłoś układ</translation>
     </message>
     <message>
-        <location filename="../../ui/render.cpp" line="+74"/>
+        <location filename="../../ui/render.cpp" line="+47"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
         <translation>%1, trafiony</translation>
@@ -2210,7 +2261,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1, nietrafiony</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
         <translation>Par</translation>
@@ -2359,7 +2410,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+156"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>Gracz %1 wypadł z gry; komputer gra za gracza %1, dopóki ten nie wróci.</translation>
     </message>
@@ -2370,12 +2421,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Gracz %1 wrócił do gry.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-122"/>
         <source>The host did not play that: %1.</source>
         <translation>Host nie wykonał tego ruchu: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+99"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Za dużo ruchów wysłanych, gdy gra była zajęta.</translation>
     </message>
@@ -2390,18 +2441,18 @@ Czy chcesz go zastąpić?</translation>
         <translation>Komputer gra za gracza %1, dopóki ten znów nie zagra.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+270"/>
+        <location filename="../../play/game_controller.cpp" line="+233"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Kości sprawdzone: każdy rzut w tej grze wylosowano z ogniw wszystkich graczy przy stole.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>the computer plays this seat</source>
         <translation>komputer gra na tym miejscu</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Kości sprawdzone: każdy rzut w tej grze pochodził z ziarna utworzonego wspólnie przez wszystkich graczy.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-42"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>NIE udało się sprawdzić kości: %1.</translation>
@@ -2425,7 +2476,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Nowa gra</translation>
     </message>
@@ -2471,7 +2522,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pola</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2560,7 +2611,7 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+95"/>
         <source>Open the %1 menu</source>
         <translation>Otwórz menu %1</translation>
     </message>
@@ -2592,65 +2643,89 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>teeroll::WindowStage</name>
+    <message>
+        <location filename="../../ui/window_stage.cpp" line="+43"/>
+        <source>%1: %2</source>
+        <extracomment>A box of a player&apos;s turn, for a screen reader: %1 the player, %2 the box&apos;s text</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>Host oddał twoje miejsce innemu graczowi.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>gra się zaczyna</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>odrzucono ruch z miejsca %1: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>sekret ujawniony</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>zablokowano %1 po błędnych kodach (%2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Za dużo błędnych kodów dołączenia z tego komputera. Spróbuj ponownie za minutę.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>odprawiono %1: za dużo połączeń</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>połączono: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (miejsce %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Wiadomość była większa, niż to dozwolone.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Twoje ogniwo dla rzutu %1 nie pasuje do łańcucha, do którego się zobowiązałeś.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>łańcuch ujawniony</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 turned away: %2</source>
+        <translation>odrzucono %1: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Zbyt wiele połączeń z tego komputera czeka na dołączenie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Zbyt wiele połączeń czeka na dołączenie do tej gry. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Wiadomość była pusta (ramka o długości 0).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Za dużo wiadomości w ciągu jednej sekundy.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Nie można odczytać wiadomości: %1.</translation>
     </message>
@@ -2660,7 +2735,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Pierwszą wiadomością musi być Hello.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 zobowiązał się do nowego łańcucha</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>żadna gra nie trwa</translation>
     </message>
@@ -2680,7 +2760,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Host tej gry ma Teeroll w wersji sieciowej %1, a ty w wersji %2. Obie wersje muszą być takie same.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>Ten kod dołączenia nie pasuje do tej gry.</translation>
     </message>
@@ -2710,7 +2790,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1 zajmuje miejsce %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>Komputer gracza przestał odbierać wiadomości.</translation>
     </message>
@@ -2720,7 +2800,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>rozłączono %1: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>miejsce %1 nie ma gracza</translation>
     </message>
@@ -2734,11 +2814,16 @@ Czy chcesz go zastąpić?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Brak odzewu od %1 s.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Ogniwo dla rzutu %1 nie nadeszło w ciągu %2 s.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>Teeroll hosta zamknął połączenie: host opuścił grę.</translation>
     </message>
@@ -2748,19 +2833,23 @@ Czy chcesz go zastąpić?</translation>
         <translation>Brak połączenia z hostem: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>Host wysłał wiadomość większą, niż to dozwolone.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>Host wysłał wiadomość, której nie można odczytać: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-57"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>Host wysłał pustą wiadomość (ramkę o długości 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>Host dwukrotnie przywitał tego gracza.</translation>
     </message>
@@ -2770,32 +2859,88 @@ Czy chcesz go zastąpić?</translation>
         <translation>Host wysłał %1, zanim przywitał tego gracza.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>Host zmienił swoje zobowiązanie co do kości.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>Host pominął w kościach udział tego gracza.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>Host pominął łańcuch tego gracza przy kościach.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>Host ogłosił rzut poza kolejnością.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>Host ujawnił swój łańcuch przed grą.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>koniec łańcucha hosta nie prowadzi do jego ogniw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>jeden rzut nigdy nie pojawił się w grze</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>a change before any snapshot</source>
         <translation>zmiana przed jakimkolwiek stanem gry</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>Host ujawnił swój sekret przed grą.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>Host wysłał %1, a tego host wysyłać nie może.</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>gracz na miejscu %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>Host wysłał ogniwa rzutu, którego nie ogłosił.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>Host wylosował rzut %1 bez własnego ogniwa.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>Ogniwo hosta dla rzutu %1 nie pasuje do łańcucha, do którego się zobowiązał: kościom nie można ufać.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>Ogniwo wysłane dla rzutu %2 (%1) nie pasuje do obiecanego łańcucha: kościom nie można ufać.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>Host pominął ogniwo tego gracza w rzucie %1.</translation>
+    </message>
+    <message>
         <location line="+15"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Kości nie są tym, co wyrzuciły ogniwa graczy: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Rzucono bez ogniw wszystkich graczy: dołek %1, rzut %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>Host nie odpowiedział w ciągu %1 s.</translation>
     </message>

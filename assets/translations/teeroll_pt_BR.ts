@@ -130,7 +130,7 @@
         <translation>Como digitar os dados do cartão</translation>
     </message>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="+224"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="+227"/>
         <location filename="../../courses/editor/course_entry.cpp" line="-24"/>
         <source>Unable to create a New Course file.</source>
         <translation>Não foi possível criar o arquivo do novo campo.</translation>
@@ -200,25 +200,25 @@
 <context>
     <name>DiceCheck</name>
     <message>
-        <location filename="../../net/fair_dice.cpp" line="+56"/>
-        <source>the host&apos;s secret does not match what it promised</source>
-        <extracomment>Why a network game&apos;s dice could not be verified</extracomment>
-        <translation>o segredo do anfitrião não confere com o compromisso</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../../net/fair_dice.cpp" line="+81"/>
         <source>hole %1, %2</source>
         <extracomment>Where a network game&apos;s dice check failed: %1 is the hole, %2 the player&apos;s name</extracomment>
         <translation>buraco %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>%1, roll %2: other dice were thrown than every player was told</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, rolagem %2: foram lançados outros dados que os anunciados a todos os jogadores</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>turn %1 is not the turn the rules give</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 counts the turns of the game</extracomment>
         <translation>a vez %1 não é a que as regras dão</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-26"/>
         <source>%1, roll %2: die %3 is not what the seed throws</source>
         <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3), %3 the die&apos;s place (1 to 5)</extracomment>
         <translation>%1, lance %2: o dado %3 não é o que a semente joga</translation>
@@ -230,13 +230,19 @@
         <translation>%1, lance %2: os dados %3 não são o que a semente joga</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>%1: the chance target is not what the seed draws</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: a soma alvo não é a que a semente sorteia</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+48"/>
+        <source>%1, roll %2 was not drawn from every player&apos;s links</source>
+        <extracomment>Why a network game&apos;s dice could not be verified: %1 says where, %2 is the roll (1 to 3)</extracomment>
+        <translation>%1, a rolagem %2 não foi tirada dos elos de todos os jogadores</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: the recorded turn breaks the rules</source>
         <extracomment>Why a network game&apos;s dice could not be verified; %1 says where</extracomment>
         <translation>%1: a vez registrada viola as regras</translation>
@@ -299,14 +305,14 @@
     <message>
         <location filename="../../engine/game.cpp" line="+24"/>
         <location line="+47"/>
-        <location filename="../../ui/main_window.cpp" line="+206"/>
+        <location filename="../../ui/main_window.cpp" line="+208"/>
         <source>Sounds On</source>
         <translation>Som ligado</translation>
     </message>
     <message>
         <location line="-34"/>
         <location filename="../../engine/rotation.cpp" line="+18"/>
-        <location filename="../../ui/main_window.cpp" line="+121"/>
+        <location filename="../../ui/main_window.cpp" line="+122"/>
         <source>Roll&apos;s Left = 3</source>
         <translation>Restam 3 rolagens</translation>
     </message>
@@ -675,7 +681,7 @@
 <context>
     <name>MessageCheck</name>
     <message>
-        <location filename="../../net/protocol.cpp" line="+47"/>
+        <location filename="../../net/protocol.cpp" line="+59"/>
         <source>a number in the snapshot is out of range</source>
         <translation>um número do estado da partida está fora do intervalo</translation>
     </message>
@@ -705,7 +711,7 @@
         <translation>faltam campos no estado da partida</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+131"/>
         <source>the field &quot;%1&quot; is not a number in range</source>
         <translation>o campo “%1” não é um número dentro do intervalo</translation>
     </message>
@@ -725,7 +731,12 @@
         <translation>o campo “%1” contém caracteres de controle</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>the field &quot;%1&quot; holds invisible formatting characters</source>
+        <translation>o campo “%1” contém caracteres de formatação invisíveis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>the field &quot;%1&quot; has the wrong size</source>
         <translation>o campo “%1” tem o tamanho errado</translation>
     </message>
@@ -785,7 +796,12 @@
         <translation>o campo “%1” contém um valor que não é de nenhum tipo de campo</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
+        <source>the field &quot;%1&quot; holds a link of the wrong size</source>
+        <translation>o campo “%1” contém um elo de tamanho errado</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>bytes that are not CBOR</source>
         <translation>bytes que não são CBOR</translation>
     </message>
@@ -830,14 +846,29 @@
         <translation>não é a vez deste jogador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>this move takes no die or category</source>
+        <translation>essa jogada não leva dado nem categoria</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no such die</source>
         <translation>esse dado não existe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no such category</source>
         <translation>essa categoria não existe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this player has already used that category</source>
+        <translation>esse jogador já usou essa categoria</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no such move</source>
+        <translation>essa jogada não existe</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1319,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+51"/>
+        <location line="+53"/>
         <location line="+1"/>
         <location line="+70"/>
         <location line="+1"/>
@@ -1297,7 +1328,7 @@
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-118"/>
         <source>Low Straight</source>
         <translation>Sequência baixa</translation>
     </message>
@@ -1310,6 +1341,12 @@
         <location line="+1"/>
         <source>Mixed House</source>
         <translation>Full misto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chance Roll</source>
+        <extracomment>The chance category before its target is drawn; the button then shows &quot;Roll ???&quot;</extracomment>
+        <translation>Soma alvo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1379,13 +1416,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>%1 marked to roll again.</source>
         <extracomment>%1 is &quot;Die 3&quot; or &quot;Dice 2 and 4&quot;</extracomment>
         <translation>%1: para rolar de novo.</translation>
     </message>
     <message numerus="yes">
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Score: %1, %2, after %n hole(s).</source>
         <extracomment>%1 is &quot;40 strokes&quot;, %2 &quot;3 over par&quot; or &quot;level par&quot;; %n counts the holes played</extracomment>
         <translation>
@@ -1426,7 +1463,7 @@
         <translation>%1 rolou %2. %3</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 accepts the dice, for the birdie. Choose a Poker hand.</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 aceita os dados, valendo birdie. Escolha uma mão de pôquer.</translation>
@@ -1540,9 +1577,18 @@
     </message>
 </context>
 <context>
+    <name>teeroll::ClaimList</name>
+    <message>
+        <location filename="../../ui/claim_list.cpp" line="+13"/>
+        <source>Claim a Hand</source>
+        <extracomment>The claim list&apos;s name for screen readers</extracomment>
+        <translation>Anotar uma mão</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::CourseEditor</name>
     <message>
-        <location filename="../../courses/editor/course_editor.cpp" line="-147"/>
+        <location filename="../../courses/editor/course_editor.cpp" line="-149"/>
         <source>Create a NEW COURSE File</source>
         <translation>Criar um arquivo de CAMPO NOVO</translation>
     </message>
@@ -1592,7 +1638,7 @@ Deseja substituí-lo?</translation>
         <translation>Nome do campo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Enter Par and  Yardage for each Hole</source>
         <translation>Digite o par e as jardas de cada buraco</translation>
     </message>
@@ -1791,7 +1837,13 @@ Deseja substituí-lo?</translation>
         <translation>Ajuda do Teeroll</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
+        <source>Help text</source>
+        <extracomment>The help&apos;s text, as a screen reader names it</extracomment>
+        <translation>Texto da ajuda</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Contents</source>
         <translation>Sumário</translation>
     </message>
@@ -1839,12 +1891,12 @@ Deseja substituí-lo?</translation>
         <translation>Endereços deste computador: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot listen on port %1: %2. Choose another port.</source>
         <translation>Não é possível escutar na porta %1: %2. Escolha outra porta.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Every network seat needs its player before the game can start: seat %1 is still waiting.</source>
         <translation>Cada lugar em rede precisa do seu jogador para a partida começar: o lugar %1 ainda espera.</translation>
     </message>
@@ -1867,7 +1919,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::JoinDialog</name>
     <message>
-        <location filename="../../ui/join_dialog.cpp" line="+33"/>
+        <location filename="../../ui/join_dialog.cpp" line="+34"/>
         <source>Join Network Game</source>
         <translation>Entrar em jogo em rede</translation>
     </message>
@@ -1912,7 +1964,7 @@ Deseja substituí-lo?</translation>
         <translation>Seu nome</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;Join</source>
         <translation>En&amp;trar</translation>
     </message>
@@ -1922,7 +1974,7 @@ Deseja substituí-lo?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Type the address the host&apos;s Teeroll shows.</source>
         <translation>Digite o endereço que o Teeroll do anfitrião mostra.</translation>
     </message>
@@ -1985,7 +2037,7 @@ Deseja substituí-lo?</translation>
 © 2026 Os desenvolvedores do Teeroll</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="-269"/>
+        <location filename="../../ui/main_window.cpp" line="-271"/>
         <source>New Game setup</source>
         <extracomment>A toolbar button&apos;s tooltip, also its name for a screen reader</extracomment>
         <translation>Preparar novo jogo</translation>
@@ -2006,7 +2058,7 @@ Deseja substituí-lo?</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>&amp;Game</source>
         <translation>&amp;Jogo</translation>
     </message>
@@ -2106,7 +2158,7 @@ Deseja substituí-lo?</translation>
         <translation>Mãos de pôquer</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Golf hole</source>
         <translation>Buraco de golfe</translation>
     </message>
@@ -2180,18 +2232,17 @@ Deseja substituí-lo?</translation>
         <translation>Par:</translation>
     </message>
     <message>
-        <location filename="../../ui/play_keys.cpp" line="+19"/>
+        <location filename="../../ui/play_keys.cpp" line="+20"/>
         <source>Roll the dice first.</source>
         <translation>Primeiro role os dados.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <location filename="../../ui/shell_actions.cpp" line="-47"/>
         <source>Claim a Hand</source>
         <translation>Anotar uma mão</translation>
     </message>
     <message>
-        <location filename="../../ui/render.cpp" line="+74"/>
+        <location filename="../../ui/render.cpp" line="+47"/>
         <source>%1, made</source>
         <extracomment>A category button for a screen reader once the dice stand: %1 the category</extracomment>
         <translation>%1, feita</translation>
@@ -2202,7 +2253,7 @@ Deseja substituí-lo?</translation>
         <translation>%1, não feita</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
         <source>Par</source>
         <comment>the scorecard&apos;s par row, for a screen reader</comment>
         <translation>Par</translation>
@@ -2351,7 +2402,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::NetworkPlay</name>
     <message>
-        <location filename="../../play/network_game.cpp" line="+106"/>
+        <location filename="../../play/network_game.cpp" line="+156"/>
         <source>%1 has dropped out; the computer plays for %1 until they come back.</source>
         <translation>%1 caiu; o computador joga por %1 até que volte.</translation>
     </message>
@@ -2362,12 +2413,12 @@ Deseja substituí-lo?</translation>
         <translation>%1 voltou.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-122"/>
         <source>The host did not play that: %1.</source>
         <translation>O anfitrião não aceitou esse lance: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+99"/>
         <source>Too many moves sent while the game was busy.</source>
         <translation>Jogadas demais enviadas enquanto a partida estava ocupada.</translation>
     </message>
@@ -2382,18 +2433,18 @@ Deseja substituí-lo?</translation>
         <translation>O computador joga por %1 até que volte a jogar.</translation>
     </message>
     <message>
-        <location filename="../../play/game_controller.cpp" line="+270"/>
+        <location filename="../../play/game_controller.cpp" line="+233"/>
+        <location filename="../../play/network_game.cpp" line="+31"/>
+        <source>Dice verified: every roll of the game was drawn from the links of all the players at the table.</source>
+        <translation>Dados verificados: cada rolagem da partida foi tirada dos elos de todos os jogadores na mesa.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>the computer plays this seat</source>
         <translation>o computador joga neste lugar</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location filename="../../play/network_game.cpp" line="+31"/>
-        <source>Dice verified: every roll of the game came from the seed all the players made.</source>
-        <translation>Dados verificados: cada rolagem da partida veio da semente que todos os jogadores criaram.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-42"/>
         <location filename="../../play/network_game.cpp" line="+2"/>
         <source>The dice could NOT be verified: %1.</source>
         <translation>Os dados NÃO puderam ser verificados: %1.</translation>
@@ -2417,7 +2468,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::NewGameDialog</name>
     <message>
-        <location filename="../../setup/new_game_dialog.cpp" line="+116"/>
+        <location filename="../../setup/new_game_dialog.cpp" line="+89"/>
         <source>New Game</source>
         <translation>Novo jogo</translation>
     </message>
@@ -2463,7 +2514,7 @@ Deseja substituí-lo?</translation>
         <translation>Campos</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2552,7 +2603,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>teeroll::ShortcutsWindow</name>
     <message>
-        <location filename="../../ui/help/shortcuts_window.cpp" line="+94"/>
+        <location filename="../../ui/help/shortcuts_window.cpp" line="+95"/>
         <source>Open the %1 menu</source>
         <translation>Abrir o menu %1</translation>
     </message>
@@ -2584,65 +2635,89 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>teeroll::WindowStage</name>
+    <message>
+        <location filename="../../ui/window_stage.cpp" line="+43"/>
+        <source>%1: %2</source>
+        <extracomment>A box of a player&apos;s turn, for a screen reader: %1 the player, %2 the box&apos;s text</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>teeroll::net::HostSession</name>
     <message>
-        <location filename="../../net/host_session.cpp" line="+50"/>
+        <location filename="../../net/host_session.cpp" line="+48"/>
         <source>The host has given your seat to another player.</source>
         <translation>O anfitrião deu seu lugar a outro jogador.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>game begins</source>
         <translation>a partida começa</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+76"/>
         <source>refused a move from seat %1: %2</source>
         <translation>lance do lugar %1 recusado: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>secret revealed</source>
-        <translation>segredo revelado</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 shut out after %2 wrong codes</source>
-        <translation>%1 bloqueado após %2 códigos errados</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+44"/>
+        <location line="+109"/>
         <source>Too many wrong join codes from this computer. Try again in a minute.</source>
         <translation>Códigos errados demais vindos deste computador. Tente de novo daqui a um minuto.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 turned away: too many connections</source>
-        <translation>%1 recusado: conexões demais</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="-111"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+42"/>
         <source>%1 (seat %2, %3)</source>
         <translation>%1 (lugar %2, %3)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="-5"/>
         <source>A message was larger than allowed.</source>
         <translation>Uma mensagem passou do tamanho permitido.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-126"/>
+        <source>Your link for throw %1 does not follow the chain you committed to.</source>
+        <translation>Seu elo para a rolagem %1 não segue a cadeia com que você se comprometeu.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>chain revealed</source>
+        <translation>cadeia revelada</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 turned away: %2</source>
+        <translation>%1 recusado: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Too many connections from this computer are waiting to join.</source>
+        <translation>Conexões demais deste computador estão esperando para entrar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Too many connections are waiting to join this game. Try again shortly.</source>
+        <translation>Conexões demais estão esperando para entrar nesta partida. Tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A message was empty (a frame of length 0).</source>
+        <translation>Uma mensagem veio vazia (um quadro de tamanho 0).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Too many messages in one second.</source>
         <translation>Mensagens demais em um segundo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A message could not be read: %1.</source>
         <translation>Não foi possível ler uma mensagem: %1.</translation>
     </message>
@@ -2652,7 +2727,12 @@ Deseja substituí-lo?</translation>
         <translation>A primeira mensagem deve ser um Hello.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>%1 committed a new chain</source>
+        <translation>%1 se comprometeu com uma nova cadeia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>no game is in progress</source>
         <translation>nenhuma partida em andamento</translation>
     </message>
@@ -2672,7 +2752,7 @@ Deseja substituí-lo?</translation>
         <translation>O anfitrião desta partida usa a versão de rede %1 do Teeroll e você, a versão %2. Os dois precisam da mesma versão.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The join code is not this game&apos;s.</source>
         <translation>O código não é o desta partida.</translation>
     </message>
@@ -2702,7 +2782,7 @@ Deseja substituí-lo?</translation>
         <translation>%1 ocupou o lugar %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The player&apos;s computer stopped taking messages.</source>
         <translation>O computador do jogador parou de aceitar mensagens.</translation>
     </message>
@@ -2712,7 +2792,7 @@ Deseja substituí-lo?</translation>
         <translation>%1 desconectado: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>seat %1 is without its player</source>
         <translation>o lugar %1 está sem seu jogador</translation>
     </message>
@@ -2726,11 +2806,16 @@ Deseja substituí-lo?</translation>
         <source>Nothing heard for %1 seconds.</source>
         <translation>Nada recebido em %1 segundos.</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>No link for throw %1 came within %2 seconds.</source>
+        <translation>Nenhum elo para a rolagem %1 chegou em %2 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>teeroll::net::JoinSession</name>
     <message>
-        <location filename="../../net/join_session.cpp" line="+18"/>
+        <location filename="../../net/join_session.cpp" line="+19"/>
         <source>The host&apos;s Teeroll closed the connection: the host has left the game.</source>
         <translation>O Teeroll do anfitrião fechou a conexão: o anfitrião saiu da partida.</translation>
     </message>
@@ -2740,19 +2825,23 @@ Deseja substituí-lo?</translation>
         <translation>Sem conexão com o anfitrião: %1.</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <location line="+8"/>
+        <location line="+57"/>
         <source>The host sent a message larger than allowed.</source>
         <translation>O anfitrião enviou uma mensagem maior que o permitido.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+39"/>
+        <location line="-10"/>
+        <location line="+66"/>
         <source>The host sent a message that could not be read: %1.</source>
         <translation>O anfitrião enviou uma mensagem que não pôde ser lida: %1.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-57"/>
+        <source>The host sent an empty message (a frame of length 0).</source>
+        <translation>O anfitrião enviou uma mensagem vazia (um quadro de tamanho 0).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The host welcomed this player twice.</source>
         <translation>O anfitrião recebeu este jogador duas vezes.</translation>
     </message>
@@ -2762,32 +2851,88 @@ Deseja substituí-lo?</translation>
         <translation>O anfitrião enviou um %1 antes de receber este jogador.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The host changed its promise for the dice.</source>
         <translation>O anfitrião mudou seu compromisso para os dados.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>The host left this player&apos;s share out of the dice.</source>
-        <translation>O anfitrião deixou a parte deste jogador fora dos dados.</translation>
+        <source>The host left this player&apos;s chain out of the dice.</source>
+        <translation>O anfitrião deixou a cadeia deste jogador fora dos dados.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>The host announced a throw out of order.</source>
+        <translation>O anfitrião anunciou uma rolagem fora de ordem.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The host revealed its chain before the game.</source>
+        <translation>O anfitrião revelou sua cadeia antes da partida.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end of the host&apos;s chain does not lead to its links</source>
+        <translation>o fim da cadeia do anfitrião não leva aos seus elos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a throw was never shown in the game</source>
+        <translation>uma rolagem nunca apareceu na partida</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>a change before any snapshot</source>
         <translation>uma alteração antes de qualquer estado da partida</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The host revealed its secret before the game.</source>
-        <translation>O anfitrião revelou seu segredo antes da partida.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>The host sent a %1, which is not the host&apos;s to send.</source>
         <translation>O anfitrião enviou um %1, que não cabe a ele enviar.</translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>the player at seat %1</source>
+        <extracomment>Who sent a link, when the player has no name</extracomment>
+        <translation>o jogador do lugar %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The host sent the links of a throw it did not announce.</source>
+        <translation>O anfitrião enviou os elos de uma rolagem que não tinha anunciado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The host drew throw %1 without its own link.</source>
+        <translation>O anfitrião tirou a rolagem %1 sem o próprio elo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host&apos;s link for throw %1 does not follow the chain it committed to: the dice cannot be trusted.</source>
+        <translation>O elo do anfitrião para a rolagem %1 não segue a cadeia com que ele se comprometeu: não dá para confiar nos dados.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link %1 sent for throw %2 does not follow the chain they committed to: the dice cannot be trusted.</source>
+        <translation>O elo que %1 enviou para a rolagem %2 não segue a cadeia prometida: não dá para confiar nos dados.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The host left this player&apos;s link out of throw %1.</source>
+        <translation>O anfitrião deixou o elo deste jogador fora da rolagem %1.</translation>
+    </message>
+    <message>
         <location line="+15"/>
+        <source>The dice are not what the players&apos; links threw: %1.</source>
+        <translation>Os dados não são os que os elos dos jogadores deram: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A roll was made without every player&apos;s link: hole %1, roll %2.</source>
+        <translation>Uma rolagem foi feita sem os elos de todos os jogadores: buraco %1, rolagem %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The host did not answer within %1 seconds.</source>
         <translation>O anfitrião não respondeu em %1 segundos.</translation>
     </message>

@@ -18,6 +18,7 @@
 #include "kit/centre_window.h"
 #include "kit/classic_widgets.h"
 #include "kit/fit_text.h"
+#include "kit/name_validator.h"
 #include "kit/twips.h"
 #include "kit/zoom.h"
 
@@ -140,6 +141,8 @@ void CourseEditor::BuildNameRow() {
     name_ = new QLineEdit(row);
     name_->setObjectName(QStringLiteral("Text2"));
     name_->setAccessibleName(tr("Golf Course Name"));
+    // The name goes to every player of a network game, who takes no longer one.
+    name_->setValidator(new NameValidator(name_));
     caption->setBuddy(name_);
     Place(*name_, Twips(1200, 120, 3135, 330));
 }

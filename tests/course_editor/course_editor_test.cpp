@@ -202,6 +202,30 @@ TEST_F(CourseEditorTest, PastedTextIsHeldToTheSameRule) {
     }
 }
 
+// The course's name goes to every player of a network game: one line of at most 64 UTF-8
+// bytes, no invisible formatting characters.
+TEST_F(CourseEditorTest, TheNameBoxTakesNoMoreThanAJoinedPlayerTakes) {
+    QLineEdit* box = Find(QStringLiteral("Text2"));
+    const QString kana21 = QString(21, QChar(0x30EA));
+    const struct {
+        const char* what;
+        QString pasted;
+        QString result;
+    } cases[] = {
+        {"21 kana, 63 bytes", kana21, kana21},
+        {"22 kana, 66 bytes", kana21 + QChar(0x30EA), QString()},
+        {"a left-to-right embedding", QStringLiteral("Pines\u202A"), QString()},
+        {"a plain name", QStringLiteral("Pine Valley"), QStringLiteral("Pine Valley")},
+    };
+    for (const auto& c : cases) {
+        box->setFocus();
+        box->clear();
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), c.result) << c.what;
+    }
+}
+
 TEST_F(CourseEditorTest, SumsChangeWhenABoxOfTheirRowLosesTheFocus) {
     QLineEdit* box = Find("Text5");
     box->setFocus();

@@ -69,9 +69,10 @@ TEST(HostSurvives, APlayerGoingWhileTheBoxOfTheirMoveIsOpen) {
         EXPECT_FALSE(hosted->SeatConnected(1));
         EXPECT_TRUE(hosted->Running());
         EXPECT_FALSE(BoxOpen()) << "the box closed by itself";
-        // And the game is Ann's to play on.
+        // And the game is Ann's to play on: her roll is drawn (from the host's link alone,
+        // nobody else being at the table) once the event loop turns.
         host.RollClicked();
-        EXPECT_EQ(s.RollStage, 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.RollStage == 2; }, 3000));
     }
 }
 

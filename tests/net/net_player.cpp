@@ -40,9 +40,6 @@ int main(int argc, char** argv) {
     });
     if (args.size() == 5 && args[1] == QLatin1String("host")) {
         HeadlessHost host(args[3], args[4] == QLatin1String("skins"));
-        QObject::connect(&host.session, &HostSession::logged, [](const QString& line) {
-            std::fprintf(stderr, "host: %s\n", line.toLocal8Bit().constData());
-        });
         if (!host.session.Listen(QHostAddress(args[2]), 0)) {
             Print(QStringLiteral("cannot listen: %1\n").arg(host.session.ErrorText()));
             return 2;

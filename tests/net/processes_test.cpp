@@ -96,7 +96,7 @@ TEST(NetworkProcesses, ThreeTeerollWindowsShowTheSameScorecardEndOfGameAndVerifi
     EXPECT_TRUE(card.join(u'\n').contains(u'*')) << "holes won as skins";
     const QString end = hostShows.value(QStringLiteral("end"));
     EXPECT_TRUE(end.startsWith(names.join(u'|'))) << end.toStdString();
-    const QString verified = QStringLiteral("Dice verified: every roll of the game came from the seed all the players made.");
+    const QString verified = QStringLiteral("Dice verified: every roll of the game was drawn from the links of all the players at the table.");
     EXPECT_EQ(hostShows.value(QStringLiteral("dice")), verified);
     for (QProcess* p : {&bob, &cat}) {
         const auto shows = Shown(printed[p]);

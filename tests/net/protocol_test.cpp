@@ -52,6 +52,11 @@ TEST(Protocol, EveryKindOfMessageComesBackAsSent) {
         Ping{},
         Pong{},
         Change{4, {{3, QCborValue(2)}, {40, QCborValue(QStringLiteral("Zoë"))}, {300, QCborValue(true)}}},
+        Waiting{2, 61},
+        Throw{12, 5, 1, 19},
+        Link{12, QByteArray(kRandomBytes, 'l')},
+        Links{12, {QByteArray(kRandomBytes, 'h'), QByteArray(), QByteArray(kRandomBytes, 'b'), QByteArray(), QByteArray()}},
+        Chain{3, QByteArray(kRandomBytes, 'n')},
     };
     for (const Message& message : messages) {
         const QByteArray bytes = Encode(message);
@@ -98,10 +103,13 @@ TEST(Protocol, RefusesWhatNoHonestPeerSends) {
         {"a code too long", Map({{"t", 1}, {"v", kProtocolVersion}, {"code", QStringLiteral("ACDEFGHJK")}, {"name", QStringLiteral("A")}})},
         {"a name with a line break", Map({{"t", 1}, {"v", kProtocolVersion}, {"code", QStringLiteral("ACDEFGHJ")}, {"name", QStringLiteral("A\nB")}})},
         {"a name too long", Map({{"t", 1}, {"v", kProtocolVersion}, {"code", QStringLiteral("ACDEFGHJ")}, {"name", QString(65, u'x')}})},
-        {"die six past the dice", Map({{"t", 7}, {"do", 2}, {"arg", 6}})},
-        {"category zero", Map({{"t", 7}, {"do", 4}, {"arg", 0}})},
-        {"an action of no kind", Map({{"t", 7}, {"do", 9}, {"arg", 0}})},
+        {"a name with a right-to-left override", Map({{"t", 1}, {"v", kProtocolVersion}, {"code", QStringLiteral("ACDEFGHJ")}, {"name", QStringLiteral("\u202EnoxiN Bob")}})},
+        {"a name with a word joiner", Map({{"t", 1}, {"v", kProtocolVersion}, {"code", QStringLiteral("ACDEFGHJ")}, {"name", QStringLiteral("Bo\u2060b")}})},
+        {"a name with a tag character", Map({{"t", 1}, {"v", kProtocolVersion}, {"code", QStringLiteral("ACDEFGHJ")}, {"name", QString::fromUcs4(U"Bob\U000E0020")}})},
+        {"a notice title with a byte order mark", Map({{"t", 8}, {"text", QStringLiteral("x")}, {"title", QStringLiteral("Tee\uFEFFroll")}, {"icon", 0}, {"seat", 1}})},
         {"an action whose kind is a huge float", Map({{"t", 7}, {"do", -4.15e34}, {"arg", 0}})},
+        {"an action whose argument is past 32 bits", Map({{"t", 7}, {"do", 2}, {"arg", qint64(1) << 40}})},
+        {"an action whose argument is text", Map({{"t", 7}, {"do", 2}, {"arg", QStringLiteral("1")}})},
         {"a notice with an unknown icon", Map({{"t", 8}, {"text", QStringLiteral("x")}, {"title", QString()}, {"icon", 7}, {"seat", 1}})},
         {"a die showing seven", SnapshotWith([](QCborMap& m) {
              QCborArray s = Part(m, "s");
@@ -136,6 +144,11 @@ TEST(Protocol, RefusesWhatNoHonestPeerSends) {
         {"a change whose value is a list", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{5, QCborArray{1}}}})},
         {"a change at a negative place", Map({{"t", 13}, {"i", 0}, {"c", QCborArray{-1, 1}}})},
         {"a change with no list", Map({{"t", 13}, {"i", 0}})},
+        {"a throw of no dice", Map({{"t", 15}, {"n", 1}, {"i", 0}, {"r", 1}, {"marks", 0}})},
+        {"a throw of a fourth roll", Map({{"t", 15}, {"n", 1}, {"i", 0}, {"r", 3}, {"marks", 3}})},
+        {"a short link", Map({{"t", 16}, {"n", 1}, {"link", QByteArray(31, 'l')}})},
+        {"links for four parties", Map({{"t", 17}, {"n", 1}, {"links", QCborArray{QByteArray(), QByteArray(), QByteArray(), QByteArray()}}})},
+        {"a chain for seat five", Map({{"t", 18}, {"seat", 5}, {"head", QByteArray(kRandomBytes, 'h')}})},
         {"a start of five shares", Map({{"t", 5}, {"commit", share}, {"shares", QCborArray{share, share, share, share, share}}, {"turns", QCborArray()}, {"again", false}})},
     };
     for (const auto& c : cases) {
@@ -252,6 +265,39 @@ TEST(Frames, ALengthOverTheCapOrOfNothingBreaksTheStream) {
     ASSERT_TRUE(reader.Append(Framed(Encode(Pong{})) + big));
     EXPECT_TRUE(reader.Next());
     EXPECT_TRUE(reader.Broken());
+}
+
+// A move of no kind or with an argument out of range is a whole message: the host's rules
+// deny it with the reason, rather than the connection ending.
+TEST(Messages, AnActionOutOfRangeIsReadForTheRulesToDeny) {
+    for (const Action& a : {Action{ActionKind::Mark, 6}, Action{ActionKind::Claim, 0}, Action{static_cast<ActionKind>(9), 0},
+                            Action{ActionKind::Roll, -3}}) {
+        const Decoded d = Decode(Encode(a));
+        ASSERT_TRUE(d.message) << d.error.toStdString();
+        const Action* back = std::get_if<Action>(&*d.message);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->kind, a.kind);
+        EXPECT_EQ(back->argument, a.argument);
+    }
+}
+
+TEST(Frames, AnEmptyFrameIsToldApartFromOneOverTheCap) {
+    const struct {
+        QByteArray bytes;
+        FrameReader::Fault fault;
+    } cases[] = {
+        {QByteArray(4, '\0'), FrameReader::Fault::Empty},
+        {Framed(Encode(Pong{})) + QByteArray(4, '\0'), FrameReader::Fault::Empty},
+        {QByteArray("\x00\x01\x00\x01", 4), FrameReader::Fault::TooLarge},
+        {Framed(Encode(Pong{})), FrameReader::Fault::None},
+    };
+    for (const auto& c : cases) {
+        FrameReader reader;
+        reader.Append(c.bytes);
+        while (reader.Next()) {
+        }
+        EXPECT_EQ(reader.Broke(), c.fault) << c.bytes.toHex().toStdString();
+    }
 }
 
 TEST(JoinCode, EightLettersWithNoLookAlikes) {

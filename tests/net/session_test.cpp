@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <memory>
 
+#include "net/fair_dice.h"
 #include "net/play_rules.h"
 #include "tests/net/net_test_support.h"
 #include "tests/net/players.h"
@@ -72,16 +73,61 @@ TEST(NetworkGame, EveryConnectionSendsSmallMessagesAtOnce) {
     }
 }
 
-TEST(NetworkGame, AHostThatChangesOneRollIsCaughtByEveryPlayer) {
+TEST(NetworkGame, AHostThatChangesOneRollIsCaughtByEveryPlayerAsItIsThrown) {
     Table t(QStringLiteral("NN"), false, {QStringLiteral("Ann"), QStringLiteral("Bob")});
     t.host->alterDraw = 250;
     ASSERT_TRUE(t.AllChecked());
     for (auto& p : t.players) {
-        ASSERT_TRUE(p->session.Check());
-        EXPECT_FALSE(p->session.Check()->verified);
+        ASSERT_TRUE(p->ended);
         // The altered draw may fall on a die or on a chance target, as the turns go.
-        const QString& reason = p->session.Check()->reason;
-        EXPECT_TRUE(reason.contains(QStringLiteral("is not what the seed"))) << reason.toStdString();
+        EXPECT_TRUE(p->endReason.contains(QStringLiteral("is not what the seed"))) << p->endReason.toStdString();
+        EXPECT_LT(p->session.Turns().size(), t.host->game.Moves().Turns().size()) << "caught long before the end";
+    }
+}
+
+// The host's link to one throw does not follow its chain: every player names the host and
+// leaves at once.
+TEST(NetworkGame, AHostLinkOffItsChainIsCaughtAndNamedByEveryPlayer) {
+    Table t(QStringLiteral("NN3"), false, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+    int links = 0;
+    t.host->session.alterOwnLink = [&](const QByteArray& link) { return ++links == 9 ? RandomBytes(kRandomBytes) : link; };
+    ASSERT_TRUE(t.AllChecked());
+    for (auto& p : t.players) {
+        ASSERT_TRUE(p->ended);
+        EXPECT_TRUE(p->endReason.contains(QStringLiteral("The host's link for throw 9 does not follow")))
+            << p->endReason.toStdString();
+    }
+}
+
+// A player who withholds a link, or sends one off its chain, is dropped, named in the host's
+// log; the throw goes on with the others' links and the game to its end, verified by the
+// player still there.
+TEST(NetworkGame, APlayerWhoWithholdsOrFakesALinkIsDroppedAndTheGameGoesOn) {
+    const struct {
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> alter;
+        const char* reason;
+    } cases[] = {
+        {"withheld", [](const QByteArray&) { return QByteArray(); }, "No link for throw"},
+        {"off its chain", [](const QByteArray&) { return RandomBytes(kRandomBytes); }, "does not follow the chain you committed to"},
+    };
+    for (const auto& c : cases) {
+        Table t(QStringLiteral("NN"), false, {QStringLiteral("Ann"), QStringLiteral("Bob")});
+        t.host->session.limits.linkMs = 1000;
+        QStringList log;
+        QObject::connect(&t.host->session, &HostSession::logged, [&](const QString& line) { log << line; });
+        int throws = 0;
+        t.players[1]->session.alterLink = [&](const QByteArray& link) { return ++throws == 5 ? c.alter(link) : link; };
+        ASSERT_TRUE(t.AllChecked(120000)) << c.what;
+        JoinedPlayer& ann = *t.players[0];
+        JoinedPlayer& bob = *t.players[1];
+        // Bob is told why unless his own ping, unread as the host closes, turns the close
+        // into a reset that takes the last message with it.
+        ASSERT_TRUE(bob.ended) << c.what;
+        EXPECT_EQ(log.filter(QStringLiteral("Bob")).filter(QLatin1String(c.reason)).size(), 1) << log.join(u'\n').toStdString();
+        ASSERT_TRUE(ann.session.Check()) << ann.endReason.toStdString();
+        EXPECT_TRUE(ann.session.Check()->verified) << ann.session.Check()->reason.toStdString();
+        EXPECT_EQ(t.host->game.State().SeatComputer[2], 3) << "the computer played Bob's seat";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
@@ -310,6 +311,41 @@ TEST_F(NewGameDialogTest, PastedLineBreaksBecomeBlanksInTheNameBox) {
     ChooseCourse("Lakes.gpf");
     Click("SSCommand1");
     EXPECT_EQ(game.State().PlayerNames[1], "Ann Lee");
+}
+
+// A name goes to every joined player, whose Teeroll takes one line of at most 64 UTF-8
+// bytes without invisible formatting characters: the box takes no more than that.
+TEST_F(NewGameDialogTest, ANameBoxTakesNoFormattingCharactersAndNoMoreThan64Bytes) {
+    Open();
+    auto* box = Find<QLineEdit>("Text1");
+    const QString kana21 = QString(21, QChar(0x30B4));  // 63 bytes
+    const struct {
+        const char* what;
+        QString pasted;
+        QString shown;
+    } cases[] = {
+        {"a right-to-left override", QStringLiteral("\u202EnoxiN Bob"), QString()},
+        {"a zero-width space", QStringLiteral("Bo\u200Bb"), QString()},
+        {"a byte order mark", QStringLiteral("\uFEFFBob"), QString()},
+        {"a tag character beyond the first plane", QString::fromUcs4(U"Bob\U000E0041"), QString()},
+        {"64 ASCII bytes", QString(64, u'a'), QString(64, u'a')},
+        {"65 ASCII bytes", QString(65, u'a'), QString()},
+        {"21 kana, 63 bytes", kana21, kana21},
+        {"22 kana, 66 bytes", kana21 + QChar(0x30B4), QString()},
+    };
+    for (const auto& c : cases) {
+        box->clear();
+        QApplication::clipboard()->setText(c.pasted);
+        box->paste();
+        EXPECT_EQ(box->text(), c.shown) << c.what;
+    }
+    // Typed one key at a time, as an input method hands them over, the 22nd kana is not taken.
+    box->clear();
+    for (QChar c : kana21 + QChar(0x30B4) + QChar(0x30B4)) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &key);
+    }
+    EXPECT_EQ(box->text(), kana21);
 }
 
 TEST_F(NewGameDialogTest, ACourseFileWhoseNameIsNotUtf8IsListedAndOpens) {

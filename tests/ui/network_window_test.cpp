@@ -9,6 +9,7 @@
 #include "net/join_session.h"
 #include "net/play_rules.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/window_stage.h"
 
 namespace teeroll::testing {
 namespace {
@@ -71,8 +72,9 @@ TEST_F(NetworkWindows, TheJoinedWindowShowsEveryStepAndPlaysOnlyItsOwnTurn) {
     joined->RollClicked();
     joined->DieClicked(1);
     EXPECT_TRUE(Unmoved(before));
+    // The host's own roll waits for Bob's link to its throw.
     window->RollClicked();
-    ASSERT_EQ(Host().RollStage, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host().RollStage == 2; }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Same(); }, 3000));
     window->AcceptClicked();
     int open = 1;
@@ -127,7 +129,7 @@ TEST_F(NetworkWindows, WhenTheHostGoesTheJoinedPlayerIsToldAndKeepsTheReview) {
     window->RollClicked();
     window->AcceptClicked();
     window->CategoryClicked(kChance);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Same(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Host().CurrentPlayer == 2 && Same(); }, 5000));
     window.reset();
     QMessageBox* told = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -143,6 +145,28 @@ TEST_F(NetworkWindows, WhenTheHostGoesTheJoinedPlayerIsToldAndKeepsTheReview) {
     const GameState before = joined->GameEngine().State();
     joined->RollClicked();
     EXPECT_EQ(joined->GameEngine().State().Dice, before.Dice);
+}
+
+// Boxes from the host at a joined screen: however many come, one is open at a time, the
+// latest, and the window is never buried under them.
+TEST_F(WindowTest, AJoinedScreenHasOneBoxFromTheHostOpenAtATime) {
+    WindowStage stage(*window);
+    const auto open = [&] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++n;
+        return n;
+    };
+    for (int i = 1; i <= 30; ++i)
+        stage.ShowNotice({"Box " + std::to_string(i), MessageIcon::Information, "", -1, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open() == 1; }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(open(), 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            EXPECT_EQ(box->text(), QStringLiteral("Box 30"));
+            box->close();
+        }
 }
 
 }  // namespace

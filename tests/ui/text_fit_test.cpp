@@ -230,7 +230,7 @@ TEST_P(TextFit, OtherWindows) {
     const QString reason = tr("DiceCheck", "%1, roll %2: dice %3 are not what the seed throws")
                                .arg(where, QStringLiteral("3"), QStringLiteral("1, 2, 3, 4, 5"));
     for (const QString& check : {tr("teeroll::NetworkPlay", "The dice could NOT be verified: %1.").arg(reason),
-                                 tr("teeroll::NetworkPlay", "Dice verified: every roll of the game came from the seed all the players made.")}) {
+                                 tr("teeroll::NetworkPlay", "Dice verified: every roll of the game was drawn from the links of all the players at the table.")}) {
         GameEnding end = Ending();
         end.joined = true;
         end.diceCheck = check.toStdString();
