@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the rules: judging hands, and whole four-player games through the entry points.
 
 #include <benchmark/benchmark.h>

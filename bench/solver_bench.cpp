@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the solver, the Hint and the game review: a whole solve, one batch of turns, reading
 // the table, the per-decision values behind one hint, and the review of a whole game.
 

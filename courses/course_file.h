@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Course files (.gpf): the course's name and the par and yards of its eighteen holes, and
 // the path of the best-scores file that belongs to a course file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course files of a folder, by their names as stored: a name that is not valid UTF-8
 // must still open, so it is kept as its bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on a category button: judge the dice, score the hole, end the turn.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A computer golfer plays a turn one step at a time through the same entry points as a
 // person's clicks, so every rule, message and sound is a person's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window shows, written by the engine as plain data. The window copies it
 // into its widgets after every handled event; tests read it directly.

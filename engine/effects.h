@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blocking effects of the rules: each call returns only when the effect is over (the
 // message box closed, the sound played, the modal window closed). The window implements

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the game, driven by the main window's events. Every entry point is the
 // handler of one user event and runs to its end; blocking effects go through Effects.

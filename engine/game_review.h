@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each player lost strokes against perfect stroke play: every decision of every
 // finished turn valued by the strategy table, the same values the Hint gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of the program and of the game in progress. Field names and 16-bit types
 // follow the game's data model so that saved files and displays keep their ranges.

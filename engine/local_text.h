@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words the player reads or hears. The engine knows no toolkit: it asks Translate, which
 // the window layer points at its translator; without one the English source stands.

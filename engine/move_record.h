@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every player did in the game in progress, turn by turn: the dice of each roll, the
 // dice marked before each re-roll, Accept, the claim and the hole score. Only moves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arrays indexed from 1, as every table of the game numbers them (dice 1-5, seats 1-4,
 // holes and categories 1-18). An index out of range is a programming error, caught in

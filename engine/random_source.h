@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random draws of the game. Every draw is uniform in [0, 1); the order of the draws is
 // part of the rules, so tests replace the source with a script.

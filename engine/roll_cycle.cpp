@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ROLL DICE, the clicks on the dice and Accept: the three rolls of a turn.
 
 #include "engine/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a turn: the next seat, the next hole, skins, the end of the game.
 
 #include <algorithm>

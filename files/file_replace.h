@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a file's contents so that a crash at any moment leaves either the old contents
 // or the new ones: write a temporary file beside it, flush it to disk, rename it over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole-number field of the text files: an optional sign and decimal digits, nothing else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells a screen reader what a sighted player sees change at a glance, without moving the
 // focus. The text is shown as a notification inside a status bar of `where`'s window: Orca

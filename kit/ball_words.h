@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The golf ball's words over the plain ball: "For The" and "BIRDIE", "PAR" or "BOGEY", in the
 // player's language. Drawn by the program rather than held in the pictures, so that they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every window is placed as it loads: over the middle of the main window, or over the middle
 // of the screen when it is taller or wider than the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classic controls the windows are drawn with: 3-D panels, bordered labels and picture
 // boxes, in the system sans-serif font at the point sizes the layout was drawn for.

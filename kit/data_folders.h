@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program reads its own data (sounds, help, strategy table) and where it keeps
 // the player's files (courses, best scores). A build keeps both in the program's folder;

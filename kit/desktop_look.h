@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's style as the windows show it: the classic light grey of the design, a dark
 // palette, or high contrast (on a light or a dark ground). The design's own colour pairs

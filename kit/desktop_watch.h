@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the desktop's colour scheme and contrast where desktops publish them, and follows
 // their changes: the XDG desktop portal's org.freedesktop.appearance settings over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts that fit their boxes. The layout was drawn for a narrower system font than today's
 // desktops use: a box keeps its designed size and its text gets smaller instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button with a key of its own: the key presses it at once, from anywhere in its window,
 // and screen readers say the key with the button, as a shortcut.

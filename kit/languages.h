@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's language: chosen from the desktop's locale settings among the translations
 // the program ships, English where none matches. Nothing is stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rule for a name typed in a box (a player's, a course's): one line, no invisible
 // formatting characters (bidi controls, zero-width ones, a byte order mark: a name could

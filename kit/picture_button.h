@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture that is a button: it takes the keyboard focus, Space or Enter presses it, and a
 // screen reader finds a button with a press action under its accessible name.

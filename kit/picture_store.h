@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture store (Form4): every die, tee, golf-ball, toolbar and background picture,
 // drawn from the SVG files compiled into the program, sharp at any device-pixel ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Single keys that play (R, A, 1 to 5, C, S, H) taken as key presses, not as shortcuts.
 // Qt hands a key to the screen reader only when it delivers it as a press, and a shortcut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label's name for screen readers, kept without the cost of setAccessibleName: that one
 // makes the label's accessibility object at once, even with no screen reader listening,

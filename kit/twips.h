@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout is drawn in twips; on screen a twip is a fifteenth of a logical pixel times the
 // zoom of the View menu, and Qt's device-pixel ratio takes it from there to physical pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The View menu's zoom: one factor for every window, geometry and fonts together. Widgets
 // placed with Place() and windows sized with SetTwipSize() keep their twips, so that a new

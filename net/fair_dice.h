@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dice nobody can foresee, the host included: each throw is drawn from a link of every
 // party's hash chain, revealed only once the thrower's choice of dice is known to all, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frames on the wire: a 4-byte big-endian length, then that many bytes of one message.
 // A length of 0 or over the cap breaks the connection before a byte of the body is kept.

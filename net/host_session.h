@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's end of a network game: it listens, lets players with the join code take the
 // network seats, sends every step of the game to them and passes their moves on. It judges

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A joined player's end of a network game: it joins with the code and a name, sends its
 // share of the dice's seed, keeps the host's latest snapshot and every turn it was shown,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's side of a joined player's move, and the mirror's side of the host's state:
 // shared by the window and the headless player so both judge a move the same way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The messages of a network game, one CBOR map per frame (docs/protocol.md). Every field
 // from the network is checked here against the ranges the game allows, so that what comes

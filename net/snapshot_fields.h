@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of a snapshot on the wire, written once for both directions: each field with
 // the range the game allows. `Io` is the encoder (appends) or the decoder (reads, checks).

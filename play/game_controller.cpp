@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/game_controller.h"
 
 #include <QCoreApplication>

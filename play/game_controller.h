@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one owner of a game, local, hosted or joined: the rules' state, the dice, the
 // computer golfers' turns, the move record, the end of the game and, in a network game,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stage without a screen: a host that no person watches, a benchmark, a test. Nobody reads
 // its boxes: each closes after boxMs, whoever's it is; sounds end at once; what was shown is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller in a network game: hosting, it takes the joined players' moves as they
 // arrive and plays them in turn; joined, it shows the host's game and sends the player's
 // own moves.

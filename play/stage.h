@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game controller needs of whoever shows the game: a window, or nothing at all in
 // a headless host. Every wait (a box, a sound, End of Game) is answered by calling the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Best-scores files (.dat): the ten lowest totals finished on a course, lowest first.
 // One record a line: the name between double quotes, a comma, the total, CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the End of Game window shows and records, worked out without a window: the rows of
 // the results table, the winner and the best-scores entries of the game just finished.

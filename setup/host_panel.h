@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The New Game dialog's part for hosting a network game: the port it listens on, this
 // machine's addresses, the join code to give friends, and who has joined which seat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The New Game dialog (Form2): player names, stroke play or skins, and the course.
 

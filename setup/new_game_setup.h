@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the New Game dialog does, without the dialog: the skins check and the start of a
 // game. The entries are held apart from the game in progress until a game really starts,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack before it packs. Without dpkg-shlibdeps the package would be built with no
 # dependencies at all, and without `file` cpack stops half-way: say what to install instead.
 foreach(tool dpkg-shlibdeps file)

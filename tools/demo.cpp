@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless game on a built-in course, played by random choices, with its scorecard
 // printed: the whole rule engine at work without a window.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for one of the two commands:
 #   tools/ensure-deps.sh play   building and playing the game
 #   tools/ensure-deps.sh test   that, and the tools the tests, benchmarks and packaging use

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesizes the game's four sounds: dice1.wav (five dice), dice2.wav (three or
 four), dice3.wav (one or two) and putt.wav.
 

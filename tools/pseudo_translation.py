@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the pseudo-language en_XA from a .ts file: every text accented, a third longer and
 between the marks [ and ], its placeholders (%1 to %9, %n), access keys (&) and line breaks
 kept. A text shown in this language that is not marked did not pass through translation.

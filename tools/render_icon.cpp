@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG picture to a square PNG of the given size, for the desktop's icon theme:
 //   render_icon SVG SIZE PNG
 

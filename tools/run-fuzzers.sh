@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the file readers and runs each for a bounded time.
 # Fails when a target finds a crash, a hang (an input slower than the per-input
 # timeout), a leak or runs out of memory. The committed seeds under tests/fuzz/corpus

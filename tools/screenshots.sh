@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a few rolls of Teeroll in a real X window under Xvfb, driven by xdotool, and saves
 # docs/new-game.png (the New Game dialog) and docs/main-window.png (the main window mid-game)
 # at 100 %, then docs/new-game-150.png and docs/main-window-150.png at 150 %. The program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays computer golfers against the engine, through the same entry points as the window,
 // and reports how they score.
 //

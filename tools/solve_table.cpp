@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solves the game for every claimed-set and writes the strategy table that the Hint reads.
 //
 //   solve_table [--rule order|never|always] [--threads N] [--compare FILE] [OUTPUT]

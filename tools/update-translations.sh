@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # After a text changes in the code, the desktop entry or the metainfo: brings every
 # translation source up to date. New texts come in unfinished, changed ones marked for a
 # look, removed ones dropped.

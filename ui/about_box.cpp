@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: the program's name, version and maker's notice beside the window icon; the
 // licence, the project's page and the credits under them, in smaller type.
 

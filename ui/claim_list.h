@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The claim list (C): the categories open to the player, each with what it would score now.
 // A list inside the main window, not a popup menu: a popup's window coming and going made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the display without Qt's abort: a program started where there is no display (a
 // text console, ssh without forwarding) says so in one line and ends with an error code.

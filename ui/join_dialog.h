@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Join Network Game...": the host's address and port, the join code and the player's
 // name. It stays open, saying what happens, until the host starts the game or the join

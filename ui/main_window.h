@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window (Form1): scorecard, category buttons, dice on the golf hole, the roll
 // and Accept buttons, toolbar and menus. The engine writes MainDisplay; Render() copies it

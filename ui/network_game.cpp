@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Game menu's "Host Network Game..." and "Join Network Game...", and what the window
 // says of the network game the controller plays.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys that shorten a turn for a player who cannot see the board: the claim list and the
 // state of play on demand.
 

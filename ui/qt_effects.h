@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boxes of the windows opened from the toolbar and menus (the New Game dialog, the
 // course editor, Best Scores, the review): modal boxes that wait for OK. A game's own steps

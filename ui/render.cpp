@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies MainDisplay into the widgets: texts, colours, pictures, visibility.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's course editor, best scores and help buttons; their windows are built apart.
 
 #include "ui/main_window.h"

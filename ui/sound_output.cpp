@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wave sound through the sound player, which loads its module with the first request. The
 // module plays a file to its end on the calling thread, so the sounds are played on a
 // thread of their own, one after another, and the window goes on meanwhile.

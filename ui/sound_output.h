@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wave sound for the game's effects: the device count, and a play by file name that runs
 // beside the window and says when the sound has ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says for the main window's pictures, cells and buttons, which show
 // little or nothing in text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told of the play as it happens, the computer's steps as a
 // person's: each roll, each mark, Accept, a claim and its result, skins, whose turn it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up measurement: with TEEROLL_STARTUP_PROBE set, the program prints the wall-clock
 // time (ns) and its resident memory (kB) once the New Game dialog has been painted over the

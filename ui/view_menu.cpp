@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu: the zoom steps, those at which Teeroll's windows would not fit the screen
 // greyed, and the start-up step.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as the game controller's stage: it draws what the controller shows and
 // plays the boxes, sounds and End of Game of a step without holding the event loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays whole games through the main window as a player would, every modal window answered
 // as it opens, and reports resident memory and the live heap after game 10 and after the
 // last game: what each game leaves behind.

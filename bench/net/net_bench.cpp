@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network play measured (offscreen unless QT_QPA_PLATFORM says otherwise):
 //   net_bench latency   a host window and three joined windows on loopback play a whole
 //                       game; for every click in a joined window, the time until every

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long a sound request holds the game, against how long paplay takes for the same
 # file on the same output device: both should be the sound's length plus a little. The
 # script fails when the best times differ by more than 10 %.

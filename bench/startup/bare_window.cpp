@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt Widgets window of the main window's size (626 x 458 below a menu bar at 100 %, or
 // the width and height given): prints the wall-clock time (ns) and resident memory (kB) once
 // it has been painted, and the CPU time it took, and exits. Given a second width and height,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Teeroll under Xvfb as the desktop's style is read: no session bus at all, a
 # bus without a portal, a portal that never answers, and a portal that answers "dark".
 # Medians of RUNS launches each (default 10) of the time from launch to the New Game

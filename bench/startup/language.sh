@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a translation costs at start-up: launch to the New Game dialog painted and the
 # resident memory then, in English (LANG=C) against a language (LANG=de_DE.UTF-8 by default,
 # LANGUAGE=$LANGUAGE_UNDER_TEST), under Xvfb. Medians of RUNS runs (default 20), taking turns.

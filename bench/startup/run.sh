@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Teeroll beside a bare Qt Widgets window of the same size, under Xvfb: the time
 # from launch to the New Game dialog painted over the main window (Teeroll) or to the window
 # painted (bare), and the resident memory at that point. Medians of RUNS runs (default 20),

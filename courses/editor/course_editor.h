@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course editor (setup2): the name, par and yards of a new course, checked and saved
 // as a course file where the user chooses. It works on a course of its own: the game in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course editor's rules, without a window: which typed keys and edits a par or yards
 // box takes, the value a box stores when it loses the focus, the row sums and the checks

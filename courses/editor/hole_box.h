@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A par or yards box of the course editor: typed keys go through the key filter, any other
 // change of the text through the same rule, and the text is selected from the caret on

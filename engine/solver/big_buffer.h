@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An allocator for the solver's buffers of megabytes. Fresh pages cost a fault each, and a
 // turn solved over the dice in their places first touches some 6 MB: on Linux such

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a player's move is chosen from the game state: the values of every choice, and the
 // move a computer golfer of each strength makes. The Hint and the computer golfers both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Casual" golfer: a rule of thumb a person might play by, with no look beyond the
 // next throw.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The optimal expected offset sum V(S) from every claimed-set S, by backward induction over
 // turns. The offset of a hole is its score minus par: -1, 0 or +1 for a hand made on the

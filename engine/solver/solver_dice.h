@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dice of a turn as the exact solver sees them: multisets of faces (a face is a value
 // and a colour), folded by the colour swap, which no rule can tell apart. Every keep of

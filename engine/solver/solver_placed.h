@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dice of a turn in their places, for the turns in which "Mixd House" is open. A five
 // of a kind split two and three by colour makes it only when dice 1 and 2 share a colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One turn solved exactly for up to kLanes pairs of claimed-set and chance target at once.
 // The turns share every step of the work (the same dice, keeps and rolls), so each value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value of every choice open to a player whose dice stand after a roll, when the rest
 // of the game is played as well as it can be: the per-decision side of the solver.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solved values V(S) for all 2^18 claimed-sets, and the file that carries them beside
 // the program so that no game has to solve them.

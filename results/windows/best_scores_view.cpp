@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/windows/best_scores_view.h"
 
 #include "engine/local_text.h"

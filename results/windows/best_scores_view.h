@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the best-scores toolbar button leads to, worked out without a window: a message,
 // or the Best Scores window's heading and ten rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Best Scores window (Form3): the ten best totals of the current course on a green
 // picture of dice and a golf ball on a tee.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The End of Game window (Form5): the results of the game just finished, the games won
 // this run, the record of every total in the course's best scores, and "New Game" as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game review: for each player, on a tab of their own, the strokes lost against perfect
 // play and every finished turn, costliest first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following the desktop's style: a private session bus started by the test with a stand-in
 // portal (light, dark, high contrast, a change while running, garbage, no answer at all),
 // no portal with GNOME's and KDE's settings as fallbacks, and no bus.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in for the XDG desktop portal's Settings interface, on the test's private bus.
 
     fake_portal.py MODE     MODE: light, dark, contrast, dark-contrast, garbage, silent

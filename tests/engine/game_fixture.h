@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game on a known course with scripted dice, and turns played to a chosen result.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games with scripted dice: hole advance, end of game, scorecard texts and colours,
 // sums, and skins with carried runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's texts: English without a translator, through it once one is set, and the
 // placeholders filled in one pass.
 

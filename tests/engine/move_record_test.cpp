@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move record: what each accepted click leaves in it, what a refused click does not,
 // and the clearing at the start of a game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of games driven by random clicks in random stages, with the game's invariants
 // checked after every event.
 

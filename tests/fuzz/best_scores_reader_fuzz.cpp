@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes: the reader gives records or a reason, at most twenty records; what it reads,
 // once written and ranked, reads back; any name, made storable, survives the file.
 

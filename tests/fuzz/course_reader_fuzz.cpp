@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes: the reader gives a course or a reason, never both; a course whose name the
 // writer can hold reads back unchanged from what the writer makes of it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes from the network: the frame reader and the decoder give a message or a reason,
 // never both, and a message decoded is encoded back to bytes that decode to the same. A
 // change made on a snapshot gives a snapshot or a reason, and a snapshot that survives the

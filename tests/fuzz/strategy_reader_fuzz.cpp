@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes, twice: as a whole strategy table file, and as a 24-byte header whose values
 // are zeros with the rest of the input laid over the last of them (a table is 1 MiB, far
 // beyond a fuzzer's inputs; this way the checksum and value checks are reached too). A

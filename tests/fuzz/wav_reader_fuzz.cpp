@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes: the wave reader gives nothing or a layout whose samples are whole frames that
 // lie inside the file, and the file cut just after those samples reads the same.
 

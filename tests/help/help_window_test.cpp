@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help button end to end: the message when the file is nowhere, the help window
 // over the found file, and the help file itself.
 

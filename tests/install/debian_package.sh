@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: cpack builds teeroll_*.deb from the build folder into a temporary
 # folder; its contents list (dpkg-deb -c) holds the program (in /usr/games, as Debian keeps
 # games), its sound module and data, the desktop entry, icons, metainfo, manual page,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one whole one-player game in an unmodified Teeroll program, loaded into it with
 // LD_PRELOAD, and writes what it saw to the file named by TEEROLL_DRIVER_REPORT:
 //   help FOUND-PATH | help missing      the toolbar's Help button

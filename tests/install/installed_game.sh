@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program as a player has it: installed into a temporary prefix that is then
 # made read-only, run offscreen by an unprivileged user (root ignores read-only modes) whose
 # HOME and XDG_DATA_HOME are temporary folders, through one whole scripted one-player game.

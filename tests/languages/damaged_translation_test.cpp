@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A translation file that is missing, cut short or damaged leaves the game in English, with
 // no crash; a good one is taken, and English again takes every translator away.
 

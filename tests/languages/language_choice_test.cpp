@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language follows the desktop's settings as gettext programs read them.
 
 #include <gtest/gtest.h>

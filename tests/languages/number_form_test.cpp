@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hint's and the review's decimals in the form of the player's language: a decimal comma
 // where the language writes one, the same sign before a positive number and none on a zero
 // that rounding made of a small negative one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window, menu, message box and spoken name in the pseudo-language en_XA, whose every
 // translated text stands between [ and ]: a letter left outside the marks is a text that
 // did not pass through translation, unless it is a name the player or a file gave. That the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every translation in the repository keeps its source's placeholders and access keys, and
 // every language holds the same texts: a translation that would show "%2" or lose a
 // player's name is caught here, before it ships. Each glossary's required terms are held to

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source includes a header from a folder above its own: a window reaching into
 # the shell, or the widget kit into a window, would tie the layers back together.
 # Usage: includes_run_downward.sh SOURCE_ROOT

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The committed sounds are exactly what tools/make_sounds.py makes.
 #   check_generator.sh PYTHON SOURCE_DIR
 set -eu

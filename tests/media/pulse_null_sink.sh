@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private PulseAudio server with one null sink, so that the sound tests and the sound
 # benchmark play to a real output device on a machine without sound hardware, display
 # or session bus (CI runs as root). Source this file, then:

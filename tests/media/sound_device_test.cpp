@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound path: the game's requests through SoundPlayer and the PulseAudio
 // module to the sound server. The tests that need an output device skip without one;
 // ./test.sh provides a PulseAudio server with a null sink.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four sounds as committed: the format, short enough for a game that waits for
 // them, and sox's statistics as the nearest a machine comes to listening.
 

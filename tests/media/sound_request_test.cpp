@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the game asks for its sounds, checked at the moment each sound is played: the
 // roll's sound before any of its dice is drawn, the putt after the miss is known but
 // before its message and before the hole is scored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound through the main window: the dice of a roll show once its sound has played, while
 // the window goes on taking events; the Options menu's item switches the sound off; a close
 // asked for meanwhile is taken at once. Needs an audio output device, else skips.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A slow cable between two network interfaces, for kernels without netem: every frame
 that arrives on one is sent out of the other DELAY_MS later, in order, each way.
 It works on whole Ethernet frames, so TCP's own acknowledgements and retransmissions

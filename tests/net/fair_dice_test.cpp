@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hash chains and throws: the dice check passes an honest game and catches a throw not
 // drawn from its links, a roll without its throw, or a record that breaks the rules.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own host window against a joined player whose Teeroll goes away while the
 // host shows the box that player's move caused: at several moments of the step, the player
 // a process of its own. The host stays up, the box closes, and the computer takes the seat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clients that do not play by the protocol: the host answers each with a reason, keeps its
 // game and its players, and lets an honest player in afterwards.
 

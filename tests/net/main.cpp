@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest main for the network tests: one QCoreApplication for the sockets' events.
 
 #include <gtest/gtest.h>

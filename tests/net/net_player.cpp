@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Teeroll of the network game without a window, for the tests that run players as
 // processes of their own (on loopback, or in network namespaces):
 //   net_player host ADDRESS SEATS stroke|skins   prints "listening PORT CODE", plays,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A four-seat game (two joined players, two computers at the host) across network
 # namespaces joined by a virtual cable that delays every packet 300 ms and loses 5 % of
 # them, each way. With the kernel's netem the cable is one veth pair with netem at both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A network game without windows: the host's table and joined players that play by the
 // computer golfers' rules of thumb, on the same sessions and rules as the windows.

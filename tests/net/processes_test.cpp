@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Three Teerolls as processes of their own on the loopback address: a host with a computer
 // seat and two joined players play a whole skins game and end with the same scorecard and
 // the dice verified on every screen; once without windows, once through the program's own

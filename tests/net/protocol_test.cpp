@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages survive a trip through the wire format, and anything else is refused with a
 // reason: the decoder is the first thing a stranger's bytes reach.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Host and joined players in one process on the loopback address: a whole game, a player
 // who drops and comes back, a host that goes away, a host that cheats.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A joined player's turn at the program's own host: moves are counted and queued as they
 // come, whatever the host is showing; a flood is cut off; a silent player is waited for, then
 // played for by the computer until they move again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Teeroll main window played by a program instead of a person, for the test that runs a
 // network game between processes. It builds the program's own MainWindow, hosts or joins
 // through the Game menu and its dialogs, and plays its seat by clicking the window's

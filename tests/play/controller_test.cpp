@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game controller at one screen, on a stage that shows nothing: a step's boxes and
 // sounds are played after it, in the rules' order, each over the game as it stood then;
 // moves wait for the step that plays or are not taken; the game's end records and starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the program finishing games on one course at the same moment: both games'
 // records are kept, whichever way their updates overlap.
 

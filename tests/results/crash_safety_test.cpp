@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An update stopped at any step, by a failure or by the process dying, leaves either the
 // old records or the new ones, never a cut or empty file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/end_of_game_results.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window shown with a temporary folder as its working folder, as the player's
 // course and best-scores files are read and written there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names and file texts that look like markup are shown as typed in every window.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests run on the offscreen platform with one application object for all cases.
 
 #include <gtest/gtest.h>

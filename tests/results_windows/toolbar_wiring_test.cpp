@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window reaches these windows: toolbar buttons 2 and 3, and the last turn of a game.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Acts on a modal window from inside its own event loop, once it has shown. The watch
 // stops when it has acted; delete the timer it gives to stop it sooner.

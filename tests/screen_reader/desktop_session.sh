@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private desktop with a screen reader listening, as a blind player
 # has it: Xvfb, openbox, a D-Bus session, the AT-SPI bus, speech-dispatcher speaking to
 # ALSA's null device, and Orca writing its debug log (what it speaks: SPEECH OUTPUT lines)

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a skins game of Teeroll against a "Pro" computer golfer by keys alone (and a second
 with the computer playing at once when TEEROLL_ORCA_AT_ONCE=1), with Orca listening and both
 cores kept busy, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's panel lets the game start only once every network seat's player has joined
 // and sent their share of the dice: a game started without a share is refused by that
 // player's Teeroll, and the computer ends up playing the seat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Game dialog: its controls, the course list, the skins check, Cancel and OK.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a game: the checks, the course load, and a game in progress left alone when no
 // game starts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-decision values: which choices there are, what a claim is worth, and that the
 // choices agree with the table they come from.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's view of the dice: multisets folded by the colour swap, their chances, and
 // the claim that die order changes no verdict but the five of a kind in "Mixd House"; the
 // dice in their places, which judge that one too.

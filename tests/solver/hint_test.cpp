@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hint text on real game states: dice set up by a scripted random source.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Solitaire games played through the engine's own entry points (a Game with a seeded
 // ClockRandom and FakeEffects) by the optimal policy or by a simple greedy one.

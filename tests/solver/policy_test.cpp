@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move policy: the skins worth of a hole's scores, the skins player's moves, the four
 // strengths in order, the beginner's habits, and the steps a computer turn takes through the engine.
 

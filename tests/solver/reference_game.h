@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain, slow solver for the last turns of a game, written apart from the engine's: five
 // dice in their positions (12^5 orders), every set of marks and every outcome of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver against a plain solver over ordered dice, on the sets with one or two
 // categories open: every value, and single decisions.
 

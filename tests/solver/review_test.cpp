@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game review: losses worked out by hand for scripted decisions, none for perfect play,
 // and the known gap between greedy and perfect play over simulated games.
 

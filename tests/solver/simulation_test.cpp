@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole solitaire games through the engine: the optimal policy scores what the table
 // promises, and beats a greedy one by a margin worth having.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole solves: the committed table is what the solver makes today, threads change
 // nothing, and the five-of-a-kind rule moves values only where "Mixd House" is open.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tables the solver tests share: the committed one, read from beside the programs, and
 // quick solves of a game's last turns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window tests run at every step of the View menu's zoom: the layout's twips convert
 // through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds: the names and roles of the windows' controls, and a whole turn
 // played through accessibility actions alone, with the changes it announces.
 

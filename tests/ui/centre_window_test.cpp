@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing windows: over the main window, or over the screen when larger than the main window.
 
 #include <gtest/gtest.h>

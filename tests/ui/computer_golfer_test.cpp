@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computer golfers in the window: a game of four computers played unattended to the End of
 // Game window, a person's turn between computers, clicks while the computer plays, and New
 // Game and Exit in the middle of a computer's turn.

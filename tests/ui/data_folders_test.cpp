@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program works and reads its data: its own folder in a build, the player's
 // folder with the installed data beside the program once installed.
 

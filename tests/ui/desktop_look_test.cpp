@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's dark and high-contrast looks on the windows: every text on its ground reads
 // at 4.5:1 (7:1 in high contrast), the scorecard's colours keep their meaning, and the
 // light look is the design's to the last colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every die on the screen shows its value and colour after every roll, whatever came before:
 // claims by key and by mouse, marks and re-rolls, and zoom steps between games.
 

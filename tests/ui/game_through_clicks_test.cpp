@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole skins game of two players, played with the mouse and the keys, from the New Game
 // dialog to the End of Game point.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hint item: what it says in each stage of a turn, and that it changes nothing.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game played from the keyboard alone: keys reach the focused control, as in any Qt window.
 
 #include <QApplication>

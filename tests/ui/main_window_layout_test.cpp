@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's widgets exist under their names, where the layout puts them.
 
 #include <gtest/gtest.h>

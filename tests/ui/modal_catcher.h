@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal windows a test's clicks open: records every message box (text, icon,
 // title, buttons) and presses its OK; hands any other modal window to a handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A network game through the windows, host and joined player in one process on the
 // loopback address: the joined window shows every step, plays only its own seat's turn,
 // and a seat whose window closes is played on by the computer.

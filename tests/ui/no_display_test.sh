@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where there is no display, the program says so in one line and ends with code 1,
 # not with Qt's abort (134) and its advice to reinstall.
 # Usage: no_display_test.sh path/to/teeroll

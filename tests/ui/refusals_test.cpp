@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks the game refuses are answered by the right message box; the About box, the sound
 // item and the message icons.
 

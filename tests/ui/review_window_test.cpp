@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Review Game item and window: when it can be chosen, what it shows, plain text and
 // keyboard reach, the missing table, and how long a four-player game takes to open.
 

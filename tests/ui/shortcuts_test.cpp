@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 and the Keyboard Shortcuts window: the list is read from the windows, so a key added
 // anywhere shows up in it, and the help file names the main window's keys too.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: at every zoom step the View menu offers, every
 // window of the game stands wholly on the screen, frame and all; the steps it does not offer
 // are greyed and cannot be taken. Run by small_screens.sh on screens of several sizes.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs small_screen_tests on an X server with the openbox window manager, once for each
 # screen size given (WIDTHxHEIGHT); fails when any run fails.
 # Usage: small_screens.sh path/to/small_screen_tests 800x800 1024x768

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every label of every window holds the widest text it can show without cutting it off, at
 // every zoom step: in a window built at the step, and in one laid out again from another.
 

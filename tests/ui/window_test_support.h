@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window on a scripted random source, in a folder of its own with a test course,
 // and the clicks and keys a player would use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window manager is told a message box is called: run on a real X server, where an
 // empty title would otherwise be replaced by the program's name.
 

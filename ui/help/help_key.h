@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // F1 in every window opens the help at that window's section. One filter on the application
 // does it for all, so the dialogs of the other parts of the program need know nothing of

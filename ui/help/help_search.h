@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the help file is: the program's folder first, then the installed data folder of
 // an installed copy, then each entry of PATH in order.

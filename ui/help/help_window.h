@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer: the help file in a text browser, opened at its top or at a section, with
 // its own links, a way back to the contents and back along the links followed.

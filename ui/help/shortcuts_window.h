@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Keyboard Shortcuts window: every key of the game, window by window, read from the
 // windows' own actions, shortcuts and underlined letters when it opens, so that a key

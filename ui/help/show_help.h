@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolbar's Help button: the help file is looked for afresh at every press and shown
 // in the help window, or a message says where it has to be copied.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sound output. The sound server's client library sits in a module that is
 // loaded by the first request, so start-up and a game without sound never load it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long the game is held by sound requests for a wave file, one line of
 // milliseconds per request:  teeroll-sound-timing FILE [REQUESTS]
 // The request goes the game's whole way: Game::RequestSound, the device count and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the samples of a RIFF WAVE file are and how to play them. Plain C++ so that
 // the sound module and the tests share it without Qt.

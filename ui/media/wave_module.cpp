@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: PulseAudio output for the game's wave files, through the simple
 // client library, which writes and drains synchronously. Loaded by SoundPlayer at the
 // first sound request so that a game played without sound never pays for the library

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boundary between the program and the sound module, which alone links the sound
 // server's client library. Plain C so that the loader needs nothing but dlopen and one
