@@ -141,8 +141,9 @@ QString SpokenState(const Game& game) {
     if (state.RollStage == 0) return Spoken::tr("No game. Control+N starts a new game.");
     const int hole = std::clamp<int>(state.CurrentHole, 1, kHoles);
     QStringList parts;
+    // Through the engine's Translate, which reads "(s)" in English.
     //: %1 a hole's number, %2 its par, %n its yards
-    parts << Spoken::tr("Hole %1, par %2, %n yard(s).", nullptr, state.CourseYards[hole])
+    parts << QString::fromStdString(Translate("Spoken", "Hole %1, par %2, %n yard(s).", nullptr, state.CourseYards[hole]))
                  .arg(QString::number(hole), QString::number(state.CoursePar[hole]));
     //: %1 is a player's name
     parts << Spoken::tr("%1 to play.").arg(SeatName(state, state.CurrentPlayer));

@@ -87,10 +87,10 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show && object->isWidgetType()) {
             auto* window = static_cast<QWidget*>(object);
-            if (auto* menu = qobject_cast<QMenu*>(window); menu && menu->objectName() == QLatin1String("ClaimList")) {
+            if (auto* list = qobject_cast<QListWidget*>(window); list && list->objectName() == QLatin1String("ClaimList")) {
                 // The claim list opens on its first choice, which Return takes.
                 ++claimLists;
-                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+                QTimer::singleShot(0, list, [list] { QTest::keyClick(list, Qt::Key_Return); });
             } else if (window->isWindow() && window->isModal()) {
                 QTimer::singleShot(0, window, [this, window] { Answer(window); });
             }
@@ -171,6 +171,13 @@ void PlayGame(MainWindow& window, std::mt19937& player, bool keyboard) {
             if (player() % 2) {
                 const int hole = state.CurrentHole, seat = state.CurrentPlayer;
                 Press(window, Qt::Key_C);
+                // The list lives in the window: the answerer's Enter comes from the event loop.
+                const bool answered = QTest::qWaitFor([&] {
+                    const auto* list = window.findChild<QListWidget*>(QStringLiteral("ClaimList"));
+                    return !list || !list->isVisible();
+                }, 1000);
+                if (!answered) std::fprintf(stderr, "the claim list was not answered within 1 s\n");
+                Settle(window);
                 if (state.CurrentHole != hole || state.CurrentPlayer != seat || state.RollStage == 0) continue;
             }
             if (state.RollStage != 4) Press(window, Qt::Key_A);

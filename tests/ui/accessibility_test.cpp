@@ -15,6 +15,7 @@
 #include "kit/announce.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/spoken_names.h"
+#include "ui/spoken_play.h"
 
 namespace teeroll::testing {
 namespace {
@@ -226,6 +227,21 @@ TEST_F(Accessibility, WholeTurnThroughActionsAlone) {
     EXPECT_EQ(Alerts(), (QStringList{"Form1: Ann: Three's, made on the second roll, par, 4 strokes.",
                                      "Form1: Ann to play, hole 2, par 4."}));
     EXPECT_TRUE(catcher.boxes.empty());
+}
+
+// The state on demand counts its yards in words a listener reads as English, one yard too.
+TEST_F(Accessibility, StateOnDemandCountsItsYards) {
+    GameState& s = window->GameEngine().State();
+    StartOnePlayerGame();
+    const struct {
+        int yards;
+        const char* said;
+    } cases[] = {{402, "Hole 1, par 4, 402 yards."}, {1, "Hole 1, par 4, 1 yard."}};
+    for (const auto& c : cases) {
+        s.CourseYards[1] = c.yards;
+        EXPECT_TRUE(SpokenState(window->GameEngine()).startsWith(QString::fromUtf8(c.said)))
+            << SpokenState(window->GameEngine()).toStdString();
+    }
 }
 
 // Every roll is heard once, the first of each later turn too; a missed claim is no roll.
