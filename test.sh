@@ -13,6 +13,7 @@ trap teeroll_pulse_stop EXIT
 teeroll_pulse_start
 
 passed=0
+skipped=0
 for preset in default asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
@@ -20,7 +21,10 @@ for preset in default asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j"$jobs" | tee "build/$preset/ctest.log"
   count=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "build/$preset/ctest.log")
-  passed=$((passed + ${count:-0}))
+  # ctest counts a skipped test among the passed ones; the closing line tells them apart.
+  skips=$(grep -c '(Skipped)$' "build/$preset/ctest.log" || true)
+  passed=$((passed + ${count:-0} - skips))
+  skipped=$((skipped + skips))
 done
 teeroll_pulse_stop
 
@@ -29,4 +33,4 @@ if [ -x tools/run-fuzzers.sh ]; then
   tools/run-fuzzers.sh
 fi
 
-echo "tests: $passed passed, 0 failed"
+echo "tests: $passed passed, $skipped skipped, 0 failed"

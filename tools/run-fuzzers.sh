@@ -4,11 +4,11 @@
 # Fails when a target finds a crash, a hang (an input slower than the per-input
 # timeout), a leak or runs out of memory. The committed seeds under tests/fuzz/corpus
 # are only read; what the fuzzers find goes to build/fuzz/corpus.
-#   TEEROLL_FUZZ_SECONDS  time per target (default 60)
+#   TEEROLL_FUZZ_SECONDS  time for all the targets together (default 300), shared evenly
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${TEEROLL_FUZZ_SECONDS:-60}
+total=${TEEROLL_FUZZ_SECONDS:-300}
 targets=(
   "fuzz_course_reader:tests/fuzz/corpus/course"
   "fuzz_best_scores_reader:tests/fuzz/corpus/best_scores"
@@ -16,6 +16,9 @@ targets=(
   "fuzz_strategy_reader:tests/fuzz/corpus/strategy"
   "fuzz_net_decoder:tests/fuzz/corpus/net"
 )
+
+seconds=$(( total / ${#targets[@]} ))
+(( seconds > 0 )) || seconds=1
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target "${targets[@]%%:*}"

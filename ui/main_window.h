@@ -118,6 +118,8 @@ private:
     void BuildScorecard(QWidget* canvas);
     // A category button's name for screen readers, as the dice and the focus stand.
     void NameCategory(int k);
+    // Render()'s part that copies the shown game into the controls.
+    void DrawControls();
     // The window's title and the hand-over item, as the network game stands.
     void NetworkChanged();
     // After a claim the keyboard goes on from ROLL DICE for the next turn.
@@ -139,6 +141,8 @@ private:
     QAction* handOverItem_ = nullptr;
     bool focusRollWhenSettled_ = false;
     ClaimList* claimList_ = nullptr;  // made at its first use
+    QTimer* drawLater_ = nullptr;     // the controls' catching up with a computer at once
+    static constexpr int kDrawAtOnceMs = 60;
     QActionGroup* zoomItems_ = nullptr;
     PlayNarrator narrator_;  // what screen readers are told of the play
     int lastPlayer_ = 0, lastHole_ = 0;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copies MainDisplay into the widgets: texts, colours, pictures, visibility.
 
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/hands.h"
 #include "kit/announce.h"
@@ -60,6 +62,32 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::Render() {
     const Game& game = controller_.Shown();
+    const GameState& state = game.State();
+    // A new turn renames and shows or hides many controls at once.
+    const bool newTurn = state.CurrentPlayer != lastPlayer_ || state.CurrentHole != lastHole_;
+    lastPlayer_ = state.CurrentPlayer;
+    lastHole_ = state.CurrentHole;
+    for (const QString& change : narrator_.Changes(game, !controller_.QuietStand()))
+        Announce(*this, change, newTurn ? kAfterNewTurnMs : 0);
+
+    // A computer playing at once, heard by a screen reader: the controls catch up when its
+    // steps pause, not at each one. Renamed at every step, they flooded the reader with
+    // events it then dropped, announcements among them; every step is still said above.
+    if (QAccessible::isActive() && controller_.ComputerPlaying() && controller_.ComputerAtOnce()) {
+        if (!drawLater_) {
+            drawLater_ = new QTimer(this);
+            drawLater_->setSingleShot(true);
+            connect(drawLater_, &QTimer::timeout, this, [this] { DrawControls(); });
+        }
+        if (!drawLater_->isActive()) drawLater_->start(kDrawAtOnceMs);
+        return;
+    }
+    if (drawLater_) drawLater_->stop();
+    DrawControls();
+}
+
+void MainWindow::DrawControls() {
+    const Game& game = controller_.Shown();
     const MainDisplay& d = game.Display();
     SetText(*rollNum_, d.RollNum);
     SetText(*dieTotal_, d.DieTotal);
@@ -83,7 +111,6 @@ void MainWindow::Render() {
         tees_[die - 1]->setVisible(d.TeeVisible[die]);
     }
 
-    const GameState& state = game.State();
     for (int k = 1; k <= kCategories; ++k) {
         QPushButton& button = *commands_[k - 1];
         button.setVisible(d.CategoryVisible[k]);
@@ -112,11 +139,6 @@ void MainWindow::Render() {
         }
     }
 
-    // A new turn renames and shows or hides many controls at once.
-    const bool newTurn = state.CurrentPlayer != lastPlayer_ || state.CurrentHole != lastHole_;
-    lastPlayer_ = state.CurrentPlayer;
-    lastHole_ = state.CurrentHole;
-    for (const QString& change : narrator_.Changes(game, !controller_.QuietStand())) Announce(*this, change, newTurn ? kAfterNewTurnMs : 0);
 
     // The setting as it is now, whatever moment of a step is on screen.
     const MainDisplay& live = controller_.Live().Display();
