@@ -1,8 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays a skins game of Teeroll against a "Pro" computer golfer by keys alone (and a second
-with the computer playing at once when TEEROLL_ORCA_AT_ONCE=1), with Orca listening and both
-cores kept busy, and
+"""Plays two skins games of Teeroll against a "Pro" computer golfer by keys alone, the second
+with the computer playing at once, with Orca listening and both cores kept busy, and
 checks what Orca speaks (its SPEECH OUTPUT lines) for every event of play. Every
 announcement the game made (its teeroll.announce log) must have been spoken whole and in
 order; Orca's flood guard must never have tripped; no window may have cut off speech the
@@ -362,17 +361,14 @@ def main():
         rest_of_game(2, 30)
         first_game_keys = keys
 
-        # The same game again from End of Game, the computer playing at once: not yet heard
-        # whole under load, so only on request.
-        second_game_keys = 0
-        if os.environ.get("TEEROLL_ORCA_AT_ONCE") == "1":
-            key("Return")
-            check("new game from End of Game", r"Ann to play, hole 1")
-            key("ctrl+shift+c")
-            time.sleep(0.5)
-            keys_before = keys
-            rest_of_game(1, 30)
-            second_game_keys = keys - keys_before
+        # The same game again from End of Game, the computer playing at once.
+        key("Return")
+        check("new game from End of Game", r"Ann to play, hole 1")
+        key("ctrl+shift+c")
+        time.sleep(0.5)
+        keys_before = keys
+        rest_of_game(1, 30)
+        second_game_keys = keys - keys_before
 
         key("Return")
         check("new game from End of Game", r"Ann to play, hole 1")
